@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace relvo {
+
+class PrinterDevice;
+
+enum class MessageIcon { information, warning, error, question };
+
+// Every modal interaction and system service the forms use. The program uses QtServices; the
+// tests use a scripted double that answers each prompt and records it.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Modal message box with an OK button.
+    virtual void showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+    // Modal question with Yes and No buttons; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+
+    // File dialogs. `filter` alternates descriptions and patterns separated by "|"; the first pair
+    // is selected and a trailing "|" adds nothing. Nothing when the user cancels.
+    virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
+                                                    const QString& initialName) = 0;
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                                    const QString& initialName) = 0;
+    // Print dialog preset to the default printer; the device to draw on, or nothing on cancel.
+    virtual std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) = 0;
+
+    // Shows the dialog modally; returns when it has closed, with its result code.
+    virtual int showModal(QDialog& dialog) = 0;
+
+    // Plain text of the system clipboard (empty when it holds none).
+    virtual QString clipboardText() = 0;
+    // Empties the clipboard, then puts the text on it.
+    virtual void setClipboardText(const QString& text) = 0;
+
+    // Starts the program at `path` itself, with no argument and no shell, without waiting.
+    // False when it cannot be started.
+    virtual bool startProgram(const QString& path) = 0;
+    // Hands a mailto: link to the system's handler for such links.
+    virtual void openMailLink(const QUrl& link) = 0;
+};
+
+}  // namespace relvo

@@ -1,0 +1,110 @@
+#include "app/WidgetFactory.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/StatementView.h"
+
+namespace relvo {
+namespace {
+
+QFont tahoma(double points) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// Clicking the label beside a captionless option button or check box acts on the button.
+class LabelClickForwarder : public QObject {
+public:
+    LabelClickForwarder(QAbstractButton* button, QLabel* label) : QObject(label), button_(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && button_->isEnabled()) {
+            button_->setFocus();
+            button_->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+}  // namespace
+
+QGroupBox* WidgetFactory::frame(const char* name, const QString& caption) const {
+    return named(new QGroupBox(caption), name);
+}
+
+QLabel* WidgetFactory::label(const char* name, const QString& text) const { return named(new QLabel(text), name); }
+
+QLineEdit* WidgetFactory::pathBox(const char* name, const QString& accessibleName) const {
+    auto* box = named(new QLineEdit, name);
+    box->setFont(tahoma(8.25));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QLineEdit* WidgetFactory::countBox(const char* name, const QString& accessibleName) const {
+    auto* box = named(new QLineEdit, name);
+    box->setAccessibleName(accessibleName);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setAlignment(Qt::AlignCenter);
+    QPalette palette = box->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, palette.color(QPalette::Active, QPalette::Midlight));
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* WidgetFactory::button(const char* name, const QString& caption) const {
+    auto* button = named(new QPushButton(caption), name);
+    button->setFont(tahoma(9.75));
+    button->setAutoDefault(true);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(224, 224, 224));
+    button->setPalette(palette);
+    return button;
+}
+
+StatementView* WidgetFactory::view(const char* name, const QString& accessibleName, bool blue) const {
+    auto* view = named(new StatementView, name);
+    view->setFont(tahoma(6.75));
+    view->setAccessibleName(accessibleName);
+    if (blue) {
+        QPalette palette = view->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Text, Qt::blue);
+        }
+        view->setPalette(palette);
+    }
+    return view;
+}
+
+QRadioButton* WidgetFactory::option(const char* name) const { return named(new QRadioButton, name); }
+
+QCheckBox* WidgetFactory::checkBox(const char* name) const { return named(new QCheckBox, name); }
+
+void WidgetFactory::pairOption(QAbstractButton* button, QLabel* label) const {
+    button->setAccessibleName(label->text());
+    label->setBuddy(button);
+    label->installEventFilter(new LabelClickForwarder(button, label));
+}
+
+}  // namespace relvo

@@ -1,0 +1,46 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/QtServices.h"
+#include "app/QtText.h"
+#include "app/frmMain.h"
+
+namespace {
+
+// Qt stops the process with a crash when the windowing system cannot be reached; say it plainly.
+bool displayMissing() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (displayMissing()) {
+        std::fputs("Relvo : aucun affichage graphique n'est disponible (variable DISPLAY ou WAYLAND_DISPLAY vide).\n"
+                   "Lancez Relvo depuis une session graphique.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Relvo"));
+    QApplication::setApplicationVersion(QStringLiteral("1.72"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // The standard buttons of message boxes and dialogs in French ("Oui", "Non", "Annuler").
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
+
+    relvo::QtServices services;
+    relvo::frmMain window(services, relvo::toFileSystemPath(QApplication::applicationDirPath()));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,59 @@
+#include "cli/CliCommands.h"
+
+namespace relvo::cli {
+
+const char* const kUsage =
+    "Usage : relvo-convert COMMANDE [OPTIONS] FICHIER...\n"
+    "\n"
+    "Commandes :\n"
+    "  qif [--first N] [--comma] [--payee] [--invert] [--no-cheque-number] SOURCE [DESTINATION]\n"
+    "      Convertit un relevé TSV en QIF.\n"
+    "        --first N           ne convertit que les N premières opérations (les plus récentes)\n"
+    "        --comma             virgule comme séparateur décimal (point par défaut)\n"
+    "        --payee             libellé dans la ligne \"P\" (bénéficiaire) au lieu de \"M\" (notes)\n"
+    "        --invert            inverse le signe des montants\n"
+    "        --no-cheque-number  n'écrit pas de ligne \"N\" pour les chèques\n"
+    "  ofx [--invert] [--name] [--bank CODE] [--branch CODE] [--account NUMERO] [--key CLE]\n"
+    "      [--server-time AAAAMMJJHHMMSS] SOURCE [DESTINATION]\n"
+    "      Convertit un relevé TSV en OFX 1.02 avec le RIB du fichier config_Relvo.ini.\n"
+    "        --invert            inverse le signe des montants\n"
+    "        --name              libellé dans NAME au lieu de MEMO\n"
+    "        --bank, --branch, --account, --key   remplacent un champ du RIB\n"
+    "        --server-time       date et heure de DTSERVER (par défaut : l'horloge locale)\n"
+    "  modify-ofx [--name] [--comma] [--preview] FICHIER\n"
+    "      Réécrit sur place un relevé OFX (commentaires dans NAME au lieu de MEMO,\n"
+    "      virgule au lieu du point) ; --preview affiche le résultat sans rien écrire.\n"
+    "  show FICHIER\n"
+    "      Affiche un relevé OFX mis en page pour la lecture.\n"
+    "\n"
+    "DESTINATION vaut par défaut le nom de SOURCE avec l'extension qif ou ofx ;\n"
+    "\"-\" écrit sur la sortie standard.\n"
+    "\n"
+    "Codes de sortie : 0 fait, 1 refusé, 2 mauvaise utilisation, 3 fichier illisible ou non inscriptible.\n"
+    "  --help      affiche cette aide\n"
+    "  --version   affiche la version\n";
+
+int runCli(const std::vector<std::string>& arguments, CliContext& context) {
+    if (arguments.empty()) {
+        context.err << kUsage;
+        return kWrongUsage;
+    }
+    const std::string& command = arguments.front();
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (command == "--help" || command == "-h") {
+        context.out << kUsage;
+        return kDone;
+    }
+    if (command == "--version") {
+        context.out << "relvo-convert 1.72\n";
+        return kDone;
+    }
+    if (command == "qif") return runQifCommand(rest, context);
+    if (command == "ofx") return runOfxCommand(rest, context);
+    if (command == "modify-ofx") return runModifyOfxCommand(rest, context);
+    if (command == "show") return runShowCommand(rest, context);
+    context.err << "relvo-convert : commande inconnue « " << command << " »\n\n" << kUsage;
+    return kWrongUsage;
+}
+
+}  // namespace relvo::cli

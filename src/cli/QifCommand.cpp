@@ -1,0 +1,10 @@
+#include "cli/CliCommands.h"
+
+namespace relvo::cli {
+
+int runQifCommand(const std::vector<std::string>&, CliContext& context) {
+    context.err << "relvo-convert : commande non disponible\n";
+    return kWrongUsage;
+}
+
+}  // namespace relvo::cli

@@ -1,0 +1,27 @@
+#include <unistd.h>
+
+#include <climits>
+#include <iostream>
+
+#include "cli/CliCommands.h"
+
+namespace {
+
+// The folder of the running executable, where the configuration file lives.
+std::filesystem::path programFolder(const char* argv0) {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return executable.parent_path();
+    return std::filesystem::absolute(argv0, error).parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::ios::sync_with_stdio(false);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    relvo::cli::CliContext context{programFolder(argv[0]), std::cout, std::cerr};
+    const int status = relvo::cli::runCli(arguments, context);
+    std::cout.flush();
+    return status;
+}

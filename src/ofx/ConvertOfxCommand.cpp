@@ -1,0 +1,9 @@
+#include "ofx/ConvertOfxCommand.h"
+
+#include "app/frmMain.h"
+
+namespace relvo {
+
+void showConvertOfxDialog(frmMain&) {}
+
+}  // namespace relvo

@@ -1,0 +1,101 @@
+#include "tsv/Amount.h"
+
+#include <algorithm>
+
+namespace relvo {
+namespace {
+
+constexpr char kNoBreakSpace = '\xA0';
+
+bool isDigit(char character) { return character >= '0' && character <= '9'; }
+bool isSpace(char character) { return character == ' ' || character == kNoBreakSpace; }
+
+std::string_view trimSpaces(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Digits, either plain or grouped by threes with a space or non-breaking space between groups.
+std::optional<std::string> readIntegerDigits(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    if (std::all_of(text.begin(), text.end(), isDigit)) return std::string(text);
+    std::string digits;
+    std::size_t groupLength = 0;
+    bool firstGroup = true;
+    for (const char character : text) {
+        if (isDigit(character)) {
+            digits.push_back(character);
+            ++groupLength;
+        } else if (isSpace(character)) {
+            if (groupLength == 0 || groupLength > 3 || (!firstGroup && groupLength != 3)) return std::nullopt;
+            firstGroup = false;
+            groupLength = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (groupLength != 3) return std::nullopt;
+    return digits;
+}
+
+// Adds one to a text of decimal digits.
+void incrementDigits(std::string& digits) {
+    for (auto position = digits.rbegin(); position != digits.rend(); ++position) {
+        if (*position != '9') {
+            ++*position;
+            return;
+        }
+        *position = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+}  // namespace
+
+bool DecimalAmount::isZero() const {
+    const auto zero = [](char character) { return character == '0'; };
+    return std::all_of(integerDigits.begin(), integerDigits.end(), zero) &&
+           std::all_of(fractionDigits.begin(), fractionDigits.end(), zero);
+}
+
+std::optional<DecimalAmount> parseAmount(std::string_view text) {
+    text = trimSpaces(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::size_t separator = text.find(',');
+    if (separator == std::string_view::npos) separator = text.find('.');
+
+    const auto integer = readIntegerDigits(text.substr(0, separator));
+    if (!integer) return std::nullopt;
+    DecimalAmount amount;
+    if (separator != std::string_view::npos) {
+        const std::string_view fraction = text.substr(separator + 1);
+        if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit)) return std::nullopt;
+        amount.fractionDigits = std::string(fraction);
+    }
+    const std::size_t firstSignificant = integer->find_first_not_of('0');
+    amount.integerDigits = firstSignificant == std::string::npos ? std::string() : integer->substr(firstSignificant);
+    amount.negative = negative && !amount.isZero();
+    return amount;
+}
+
+std::string formatTwoDecimals(const DecimalAmount& amount) {
+    std::string cents = amount.integerDigits + (amount.fractionDigits + "00").substr(0, 2);
+    if (amount.fractionDigits.size() > 2 && amount.fractionDigits[2] >= '5') incrementDigits(cents);
+
+    const std::size_t firstSignificant = cents.find_first_not_of('0');
+    cents = firstSignificant == std::string::npos ? std::string() : cents.substr(firstSignificant);
+    if (cents.size() < 2) cents.insert(0, 2 - cents.size(), '0');
+
+    std::string text = amount.negative && cents != "00" ? "-" : "";
+    text.append(cents, 0, cents.size() - 2);
+    text += ',';
+    text.append(cents, cents.size() - 2, 2);
+    return text;
+}
+
+}  // namespace relvo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace relvo {
+
+// The value of an amount field, kept as decimal digits so that no digit is ever lost.
+struct DecimalAmount {
+    bool negative = false;       // never set for a value of zero
+    std::string integerDigits;   // without leading zeros; empty for a value below one
+    std::string fractionDigits;  // as read, trailing zeros included
+
+    bool isZero() const;
+    bool operator==(const DecimalAmount&) const = default;
+};
+
+// The amount text read as a number: an optional "-", digits, optionally "," and digits. Also read:
+// spaces around it, a leading "+", digits grouped by threes with spaces or non-breaking spaces
+// (byte 0xA0), and "." as the decimal separator in a text without a comma. Nothing otherwise.
+std::optional<DecimalAmount> parseAmount(std::string_view text);
+
+// The amount rounded half away from zero to two decimals and written as the conversions write it:
+// "-" when the value is negative, the integer digits without leading zeros (none below one),
+// ",", then exactly two decimals. For example -45,3 gives "-45,30", 0,5 gives ",50", 0,995 "1,00".
+std::string formatTwoDecimals(const DecimalAmount& amount);
+
+}  // namespace relvo

@@ -1,0 +1,68 @@
+#include "tsv/TsvStatement.h"
+
+#include "text/FileIo.h"
+#include "text/Lines.h"
+
+namespace relvo {
+namespace {
+
+bool isDigit(char character) { return character >= '0' && character <= '9'; }
+
+int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
+
+int daysInMonth(int month, int year) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+StatementOperation operationOf(std::string_view line) {
+    StatementOperation operation;
+    if (line.empty()) return operation;
+    std::string* fields[] = {&operation.date, &operation.label, &operation.amount};
+    std::size_t start = 0;
+    int field = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        const std::size_t end = tab == std::string_view::npos ? line.size() : tab;
+        if (field < 3) fields[field]->assign(line.substr(start, end - start));
+        ++field;
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    operation.fieldCount = field;
+    return operation;
+}
+
+}  // namespace
+
+bool isDateLine(std::string_view line) {
+    if (line.size() < 10) return false;
+    for (const std::size_t position : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isDigit(line[position])) return false;
+    }
+    if (line[2] != '/' || line[5] != '/') return false;
+    const int day = twoDigits(line.substr(0, 2));
+    const int month = twoDigits(line.substr(3, 2));
+    const int year = twoDigits(line.substr(6, 2)) * 100 + twoDigits(line.substr(8, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(month, year);
+}
+
+TsvStatement parseTsvStatement(std::string_view bytes) {
+    TsvStatement statement;
+    bool inOperations = false;
+    for (const auto line : splitLines(bytes)) {
+        if (!inOperations && !isDateLine(line)) continue;
+        inOperations = true;
+        statement.operations.push_back(operationOf(line));
+    }
+    return statement;
+}
+
+std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return parseTsvStatement(*bytes);
+}
+
+}  // namespace relvo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace relvo {
+
+// One operation line of the bank's export: its first three TAB-separated fields, unchanged
+// (quotes and lone LFs included), and how many fields the line has (0 for an empty line).
+struct StatementOperation {
+    std::string date;
+    std::string label;
+    std::string amount;
+    int fieldCount = 0;
+
+    bool isComplete() const { return fieldCount >= 3; }
+    bool operator==(const StatementOperation&) const = default;
+};
+
+// The operation lines of a statement, in file order: the first line that passes isDateLine and
+// every line after it, empty lines included. Empty when no line passes.
+struct TsvStatement {
+    std::vector<StatementOperation> operations;
+};
+
+// True when the line's first ten characters are a real calendar date written DD/MM/YYYY.
+bool isDateLine(std::string_view line);
+
+// The statement held in a file's bytes.
+TsvStatement parseTsvStatement(std::string_view bytes);
+
+// Reads the file once and closes it; nothing when it cannot be opened. No size limit.
+std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path);
+
+}  // namespace relvo

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/Services.h"
+#include "print/PrinterDevice.h"
+
+class QDialog;
+
+namespace relvo::test {
+
+// A message box as it was shown.
+struct ShownMessage {
+    QString text;
+    QString title;
+    MessageIcon icon;
+};
+
+// The tests' Services: every prompt must have been announced, in order, by an expect... call,
+// which also gives the answer. An unexpected prompt, one that differs from the script, or a
+// scripted one left unused when the object goes fails the test.
+class ScriptedServices : public Services {
+public:
+    ~ScriptedServices() override;
+
+    void expectMessage(const QString& text, const QString& title, MessageIcon icon);
+    void expectQuestion(const QString& text, const QString& title, MessageIcon icon, bool answerYes);
+    // A chosen path, or nothing for a cancel.
+    void expectOpenDialog(const QString& filter, const QString& initialName, std::optional<QString> answer);
+    void expectSaveDialog(const QString& filter, const QString& initialName, std::optional<QString> answer);
+    // The device the printing draws on, or null for a cancel.
+    void expectPrintDialog(std::unique_ptr<PrinterDevice> device);
+    // `act` runs while the dialog is shown (clicks, typing, checks). A dialog still open after it
+    // is closed as by its close box.
+    void expectModal(const QString& objectName, std::function<void(QDialog&)> act = {});
+    void expectStartProgram(const QString& path, bool started);
+    void expectMailLink(const QUrl& link);
+
+    // Fails the test for every scripted prompt not yet used, and forgets them.
+    void verifyAllUsed();
+
+    std::vector<ShownMessage> shownMessages;  // every message box and question, in order
+    QString clipboard;                        // the clipboard's plain text
+    int clipboardWrites = 0;
+
+    void showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
+                                            const QString& initialName) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                            const QString& initialName) override;
+    std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) override;
+    int showModal(QDialog& dialog) override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    bool startProgram(const QString& path) override;
+    void openMailLink(const QUrl& link) override;
+
+private:
+    enum class Kind { message, question, openDialog, saveDialog, printDialog, modal, startProgram, mailLink };
+    struct Step {
+        Kind kind = Kind::message;
+        QString text;   // message text, filter, dialog object name, program path or link
+        QString title;  // message title or initial file name
+        MessageIcon icon = MessageIcon::information;
+        bool yes = false;
+        std::optional<QString> path;
+        std::shared_ptr<std::unique_ptr<PrinterDevice>> device;
+        std::function<void(QDialog&)> act;
+    };
+
+    static Step makeStep(Kind kind, const QString& text = {}, const QString& title = {},
+                         MessageIcon icon = MessageIcon::information);
+    // The next scripted step when it is of this kind; fails the test and gives nothing otherwise.
+    std::optional<Step> take(Kind kind, const QString& what);
+
+    std::deque<Step> script_;
+};
+
+QString describe(MessageIcon icon);
+
+}  // namespace relvo::test
