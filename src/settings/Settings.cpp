@@ -1,1 +1,83 @@
-// Filled in by its subsystem's work.
+#include "settings/Settings.h"
+
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "text/FileIo.h"
+#include "text/Lines.h"
+
+namespace relvo {
+namespace {
+
+// Line numbers of the values; the other lines are comments nobody reads back.
+constexpr std::size_t kProgramPathLine = 2;
+constexpr std::size_t kBankCodeLine = 5;
+constexpr std::size_t kBranchCodeLine = 6;
+constexpr std::size_t kAccountNumberLine = 7;
+constexpr std::size_t kRibKeyLine = 8;
+
+void enterFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;  // a folder that cannot be entered changes nothing; the file steps go on
+    std::filesystem::current_path(folder, ignored);
+}
+
+}  // namespace
+
+std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder) {
+    return programFolder / kSettingsFileName;
+}
+
+Settings parseSettings(std::string_view bytes) {
+    const std::vector<std::string_view> lines = splitLines(bytes);
+    const auto line = [&lines](std::size_t number) {
+        return number <= lines.size() ? std::string(lines[number - 1]) : std::string();
+    };
+    Settings settings;
+    settings.accountingProgramPath = line(kProgramPathLine);
+    settings.bankIdentity.bankCode = line(kBankCodeLine);
+    settings.bankIdentity.branchCode = line(kBranchCodeLine);
+    settings.bankIdentity.accountNumber = line(kAccountNumberLine);
+    settings.bankIdentity.ribKey = line(kRibKeyLine);
+    return settings;
+}
+
+std::string settingsFileText(const Settings& settings) {
+    const BankIdentity& bank = settings.bankIdentity;
+    return joinWithCrLf({
+        "# CHEMIN DU LOGICIEL DE COMPTABILITE (EX : MONEY OU QUICKEN) #",
+        settings.accountingProgramPath,
+        "",
+        "# INFORMATION BANCAIRES (RIB) #",
+        bank.bankCode,
+        bank.branchCode,
+        bank.accountNumber,
+        bank.ribKey,
+        "",
+        "# FIN DU FICHIER DE CONFIGURATION #",
+        "# NE DETRUISEZ PAS CE FICHIER #",
+    });
+}
+
+Settings loadSettings(const std::filesystem::path& programFolder) {
+    enterFolder(programFolder);
+    const std::filesystem::path path = settingsFilePath(programFolder);
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) {
+        // Appending creates the file without ever emptying one that appeared meanwhile.
+        std::ofstream created(path, std::ios::binary | std::ios::app);
+        return {};
+    }
+    if (type == std::filesystem::file_type::none) return {};  // its folder cannot be searched
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes) return {};
+    return parseSettings(*bytes);
+}
+
+bool saveSettings(const std::filesystem::path& programFolder, const Settings& settings) {
+    enterFolder(programFolder);
+    return replaceFileContent(settingsFilePath(programFolder), settingsFileText(settings));
+}
+
+}  // namespace relvo

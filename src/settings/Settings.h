@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace relvo {
+
+// The account's bank identity (RIB). Each part is Windows-1252 text kept exactly as typed;
+// empty means "not set".
+struct BankIdentity {
+    std::string bankCode;
+    std::string branchCode;
+    std::string accountNumber;
+    std::string ribKey;
+
+    bool operator==(const BankIdentity&) const = default;
+};
+
+// What "config_Relvo.ini" keeps between runs.
+struct Settings {
+    std::string accountingProgramPath;
+    BankIdentity bankIdentity;
+
+    bool operator==(const Settings&) const = default;
+};
+
+inline constexpr std::string_view kSettingsFileName = "config_Relvo.ini";
+
+// The configuration file of the program's folder.
+std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder);
+
+// Values of a configuration file's bytes, found by line number alone (2, 5, 6, 7, 8); a line the
+// file does not have gives an empty value.
+Settings parseSettings(std::string_view bytes);
+
+// The eleven CR LF lines that saveSettings writes.
+std::string settingsFileText(const Settings& settings);
+
+// Makes the program's folder the current folder, then reads its configuration file. A missing file
+// is created empty and gives empty values; so does a file that cannot be read (left as it is).
+Settings loadSettings(const std::filesystem::path& programFolder);
+
+// Makes the program's folder the current folder and replaces the configuration file with the
+// eleven lines, never leaving it half written. False when it could not be written; the old file
+// then stays as it was.
+bool saveSettings(const std::filesystem::path& programFolder, const Settings& settings);
+
+}  // namespace relvo
