@@ -1,1 +1,167 @@
-// Filled in by its subsystem's work.
+#include "ofx/ConvertTsvToOfx.h"
+
+#include <system_error>
+
+#include "app/OpenLogic.h"
+#include "ofx/Fitid.h"
+#include "ofx/OfxTransaction.h"
+#include "text/FileIo.h"
+#include "text/Lines.h"
+#include "text/TextReplace.h"
+#include "tsv/TsvStatement.h"
+
+namespace relvo {
+namespace {
+
+// Nine lines, each ended by LF alone, and no blank line after them.
+constexpr std::string_view kHeader =
+    "OFXHEADER:100\n"
+    "DATA:OFXSGML\n"
+    "VERSION:102\n"
+    "SECURITY:NONE\n"
+    "ENCODING:USASCII\n"
+    "CHARSET:1252\n"
+    "COMPRESSION:NONE\n"
+    "OLDFILEUID:NONE\n"
+    "NEWFILEUID:NONE\n";
+
+constexpr std::string_view kSignOnToServerDate =
+    "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>";
+constexpr std::string_view kServerDateToBankCode =
+    "<LANGUAGE>FRE</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS><TRNUID>0000000000000<STATUS><CODE>0"
+    "<SEVERITY>INFO</STATUS><CLTCOOKIE>0000000000000<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>";
+constexpr std::string_view kKeyToStartDate = "</BANKACCTFROM><BANKTRANLIST><DTSTART>";
+constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>00.00<DTASOF>";
+constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>00.00<DTASOF>";
+constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
+
+// What the operation lines give: the transaction list and the statement's dates.
+struct TransactionList {
+    std::string records;
+    std::string endDate;    // DTEND, from the first operation line
+    std::string startDate;  // DTSTART, from the last non-empty operation line
+    std::vector<int> linesWithoutAmount;
+};
+
+// The first operation line passed the date test, so its first ten characters are DD/MM/YYYY.
+std::string endDateOf(std::string_view firstDate) {
+    std::string date(firstDate.substr(6, 4));
+    date += firstDate.substr(3, 2);
+    date += firstDate.substr(0, 2);
+    return date;
+}
+
+TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConversionOptions& options) {
+    TransactionList list;
+    const TsvStatement statement = parseTsvStatement(sourceBytes);
+    if (statement.operations.empty()) return list;
+    // The operation lines run to the end of the file, which gives the line number of each.
+    const int firstLineNumber =
+        static_cast<int>(splitLines(sourceBytes).size() - statement.operations.size()) + 1;
+    list.endDate = endDateOf(statement.operations.front().date);
+
+    FitidSequence fitids;
+    for (std::size_t index = 0; index < statement.operations.size(); ++index) {
+        const StatementOperation& operation = statement.operations[index];
+        // An empty line has no date and leaves DTSTART to the line before it.
+        if (operation.fieldCount == 0) continue;
+        const std::string postedDate = ofxDate(cleanOfxField(operation.date));
+        list.startDate = postedDate;
+        if (!operation.isComplete()) continue;
+
+        const auto amount = parseAmount(cleanOfxField(operation.amount));
+        if (!amount) {
+            list.linesWithoutAmount.push_back(firstLineNumber + static_cast<int>(index));
+            continue;
+        }
+        const std::string label = cleanOfxField(operation.label);
+        const std::string_view labelLine = ofxLabelLine(label);
+        const std::string_view type = ofxTransactionType(*amount, labelLine);
+        if (type.empty()) continue;
+        list.records += ofxTransactionRecord(type, postedDate, ofxAmountText(*amount, options.invertAmounts),
+                                             fitids.next(operation.date, operation.label, operation.amount),
+                                             ofxChequeNumber(label), labelLine);
+    }
+    // The element of the labels is set over the whole list at once, label texts included.
+    if (options.commentField == CommentField::notes) {
+        list.records = replaceAll(list.records, "<NAME>", "<MEMO>");
+    } else {
+        list.records = replaceAll(list.records, "<MEMO>", "<NAME>");
+    }
+    return list;
+}
+
+// The first empty part of the identity, tested in the order of BankIdentityField.
+std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
+    if (identity.bankCode.empty()) return BankIdentityField::bankCode;
+    if (identity.branchCode.empty()) return BankIdentityField::branchCode;
+    if (identity.accountNumber.empty()) return BankIdentityField::accountNumber;
+    if (identity.ribKey.empty()) return BankIdentityField::ribKey;
+    return std::nullopt;
+}
+
+std::string buildDocument(const TransactionList& list, const BankIdentity& identity, const LocalDateTime& now) {
+    std::string document;
+    document.reserve(kHeader.size() + 600 + list.records.size());
+    document.append(kHeader);
+    document.append(kSignOnToServerDate).append(compactDateTime(now));
+    document.append(kServerDateToBankCode).append(identity.bankCode);
+    document.append("<BRANCHID>").append(identity.branchCode);
+    document.append("<ACCTID>").append(identity.accountNumber);
+    document.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
+    document.append(kKeyToStartDate).append(list.startDate);
+    document.append("<DTEND>").append(list.endDate);
+    document.append(list.records);
+    document.append(kLedgerBalance).append(list.startDate);
+    document.append(kAvailableBalance).append(list.startDate);
+    document.append(kClosing);
+    return document;
+}
+
+bool isSameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error) && !error;
+}
+
+OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
+    OfxConversionOutcome outcome;
+    outcome.kind = kind;
+    return outcome;
+}
+
+}  // namespace
+
+OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,
+                                          const BankIdentity& identity, const LocalDateTime& now) {
+    TransactionList list = buildTransactionList(sourceBytes, options);
+    if (list.records.empty()) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
+    if (const auto emptyField = firstEmptyField(identity)) {
+        OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
+        outcome.emptyField = *emptyField;
+        return outcome;
+    }
+    OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
+    outcome.ofxText = buildDocument(list, identity, now);
+    // The document is its own reference, as when an OFX file is opened, so both look alike.
+    outcome.displayText = layoutOfxForDisplay(outcome.ofxText, outcome.ofxText);
+    outcome.linesWithoutAmount = std::move(list.linesWithoutAmount);
+    return outcome;
+}
+
+OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
+                                     const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
+                                     const BankIdentity& identity, const LocalDateTime& now) {
+    if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
+    const auto sourceBytes = readFileBytes(sourcePath);
+    if (!sourceBytes) return outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
+
+    OfxConversionOutcome outcome = convertTsvBytesToOfx(*sourceBytes, options, identity, now);
+    if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
+    // Writing the OFX over the statement it comes from would lose the statement.
+    if (isSameFile(sourcePath, destinationPath) || !replaceFileContent(destinationPath, outcome.ofxText)) {
+        return outcomeOf(OfxConversionOutcome::Kind::CannotWriteDestination);
+    }
+    return outcome;
+}
+
+}  // namespace relvo

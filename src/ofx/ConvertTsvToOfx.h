@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ofx/LocalDateTime.h"
+#include "ofx/OutputChoices.h"
+#include "settings/Settings.h"
+
+namespace relvo {
+
+// The choices of one OFX conversion, as the ConvertOFX dialog or the command line give them.
+struct OfxConversionOptions {
+    bool invertAmounts = false;
+    CommentField commentField = CommentField::notes;  // label line in MEMO (notes) or NAME (name)
+};
+
+// The parts of the bank identity, in the order they are tested.
+enum class BankIdentityField { bankCode, branchCode, accountNumber, ribKey };
+
+struct OfxConversionOutcome {
+    enum class Kind {
+        Converted,
+        NoSourceOpened,          // no statement opened on the tab
+        CannotOpenSource,        // the statement file cannot be read (any more)
+        NotATsvStatement,        // no operation line yields a record
+        BankIdentityIncomplete,  // `emptyField` is the first empty part of the identity
+        CannotWriteDestination,  // the OFX file could not be created or written; nothing changed
+    };
+    Kind kind = Kind::Converted;
+    BankIdentityField emptyField = BankIdentityField::bankCode;
+    std::string ofxText;      // with Converted: the document, as the file receives it
+    std::string displayText;  // with Converted: the document laid out for reading
+    // With Converted: file line numbers (from 1) of the operation lines left out because their
+    // amount field is empty or is not a number.
+    std::vector<int> linesWithoutAmount;
+};
+
+// Reads the TSV statement at `sourcePath` again and writes its OFX document to `destinationPath`,
+// in this order: no source opened, the file read, not a statement, the identity (first empty part),
+// then the document written whole (never half) and `Converted`. Nothing is written on any other
+// outcome, and the source file is never written.
+OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
+                                     const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
+                                     const BankIdentity& identity, const LocalDateTime& now);
+
+// The same conversion of a statement file's bytes, writing nothing: `Converted` with the texts,
+// `NotATsvStatement` or `BankIdentityIncomplete`.
+OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,
+                                          const BankIdentity& identity, const LocalDateTime& now);
+
+}  // namespace relvo

@@ -1,0 +1,69 @@
+#include "ofx/OfxConversionMessages.h"
+
+namespace relvo {
+namespace {
+
+using Icon = OfxConversionMessage::Icon;
+
+std::string bankFieldSentence(BankIdentityField field) {
+    switch (field) {
+        case BankIdentityField::bankCode:
+            return "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)";
+        case BankIdentityField::branchCode:
+            return "Le code Guichet doit être constitué de 5 caractères numériques (ex:12345)";
+        case BankIdentityField::accountNumber:
+            return "Le N° de Compte doit être constitué de caractères numériques et alphabétiques";
+        case BankIdentityField::ribKey:
+            return "Le code Clé doit être constitué de 2 caractères numériques";
+    }
+    return {};
+}
+
+}  // namespace
+
+OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField) {
+    return {bankFieldSentence(emptyField) + "\r\nParamétrez vos données bancaires dans le Menu Options",
+            "Informations bancaires", Icon::information};
+}
+
+std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutcome& outcome,
+                                                         std::string_view sourcePath,
+                                                         std::string_view destinationPath) {
+    using Kind = OfxConversionOutcome::Kind;
+    switch (outcome.kind) {
+        case Kind::Converted:
+            return std::nullopt;
+        case Kind::NoSourceOpened:
+            return OfxConversionMessage{"Pas de fichier à convertir car aucn fichier source n' a été ouvert !",
+                                        "Erreur !", Icon::warning};
+        case Kind::CannotOpenSource:
+            return OfxConversionMessage{"Impossible d'ouvrir le fichier: " + std::string(sourcePath),
+                                        "Ouverture de fichier...", Icon::information};
+        case Kind::NotATsvStatement:
+            return OfxConversionMessage{
+                "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !",
+                "Attention !", Icon::error};
+        case Kind::BankIdentityIncomplete:
+            return bankIdentityMessage(outcome.emptyField);
+        case Kind::CannotWriteDestination:
+            return OfxConversionMessage{"Impossible d'écrire le fichier : " + std::string(destinationPath), "Erreur !",
+                                        Icon::error};
+    }
+    return std::nullopt;
+}
+
+std::optional<OfxConversionMessage> linesWithoutAmountWarning(const std::vector<int>& lineNumbers) {
+    if (lineNumbers.empty()) return std::nullopt;
+    const bool one = lineNumbers.size() == 1;
+    std::string text = std::to_string(lineNumbers.size());
+    text += one ? " opération n'a pas été convertie : son montant est vide ou n'est pas un nombre."
+                : " opérations n'ont pas été converties : leur montant est vide ou n'est pas un nombre.";
+    text += one ? "\r\nLigne du fichier : " : "\r\nLignes du fichier : ";
+    for (std::size_t index = 0; index < lineNumbers.size(); ++index) {
+        if (index > 0) text += ", ";
+        text += std::to_string(lineNumbers[index]);
+    }
+    return OfxConversionMessage{std::move(text), "Attention !", Icon::warning};
+}
+
+}  // namespace relvo

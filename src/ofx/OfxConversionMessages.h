@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ofx/ConvertTsvToOfx.h"
+
+namespace relvo {
+
+// The French messages of the OFX conversion, shared by the dialog and the command line. Texts and
+// titles are UTF-8, line breaks as the user sees them (LF, CR LF).
+struct OfxConversionMessage {
+    enum class Icon { information, warning, error };
+    std::string text;
+    std::string title;
+    Icon icon = Icon::information;
+};
+
+// The message of an outcome; nothing for Converted. The paths are shown as the user gave them.
+std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutcome& outcome,
+                                                         std::string_view sourcePath,
+                                                         std::string_view destinationPath);
+
+// The message of the first empty identity field, as the dialog also gives it when it opens.
+OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
+
+// After a conversion: how many operation lines were left out for an empty or unreadable amount,
+// and which; nothing when none was.
+std::optional<OfxConversionMessage> linesWithoutAmountWarning(const std::vector<int>& lineNumbers);
+
+}  // namespace relvo

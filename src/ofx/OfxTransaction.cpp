@@ -1,0 +1,87 @@
+#include "ofx/OfxTransaction.h"
+
+namespace relvo {
+namespace {
+
+// Characters `first` (from 1) onwards, at most `count`; empty past the end, as positions in a
+// field that may be shorter than expected.
+std::string_view piece(std::string_view text, std::size_t first, std::size_t count) {
+    if (first > text.size()) return {};
+    return text.substr(first - 1, count);
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+constexpr std::string_view kChequePrefix = "CHEQUE N\xB0";  // the degree sign is byte 0xB0
+constexpr std::string_view kLineBreakMarker = "&C";
+
+}  // namespace
+
+std::string cleanOfxField(std::string_view field) {
+    std::string clean;
+    clean.reserve(field.size());
+    for (const char character : field) {
+        if (character == '\n') {
+            clean += kLineBreakMarker;
+        } else if (character != '"') {
+            clean += character;
+        }
+    }
+    return clean;
+}
+
+std::string ofxDate(std::string_view dateField) {
+    std::string date(piece(dateField, 7, 10));
+    date += piece(dateField, 4, 2);
+    date += piece(dateField, 1, 2);
+    return date;
+}
+
+std::string_view ofxLabelLine(std::string_view cleanLabel) {
+    return cleanLabel.substr(0, cleanLabel.find(kLineBreakMarker));
+}
+
+std::string_view ofxChequeNumber(std::string_view cleanLabel) {
+    if (!startsWith(cleanLabel, kChequePrefix)) return {};
+    return piece(cleanLabel, 11, 8);
+}
+
+std::string ofxAmountText(const DecimalAmount& amount, bool invert) {
+    std::string text = formatTwoDecimals(amount);
+    if (invert) {
+        if (!amount.negative && !amount.isZero()) {
+            text.insert(0, 1, '-');
+        } else {
+            std::erase(text, '-');
+        }
+    }
+    for (char& character : text) {
+        if (character == ',') character = '.';
+    }
+    return text;
+}
+
+std::string_view ofxTransactionType(const DecimalAmount& amount, std::string_view labelLine) {
+    if (amount.isZero()) return {};
+    if (!amount.negative) return "DIRECTDEP";
+    if (startsWith(labelLine, "CARTE ")) return "ATM";
+    if (startsWith(labelLine, "CHEQUE")) return "CHECK";
+    if (startsWith(labelLine, "DEBIT CARTE BANCAIRE")) return "POS";
+    return "PAYMENT";
+}
+
+std::string ofxTransactionRecord(std::string_view type, std::string_view postedDate, std::string_view amountText,
+                                 std::string_view fitid, std::string_view chequeNumber, std::string_view labelLine) {
+    std::string record;
+    record.reserve(96 + labelLine.size());
+    record.append("<STMTTRN><TRNTYPE>").append(type);
+    record.append("<DTPOSTED>").append(postedDate);
+    record.append("<TRNAMT>").append(amountText);
+    record.append("<FITID>").append(fitid);
+    if (type == "CHECK") record.append("<CHECKNUM>").append(chequeNumber);
+    record.append("<NAME>").append(labelLine);
+    record.append("</STMTTRN>");
+    return record;
+}
+
+}  // namespace relvo
