@@ -1,0 +1,156 @@
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/FileSizeLimit.h"
+#include "support/TempFolder.h"
+
+namespace relvo {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+
+// loadSettings and saveSettings move the process into the program's folder; put it back after.
+class SettingsFileTest : public ::testing::Test {
+protected:
+    ~SettingsFileTest() override { std::filesystem::current_path(startFolder_); }
+
+    TempFolder folder_;
+
+private:
+    std::filesystem::path startFolder_ = std::filesystem::current_path();
+};
+
+const Settings kAccented{"C:\\Program Files\\Comptes \xC9t\xE9\\money.exe", {"30003", "01234", "00051234A12", "47"}};
+
+const std::string kAccentedFile =
+    "# CHEMIN DU LOGICIEL DE COMPTABILITE (EX : MONEY OU QUICKEN) #\r\n"
+    "C:\\Program Files\\Comptes \xC9t\xE9\\money.exe\r\n"
+    "\r\n"
+    "# INFORMATION BANCAIRES (RIB) #\r\n"
+    "30003\r\n"
+    "01234\r\n"
+    "00051234A12\r\n"
+    "47\r\n"
+    "\r\n"
+    "# FIN DU FICHIER DE CONFIGURATION #\r\n"
+    "# NE DETRUISEZ PAS CE FICHIER #\r\n";
+
+TEST(SettingsText, IsTheElevenCrLfLines) { EXPECT_EQ(settingsFileText(kAccented), kAccentedFile); }
+
+TEST(SettingsText, EmptyValuesGiveEmptyLines) {
+    EXPECT_EQ(settingsFileText(Settings{}),
+              "# CHEMIN DU LOGICIEL DE COMPTABILITE (EX : MONEY OU QUICKEN) #\r\n\r\n\r\n"
+              "# INFORMATION BANCAIRES (RIB) #\r\n\r\n\r\n\r\n\r\n\r\n"
+              "# FIN DU FICHIER DE CONFIGURATION #\r\n# NE DETRUISEZ PAS CE FICHIER #\r\n");
+}
+
+TEST(ParseSettings, FindsValuesByLineNumberAlone) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Settings expected;
+    };
+    const Case cases[] = {
+        {"as written", kAccentedFile, kAccented},
+        {"other text on the comment lines and after line 8",
+         "chemin\r\nC:\\money.exe\r\nvide ?\r\nRIB\r\n11111\r\n22222\r\n1234567A123\r\n33\r\nx\r\ny\r\nz\r\nplus\r\n",
+         {"C:\\money.exe", {"11111", "22222", "1234567A123", "33"}}},
+        {"line 3 removed: values shift up one line",
+         "# CHEMIN #\r\nC:\\money.exe\r\n# RIB #\r\n11111\r\n22222\r\n1234567A123\r\n33\r\n\r\n# FIN #\r\n",
+         {"C:\\money.exe", {"22222", "1234567A123", "33", ""}}},
+        {"values kept whole, spaces and all", "#\r\n  C:\\a b\\p.exe \r\n\r\n#\r\n 1 2 \r\n123456\r\n\r\nabc\r\n",
+         {"  C:\\a b\\p.exe ", {" 1 2 ", "123456", "", "abc"}}},
+        {"lone CR ends a line, lone LF stays in it", "#\rC:\\a\nb.exe\r\r#\r11111\r\n22222\r33333\r\n44",
+         {"C:\\a\nb.exe", {"11111", "22222", "33333", "44"}}},
+        {"empty file", "", {}},
+        {"two lines only", "#\r\nC:\\money.exe\r\n", {"C:\\money.exe", {}}},
+        {"six lines, last unterminated", "#\r\nC:\\money.exe\r\n\r\n#\r\n11111\r\n22222",
+         {"C:\\money.exe", {"11111", "22222", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseSettings(c.bytes), c.expected);
+    }
+}
+
+TEST_F(SettingsFileTest, RoundTripKeepsSpacesAndAccentsAsWindows1252) {
+    const Settings spaced{" C:\\Mes Programmes\\Tr\xE9sorerie\\compta.exe ", {"1 2 3", "\xE9t\xE9", "00051234A12", "4 "}};
+    ASSERT_TRUE(saveSettings(folder_.path(), spaced));
+    EXPECT_EQ(readBytes(folder_.path() / "config_Relvo.ini"), settingsFileText(spaced));
+    EXPECT_EQ(loadSettings(folder_.path()), spaced);
+
+    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
+    EXPECT_EQ(readBytes(folder_.path() / "config_Relvo.ini"), kAccentedFile);
+    EXPECT_EQ(loadSettings(folder_.path()), kAccented);
+}
+
+TEST_F(SettingsFileTest, FirstRunCreatesAnEmptyFileAndEntersTheFolder) {
+    const auto file = folder_.path() / "config_Relvo.ini";
+    ASSERT_FALSE(std::filesystem::exists(file));
+
+    EXPECT_EQ(loadSettings(folder_.path()), Settings{});
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder_.path()));
+
+    EXPECT_EQ(loadSettings(folder_.path()), Settings{});
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+
+    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
+    EXPECT_EQ(readBytes(file), kAccentedFile);
+}
+
+TEST_F(SettingsFileTest, SaveEntersTheFolder) {
+    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder_.path()));
+}
+
+TEST_F(SettingsFileTest, UnreadableFileGivesEmptyValuesAndIsLeftAlone) {
+    // A folder in the file's place cannot be opened as a file, even by root.
+    std::filesystem::create_directory(folder_.path() / "config_Relvo.ini");
+    EXPECT_EQ(loadSettings(folder_.path()), Settings{});
+    EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "config_Relvo.ini"));
+}
+
+TEST_F(SettingsFileTest, MissingFolderGivesEmptyValuesAndCreatesNothing) {
+    const auto missing = folder_.path() / "absent";
+    EXPECT_EQ(loadSettings(missing), Settings{});
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(SettingsFileTest, UnwritableDestinationIsReported) {
+    struct Case {
+        const char* name;
+        std::filesystem::path folder;
+    };
+    const auto fileAsFolder = folder_.write("not-a-folder", "x");
+    const auto folderWithDirectoryAsFile = folder_.path() / "blocked";
+    std::filesystem::create_directories(folderWithDirectoryAsFile / "config_Relvo.ini");
+    const Case cases[] = {
+        {"the program folder is a regular file", fileAsFolder},
+        {"the configuration path is a folder", folderWithDirectoryAsFile},
+        {"the program folder does not exist", folder_.path() / "absent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(saveSettings(c.folder, kAccented));
+    }
+    EXPECT_EQ(readBytes(fileAsFolder), "x");
+}
+
+TEST_F(SettingsFileTest, WriteFailingHalfWayLeavesTheOldFileWhole) {
+    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
+    const Settings longer{std::string(300, 'p'), {"11111", "22222", "1234567A123", "33"}};
+    {
+        const test::FileSizeLimit fullDisk(64);
+        EXPECT_FALSE(saveSettings(folder_.path(), longer));
+    }
+    EXPECT_EQ(readBytes(folder_.path() / "config_Relvo.ini"), kAccentedFile);
+    // Nothing but the configuration file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace relvo
