@@ -1,10 +1,114 @@
+#include <charconv>
+#include <optional>
+
+#include "app/OpenLogic.h"
 #include "cli/CliCommands.h"
+#include "qif/BuildQifText.h"
+#include "qif/QifMessages.h"
+#include "text/FileIo.h"
+#include "text/TextReplace.h"
 
 namespace relvo::cli {
+namespace {
 
-int runQifCommand(const std::vector<std::string>&, CliContext& context) {
-    context.err << "relvo-convert : commande non disponible\n";
-    return kWrongUsage;
+struct QifCommandLine {
+    QifConversionOptions options;
+    std::optional<int> first;  // --first N
+    std::string source;
+    std::string destination;  // empty: beside the source
+};
+
+std::optional<int> readOperationCount(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Nothing, after saying why, when the arguments are not a qif command line.
+std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
+    QifCommandLine line;
+    std::vector<std::string> files;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (argument == "--first") {
+            if (index + 1 == arguments.size() || !(line.first = readOperationCount(arguments[index + 1]))) {
+                err << "relvo-convert qif : --first attend un nombre d'opérations\n";
+                return std::nullopt;
+            }
+            ++index;
+        } else if (argument == "--comma") {
+            line.options.decimalSeparator = DecimalSeparator::comma;
+        } else if (argument == "--payee") {
+            line.options.commentField = CommentField::name;
+        } else if (argument == "--invert") {
+            line.options.invertAmounts = true;
+        } else if (argument == "--no-cheque-number") {
+            line.options.takeChequeNumber = false;
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            err << "relvo-convert qif : option inconnue « " << argument << " »\n";
+            return std::nullopt;
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (files.empty() || files.size() > 2) {
+        err << "relvo-convert qif : il faut un fichier SOURCE et au plus une DESTINATION\n";
+        return std::nullopt;
+    }
+    line.source = files[0];
+    line.destination = files.size() == 2 ? files[1] : defaultDestinationPath(line.source, "qif");
+    return line;
+}
+
+// The window's message texts, with plain line ends for a terminal.
+std::string forTerminal(const std::string& message) { return replaceAll(message, "\r\n", "\n") + "\n"; }
+
+}  // namespace
+
+int runQifCommand(const std::vector<std::string>& arguments, CliContext& context) {
+    const auto line = parseArguments(arguments, context.err);
+    if (!line) {
+        context.err << '\n' << kUsage;
+        return kWrongUsage;
+    }
+    const auto statement = readTsvStatement(line->source);
+    if (!statement) {
+        context.err << kQifCannotOpenText << line->source << '\n';
+        return kFileError;
+    }
+
+    // The count "shown" is the statement's own operation count, as the window's Open finds it.
+    QifConversionOptions options = line->options;
+    options.convertAll = !line->first;
+    options.requestedCount = line->first.value_or(0);
+    options.availableCount = static_cast<int>(statement->operations.size());
+
+    using Kind = QifConversionOutcome::Kind;
+    const QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
+    if (outcome.kind == Kind::CountTooLarge) {
+        context.err << forTerminal(kQifCountTooLargeText);
+        return kRefused;
+    }
+    if (outcome.kind != Kind::Converted) {
+        context.err << forTerminal(notATsvStatementText(options.convertAll));
+        return kRefused;
+    }
+
+    const std::string bytes = qifFileBytes(outcome.qifText);
+    if (line->destination == "-") {
+        if (!context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+            context.err << kQifCannotWriteText << line->destination << '\n';
+            return kFileError;
+        }
+    } else if (!replaceFileContent(line->destination, bytes)) {
+        context.err << kQifCannotWriteText << line->destination << '\n';
+        return kFileError;
+    }
+    context.err << convertedCountText(outcome.convertedCount) << '\n';
+    return kDone;
 }
 
 }  // namespace relvo::cli

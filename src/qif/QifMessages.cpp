@@ -1,0 +1,16 @@
+#include "qif/QifMessages.h"
+
+namespace relvo {
+
+std::string notATsvStatementText(bool convertAll) {
+    const std::string first = "Ce n'est pas un fichier conforme aux fichiers bancaires TSV";
+    if (convertAll) return first + "\r\n\r\nIl ne peut pas être converti !";
+    return first + "\n\n                  Il ne peut pas être converti !";
+}
+
+std::string convertedCountText(int convertedCount) {
+    return std::to_string(convertedCount) +
+           (convertedCount >= 2 ? " opérations converties..." : " opération convertie...");
+}
+
+}  // namespace relvo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace relvo {
+
+// The texts the QIF conversion reports, in UTF-8, for the window's message boxes and the command line.
+
+inline constexpr const char* kQifCountTooLargeText =
+    "Vous avez rentré un chiffre égal ou plus grand que le nombre d'opérations disponibles";
+inline constexpr const char* kQifCountTooLargeTitle = "Nombre de jours...";
+inline constexpr const char* kQifNotTsvTitle = "Attention !";
+inline constexpr const char* kQifConvertedTitle = "Nombre de lignes";
+inline constexpr const char* kQifCannotOpenText = "Impossible d'ouvrir le fichier: ";
+inline constexpr const char* kQifCannotOpenTitle = "Ouverture de fichier...";
+inline constexpr const char* kQifCannotWriteText = "Impossible d'écrire le fichier : ";
+inline constexpr const char* kQifCannotWriteTitle = "Erreur !";
+
+// The refusal of a statement that is not the bank's export; each conversion mode lays it out its own way.
+std::string notATsvStatementText(bool convertAll);
+
+// "12 opérations converties...", or the singular for 0 and 1.
+std::string convertedCountText(int convertedCount);
+
+}  // namespace relvo
