@@ -1,10 +1,71 @@
+#include <optional>
+
 #include "cli/CliCommands.h"
+#include "ofx/ModifyOfxStatement.h"
 
 namespace relvo::cli {
+namespace {
 
-int runModifyOfxCommand(const std::vector<std::string>&, CliContext& context) {
-    context.err << "relvo-convert : commande non disponible\n";
-    return kWrongUsage;
+struct ModifyOfxArguments {
+    CommentField commentField = CommentField::notes;
+    DecimalSeparator decimalSeparator = DecimalSeparator::point;
+    bool preview = false;
+    std::string file;
+};
+
+// Nothing, after the reason and the usage text went to the error stream, when the line is wrong.
+std::optional<ModifyOfxArguments> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
+    ModifyOfxArguments parsed;
+    bool haveFile = false;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == "--name") {
+            parsed.commentField = CommentField::name;
+        } else if (!optionsEnded && argument == "--comma") {
+            parsed.decimalSeparator = DecimalSeparator::comma;
+        } else if (!optionsEnded && argument == "--preview") {
+            parsed.preview = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.starts_with("-")) {
+            err << "relvo-convert : option inconnue « " << argument << " »\n\n" << kUsage;
+            return std::nullopt;
+        } else if (haveFile) {
+            err << "relvo-convert : un seul fichier est attendu\n\n" << kUsage;
+            return std::nullopt;
+        } else {
+            parsed.file = argument;
+            haveFile = true;
+        }
+    }
+    if (!haveFile) {
+        err << "relvo-convert : fichier OFX manquant\n\n" << kUsage;
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+}  // namespace
+
+int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& context) {
+    const auto parsed = parseArguments(arguments, context.err);
+    if (!parsed) return kWrongUsage;
+
+    const std::filesystem::path path = parsed->file;
+    const auto statement = modifyOfxFile(path, parsed->commentField, parsed->decimalSeparator);
+    if (!statement) {
+        context.err << "Impossible d'ouvrir le fichier: " << parsed->file << "\n";
+        return kFileError;
+    }
+    if (parsed->preview) {
+        context.out << statement->viewText;
+        return kDone;
+    }
+    if (!writeModifiedOfx(path, statement->modifiedText)) {
+        context.err << "Impossible d'écrire le fichier : " << parsed->file << "\n";
+        return kFileError;
+    }
+    return kDone;
 }
 
 }  // namespace relvo::cli

@@ -1,10 +1,34 @@
+#include "app/OpenLogic.h"
 #include "cli/CliCommands.h"
 
 namespace relvo::cli {
 
-int runShowCommand(const std::vector<std::string>&, CliContext& context) {
-    context.err << "relvo-convert : commande non disponible\n";
-    return kWrongUsage;
+int runShowCommand(const std::vector<std::string>& arguments, CliContext& context) {
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.starts_with("-")) {
+            context.err << "relvo-convert : option inconnue « " << argument << " »\n\n" << kUsage;
+            return kWrongUsage;
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (files.size() != 1) {
+        context.err << "relvo-convert : un fichier OFX est attendu\n\n" << kUsage;
+        return kWrongUsage;
+    }
+
+    // Shown as the Open command of the OFX tab shows it, but with no size limit.
+    const auto source = readSourceText(files.front());
+    if (!source) {
+        context.err << "Impossible d'ouvrir le fichier: " << files.front() << "\n";
+        return kFileError;
+    }
+    context.out << layoutOfxForDisplay(source->text, source->text);
+    return kDone;
 }
 
 }  // namespace relvo::cli

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/StatementView.h"
+#include "app/frmMain.h"
+#include "ofx/Editeur.h"
+#include "support/ScriptedServices.h"
+#include "support/TempFolder.h"
+
+namespace relvo {
+namespace {
+
+using test::readBytes;
+
+const QString kOfxFilter = QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
+
+QString shown(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+class ModifyOfxCommandTest : public ::testing::Test {
+protected:
+    // Opens the file on the OFX tab as the user does.
+    void open(const std::filesystem::path& path) {
+        window.SSTab1->setCurrentIndex(1);
+        services.expectOpenDialog(kOfxFilter, QString(), shown(path));
+        window.mnu_ouvrir->trigger();
+        ASSERT_EQ(window.ChemSourceOFX->text(), shown(path));
+    }
+
+    std::size_t filesInFolder() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder.path()), {}));
+    }
+
+    test::ScriptedServices services;
+    test::TempFolder folder;
+    frmMain window{services, folder.path()};
+};
+
+TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
+    const auto opened = folder.write("ouvert.ofx", "<STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
+    const auto typed = folder.write("tape.ofx", "<STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n");
+    open(opened);
+    const std::string openedView = window.TextOFX->statementText();
+    window.ChemSourceOFX->setText(shown(typed));
+    window.NomOFX->setChecked(true);
+    window.VirguleOFX->setChecked(true);
+
+    services.expectModal(QStringLiteral("Editeur"), [&](QDialog& dialog) {
+        auto& editeur = static_cast<Editeur&>(dialog);
+        EXPECT_TRUE(editeur.Text1->isEnabled());
+        EXPECT_EQ(editeur.Text1->statementText(), "\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M, DUPONT</STMTTRN>\r\r\n");
+        EXPECT_EQ(readBytes(typed), "<STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n")
+            << "nothing is written while the viewer is open";
+        editeur.Command1->click();
+    });
+    window.mnu_OFX->trigger();
+
+    EXPECT_EQ(readBytes(typed), "<STMTTRN><TRNAMT>-45,30<NAME>M, DUPONT</STMTTRN>\r\n\r\n");
+    EXPECT_EQ(readBytes(opened), "<STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
+    EXPECT_EQ(window.ChemSourceOFX->text(), shown(typed));
+    EXPECT_EQ(window.TextOFX->statementText(), openedView);
+    EXPECT_TRUE(services.shownMessages.empty());
+}
+
+TEST_F(ModifyOfxCommandTest, ViewerClosedByItsCloseBoxStillRewrites) {
+    const auto path = folder.write("releve.ofx", "<NAME>CARTE,X\r<MEMO>A\r");
+    open(path);
+
+    services.expectModal(QStringLiteral("Editeur"));  // no action: closed by its close box
+    window.mnu_OFX->trigger();
+
+    EXPECT_EQ(readBytes(path), "<MEMO>CARTE.X\r\n<MEMO>A\r\n\r\n");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(ModifyOfxCommandTest, UnreadableFileShowsTheMessageAndWritesNothing) {
+    const auto folderPath = folder.path() / "dossier.ofx";
+    std::filesystem::create_directory(folderPath);
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+    } cases[] = {{"a missing file", folder.path() / "absent.ofx"}, {"a folder", folderPath}};
+
+    window.SSTab1->setCurrentIndex(1);
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        window.ChemSourceOFX->setText(shown(testCase.path));
+        services.expectMessage(QStringLiteral("Impossible d'ouvrir le fichier: ") + shown(testCase.path),
+                               QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
+        window.mnu_OFX->trigger();
+        services.verifyAllUsed();
+        EXPECT_EQ(filesInFolder(), 1u);
+        EXPECT_TRUE(std::filesystem::is_empty(folderPath));
+    }
+}
+
+TEST_F(ModifyOfxCommandTest, FileThatCannotBeRewrittenIsReportedAfterTheViewer) {
+    // Readable but on a read-only file system, so that the rewrite fails even for root.
+    const std::filesystem::path readOnly = "/proc/version";
+    const std::string before = readBytes(readOnly);
+    ASSERT_FALSE(before.empty());
+    window.SSTab1->setCurrentIndex(1);
+    window.ChemSourceOFX->setText(shown(readOnly));
+
+    services.expectModal(QStringLiteral("Editeur"));
+    services.expectMessage(QStringLiteral("Impossible d'écrire le fichier : /proc/version"), QStringLiteral("Erreur !"),
+                           MessageIcon::error);
+    window.mnu_OFX->trigger();
+
+    EXPECT_EQ(readBytes(readOnly), before);
+}
+
+}  // namespace
+}  // namespace relvo
