@@ -1,9 +1,14 @@
 #include "about/AboutCommand.h"
 
+#include "about/Apropos.h"
+#include "app/Services.h"
 #include "app/frmMain.h"
 
 namespace relvo {
 
-void showAbout(frmMain&) {}
+void showAbout(frmMain& window) {
+    Apropos box(window.services(), &window);
+    window.services().showModal(box);
+}
 
 }  // namespace relvo

@@ -1,9 +1,81 @@
 #include "app/SaveAsCommand.h"
 
+#include <QLineEdit>
+#include <system_error>
+
+#include "app/CommonDialog.h"
+#include "app/QtText.h"
+#include "app/Services.h"
+#include "app/StatementView.h"
 #include "app/frmMain.h"
+#include "text/FileIo.h"
 
 namespace relvo {
+namespace {
 
-void runSaveAsCommand(frmMain&) {}
+const QString kQifFilter = QStringLiteral("Fichiers bancaires (*.qif)|*.qif|");
+const QString kOfxFilter = QStringLiteral("Fichiers bancaires (*.ofx)|*.ofx|");
+
+// The boxes Save As uses on one tab. `destination` is null on the OFX tab, which writes back to
+// its source and records nothing.
+struct SaveAsBoxes {
+    const StatementView* guard;
+    const QLineEdit* initialName;
+    QString filter;
+    QLineEdit* destination;
+    const QLineEdit* source;
+};
+
+SaveAsBoxes saveAsBoxesOf(const frmMain& window, int tab) {
+    switch (tab) {
+        case 1: return {window.TextOFX, window.ChemSourceOFX, kOfxFilter, nullptr, window.ChemSourceOFX};
+        case 2: return {window.Text6, window.Text8, kOfxFilter, window.Text8, window.Text5};
+        default: return {window.Text2, window.Text3, kQifFilter, window.Text3, window.Text4};
+    }
+}
+
+// True when both paths name the same file, however each is written (relative parts, links).
+bool isSameFile(const QString& first, const QString& second) {
+    if (first.isEmpty() || second.isEmpty()) return false;
+    const std::filesystem::path a = toFileSystemPath(first);
+    const std::filesystem::path b = toFileSystemPath(second);
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) return true;
+    std::error_code firstError;
+    std::error_code secondError;
+    const auto canonicalA = std::filesystem::weakly_canonical(a, firstError);
+    const auto canonicalB = std::filesystem::weakly_canonical(b, secondError);
+    return !firstError && !secondError && canonicalA == canonicalB;
+}
+
+}  // namespace
+
+void runSaveAsCommand(frmMain& window) {
+    Services& services = window.services();
+    const SaveAsBoxes boxes = saveAsBoxesOf(window, window.currentTab());
+    if (boxes.guard->isEmptyStatement()) {
+        services.showMessage(&window, QStringLiteral("Vous devez ouvrir un fichier avant de l'enregistrer"),
+                             QStringLiteral("Erreur !"), MessageIcon::warning);
+        return;
+    }
+    const auto chosen = window.CommonDialog1->showSave(boxes.filter, boxes.initialName->text());
+    if (!chosen) return;
+
+    if (boxes.destination) {
+        // Emptying the chosen file would destroy the statement the conversion reads again.
+        if (isSameFile(*chosen, boxes.source->text())) {
+            services.showMessage(&window,
+                                 QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
+                                 QStringLiteral("Erreur !"), MessageIcon::warning);
+            return;
+        }
+        // A file that cannot be created is not reported; the path is recorded all the same.
+        writeFileBytes(toFileSystemPath(*chosen), {});
+    }
+    services.showMessage(&window,
+                         QStringLiteral("Vous devez cliquer sur \"Convertir\" pour enregistrer sous un nouveau nom..."),
+                         QStringLiteral("Attention !"), MessageIcon::warning);
+    if (boxes.destination) boxes.destination->setText(*chosen);
+}
 
 }  // namespace relvo

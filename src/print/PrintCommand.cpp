@@ -1,9 +1,103 @@
 #include "print/PrintCommand.h"
 
+#include <QDateTime>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "app/CommonDialog.h"
+#include "app/QtText.h"
+#include "app/Services.h"
+#include "app/StatementView.h"
 #include "app/frmMain.h"
+#include "print/PrintStatement.h"
+#include "print/PrinterDevice.h"
 
 namespace relvo {
+namespace {
 
-void runPrintCommand(frmMain&) {}
+// Where each tab keeps what is printed; `fileOpen` is the tab's test that there is something.
+struct PrintSource {
+    const QLineEdit* path;
+    const StatementView* body;
+    bool fileOpen;
+};
+
+PrintSource printSourceOf(const frmMain& window, int tab) {
+    switch (tab) {
+        case 1: return {window.ChemSourceOFX, window.TextOFX, !window.ChemSourceOFX->text().isEmpty()};
+        case 2: return {window.Text5, window.Text6, !window.Text6->isEmptyStatement()};
+        default: return {window.Text4, window.Text2, !window.Text4->text().isEmpty()};
+    }
+}
+
+// The OFX tab and the TSV -> OFX tab show their view in this font once printing was asked for.
+void useCourierFont(StatementView* view) {
+    QFont font = view->font();
+    font.setFamily(QStringLiteral("MS Courrier New"));
+    view->setFont(font);
+}
+
+// The locale's time format without its time-zone fields ("t" outside quotes) and their spacing.
+QString timeFormatWithoutZone(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) {
+            while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+            continue;
+        }
+        kept.append(c);
+    }
+    return kept.trimmed();
+}
+
+}  // namespace
+
+std::string toPrintableWindows1252(const QString& text) {
+    if (auto bytes = toWindows1252(text)) return *bytes;
+    std::string printable;
+    for (const char32_t codePoint : text.toUcs4()) {
+        const auto byte = toWindows1252(QString::fromUcs4(&codePoint, 1));
+        printable += byte ? *byte : std::string("?");
+    }
+    return printable;
+}
+
+std::string printDateText(const QDateTime& moment, const QLocale& locale) {
+    return toPrintableWindows1252(locale.toString(moment.date(), QLocale::ShortFormat));
+}
+
+std::string printTimeText(const QDateTime& moment, const QLocale& locale) {
+    return toPrintableWindows1252(locale.toString(moment.time(), timeFormatWithoutZone(locale)));
+}
+
+void runPrintCommand(frmMain& window) {
+    const int tab = window.currentTab();
+    if (tab == 1) useCourierFont(window.TextOFX);
+    if (tab == 2) useCourierFont(window.Text6);
+
+    const PrintSource source = printSourceOf(window, tab);
+    if (!source.fileOpen) {
+        window.services().showMessage(&window, QStringLiteral("Vous devez ouvrir un fichier avant de l'imprimer"),
+                                      QStringLiteral("Erreur !"), MessageIcon::warning);
+        return;
+    }
+
+    window.repaint();
+    const std::unique_ptr<PrinterDevice> printer = window.CommonDialog1->showPrinter();
+    if (!printer) {
+        window.services().showMessage(&window, QStringLiteral("Vous avez annulé l'impression"),
+                                      QStringLiteral("Annulation"), MessageIcon::information);
+        return;
+    }
+
+    const PrintRequest request{tab, toPrintableWindows1252(source.path->text()), source.body->statementText()};
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale regional = QLocale::system();
+    printStatement(request, printDateText(now, regional), printTimeText(now, regional), *printer);
+    window.repaint();
+}
 
 }  // namespace relvo

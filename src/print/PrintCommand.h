@@ -1,10 +1,25 @@
 #pragma once
 
+#include <string>
+
+class QDateTime;
+class QLocale;
+class QString;
+
 namespace relvo {
 
 class frmMain;
 
 // Prints the current tab's source statement.
 void runPrintCommand(frmMain& window);
+
+// The print date and time of the header, as Windows-1252 bytes: the locale's short date, and its
+// long time without the time zone (hours, minutes and seconds).
+std::string printDateText(const QDateTime& moment, const QLocale& locale);
+std::string printTimeText(const QDateTime& moment, const QLocale& locale);
+
+// Text for the printer: a character that Windows-1252 cannot hold (possible in a file name)
+// prints as "?" rather than losing the whole text.
+std::string toPrintableWindows1252(const QString& text);
 
 }  // namespace relvo

@@ -1,9 +1,19 @@
 #include "print/PrinterChoice.h"
 
-#include "print/PrinterDevice.h"
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "print/QtPrinterDevice.h"
 
 namespace relvo {
 
-std::unique_ptr<PrinterDevice> choosePrinterWithDialog(QWidget*) { return nullptr; }
+std::unique_ptr<PrinterDevice> choosePrinterWithDialog(QWidget* parent) {
+    // A new QPrinter starts on the system's default printer; on a system without one the dialog
+    // still offers printing to a PDF file.
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return std::make_unique<QtPrinterDevice>(std::move(printer));
+}
 
 }  // namespace relvo

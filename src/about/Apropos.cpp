@@ -1,0 +1,140 @@
+#include "about/Apropos.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "about/AboutPicture.h"
+#include "app/Services.h"
+#include "app/WidgetFactory.h"
+
+#ifndef RELVO_CONTACT_ADDRESS
+#error "RELVO_CONTACT_ADDRESS is set by the build (CMake cache variable of the same name)"
+#endif
+
+namespace relvo {
+namespace {
+
+constexpr int kPictureSide = 113;
+
+const QString kDescription = QStringLiteral(
+    "Ce programme permet de convertir des relevés bancaires (TSV) au format QIF ou OFX. "
+    "Il permet également de modifier des relevés OFX");
+const QString kDisclaimer = QStringLiteral(
+    "Ce programme est distribué gratuitement.\n"
+    "Ses auteurs ne peuvent être tenus pour responsables de son utilisation\n"
+    "ni des erreurs qui pourraient en résulter.\n"
+    "Il a été testé avec les relevés d'une banque française,\n"
+    "sous Debian GNU/Linux.");
+const QString kTrademarks = QStringLiteral(
+    "Quicken est une marque d'Intuit Inc. ; les autres marques citées appartiennent à leurs propriétaires.");
+
+QFont fontOf(const QString& family, double points) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+QString contactAddress() { return QStringLiteral(RELVO_CONTACT_ADDRESS); }
+
+Apropos::Apropos(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
+    setObjectName(QStringLiteral("Apropos"));
+    setWindowTitle(QStringLiteral("A propos ?"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    WidgetFactory make;
+
+    Label1 = make.label("Label1", kDescription);
+    QFont descriptionFont = fontOf(QStringLiteral("MS Sans Serif"), 8.25);
+    descriptionFont.setBold(true);
+    Label1->setFont(descriptionFont);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+
+    Label5 = make.label("Label5", kDisclaimer);
+    Label5->setAlignment(Qt::AlignCenter);
+
+    Picture1 = new QFrame;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Panel);
+    Picture1->setFrameShadow(QFrame::Sunken);
+    Image1 = make.label("Image1", QString());
+    Image1->setAccessibleName(QStringLiteral("Relvo"));
+    Image1->setPixmap(drawAboutPicture(kPictureSide));
+    Image1->setScaledContents(true);
+    Image1->setFixedSize(kPictureSide, kPictureSide);
+    (new QVBoxLayout(Picture1))->addWidget(Image1);
+    Picture1->layout()->setContentsMargins(1, 1, 1, 1);
+
+    Label7 = make.label("Label7", QStringLiteral("Version : 1.72"));
+    Label7->setAlignment(Qt::AlignCenter);
+    Label4 = make.label("Label4", QStringLiteral("Mai 2007"));
+    Label4->setAlignment(Qt::AlignCenter);
+
+    Label3 = make.label("Label3", QStringLiteral("M'écrire :"));
+    Label2 = make.label("Label2", QStringLiteral("L'équipe Relvo"));
+    QFont linkFont = fontOf(QStringLiteral("Tahoma"), 8.25);
+    linkFont.setBold(true);
+    linkFont.setItalic(true);
+    linkFont.setUnderline(true);
+    Label2->setFont(linkFont);
+    QPalette linkPalette = Label2->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label2->setPalette(linkPalette);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setToolTip(QStringLiteral("mailto:") + contactAddress());
+    Label2->installEventFilter(this);
+
+    Command1 = make.button("Command1", QStringLiteral("Ok"));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Label6 = make.label("Label6", kTrademarks);
+    Label6->setAlignment(Qt::AlignCenter);
+
+    auto* mail = new QHBoxLayout;
+    mail->addWidget(Label3);
+    mail->addWidget(Label2, 1);
+    auto* text = new QVBoxLayout;
+    text->addWidget(Label1);
+    text->addWidget(Label5, 1);
+    text->addLayout(mail);
+    auto* side = new QVBoxLayout;
+    side->addWidget(Picture1, 0, Qt::AlignHCenter);
+    side->addWidget(Label7);
+    side->addWidget(Label4);
+    side->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(text, 2);
+    top->addLayout(side, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    layout->addWidget(Label6);
+
+    setFixedSize(sizeHint().expandedTo(QSize(455, 280)));
+    if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+}
+
+void Apropos::writeToAuthors() { services_.openMailLink(QUrl(QStringLiteral("mailto:") + contactAddress())); }
+
+bool Apropos::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        writeToAuthors();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace relvo

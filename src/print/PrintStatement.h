@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace relvo {
+
+class PrinterDevice;
+
+// What is printed for one tab of the main window. Texts are Windows-1252 bytes.
+struct PrintRequest {
+    int tab = 0;       // 0, 1 or 2: decides the orientation and the left margin
+    std::string path;  // the source path shown in the header
+    std::string body;  // the statement as its view shows it
+};
+
+// Draws the statement on A4 under its three-line header (title, print date and time, file name)
+// and ends the document. `dateText` and `timeText` are already formatted by the user's regional
+// settings. Pages after the first are started by the device itself and carry no header.
+void printStatement(const PrintRequest& request, std::string_view dateText, std::string_view timeText,
+                    PrinterDevice& device);
+
+// The path as the header names it: without its drive ("C:\" or "C:/") when it starts with one,
+// whole otherwise, so that a path without a drive is not cut.
+std::string_view pathWithoutDrive(std::string_view path);
+
+// The lines of a body as its view shows them: CR CR LF, CR LF, a lone CR and a lone LF each end a
+// line; a break at the very end starts no further line.
+std::vector<std::string_view> shownLines(std::string_view body);
+
+}  // namespace relvo
