@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConvertOfxTestSupport.h"
+#include "app/OpenLogic.h"
+#include "support/TempFolder.h"
+#include "text/TextReplace.h"
+
+namespace relvo {
+namespace {
+
+using test::elementValue;
+using test::kExampleIdentity;
+using test::kExampleMoment;
+using test::recordsWithoutFitid;
+using test::tsvStatement;
+
+OfxConversionOutcome convert(const std::vector<std::string>& operationLines, OfxConversionOptions options = {}) {
+    return convertTsvBytesToOfx(tsvStatement(operationLines), options, kExampleIdentity, kExampleMoment);
+}
+
+std::string transactionList(const std::string& ofx) {
+    const std::size_t start = ofx.find("<DTEND>") + 15;
+    return ofx.substr(start, ofx.find("</BANKTRANLIST>") - start);
+}
+
+TEST(ConvertTsvToOfx, WorkedExampleByteForByte) {
+    const std::string golden = test::readBytes(RELVO_TEST_DATA "/ofx/conversion/worked-example.ofx");
+    ASSERT_FALSE(golden.empty());
+
+    const auto notes = convert({"28/05/2007\tCARTE ABC\t-45,30"});
+    ASSERT_EQ(notes.kind, OfxConversionOutcome::Kind::Converted);
+    EXPECT_EQ(notes.ofxText, golden);
+
+    const auto name = convert({"28/05/2007\tCARTE ABC\t-45,30"}, {false, CommentField::name});
+    ASSERT_EQ(name.kind, OfxConversionOutcome::Kind::Converted);
+    EXPECT_EQ(name.ofxText, replaceAll(golden, "<MEMO>", "<NAME>"));
+}
+
+TEST(ConvertTsvToOfx, HeaderOfNineLfLinesThenOneBodyLine) {
+    const std::string header =
+        "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\nCHARSET:1252\n"
+        "COMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n";
+    const auto outcome = convert({"28/05/2007\t\"PAIEMENT\nLIBRAIRIE\"\t-18,90", "27/05/2007\tVIREMENT\t100"});
+    ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+    const std::string& ofx = outcome.ofxText;
+
+    EXPECT_EQ(ofx.substr(0, header.size()), header);
+    EXPECT_EQ(ofx.substr(header.size(), 5), "<OFX>") << "no blank line after the header";
+    EXPECT_EQ(ofx.find_first_of("\r\n", header.size()), std::string::npos) << "the body is one line";
+    EXPECT_TRUE(ofx.ends_with("</BANKMSGSRSV1></OFX>")) << "nothing after </OFX>";
+}
+
+struct RecordCase {
+    const char* name;
+    std::vector<std::string> lines;
+    bool invert;
+    std::vector<std::string> records;
+};
+
+const std::vector<RecordCase> kRecordCases = {
+    {"a card payment is ATM", {"28/05/2007\tCARTE ABC\t-45,30"}, false,
+     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-45.30<FITID>*<MEMO>CARTE ABC</STMTTRN>"}},
+    {"CARTE followed by a letter is PAYMENT", {"28/05/2007\tCARTEX ABC\t-10"}, false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-10.00<FITID>*<MEMO>CARTEX ABC</STMTTRN>"}},
+    {"DEBIT CARTE BANCAIRE is POS", {"28/05/2007\tDEBIT CARTE BANCAIRE 12\t-12,5"}, false,
+     {"<STMTTRN><TRNTYPE>POS<DTPOSTED>20070528<TRNAMT>-12.50<FITID>*<MEMO>DEBIT CARTE BANCAIRE 12</STMTTRN>"}},
+    {"any other debit is PAYMENT", {"28/05/2007\tPRLV SEPA EDF\t-80,00"}, false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-80.00<FITID>*<MEMO>PRLV SEPA EDF</STMTTRN>"}},
+    {"a cheque carries its number", {"28/05/2007\tCHEQUE N\xB0 1234567\t-250,00"}, false,
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-250.00<FITID>*<CHECKNUM>1234567<MEMO>CHEQUE N\xB0 "
+      "1234567</STMTTRN>"}},
+    {"the cheque number is the label's characters 11 to 18", {"28/05/2007\tCHEQUE N\xB0 123456789\t-1"}, false,
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>12345678<MEMO>CHEQUE N\xB0 "
+      "123456789</STMTTRN>"}},
+    {"CHEQUE alone is CHECK with an empty number", {"28/05/2007\tCHEQUE\t-10"}, false,
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-10.00<FITID>*<CHECKNUM><MEMO>CHEQUE</STMTTRN>"}},
+    {"a credit labelled CHEQUE N\xB0 is DIRECTDEP without number", {"28/05/2007\tCHEQUE N\xB0 1234567\t120"}, false,
+     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>120.00<FITID>*<MEMO>CHEQUE N\xB0 1234567</STMTTRN>"}},
+    {"amounts below one have no leading zero", {"28/05/2007\tA\t0,5", "28/05/2007\tB\t-0,05"}, false,
+     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>.50<FITID>*<MEMO>A</STMTTRN>",
+      "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-.05<FITID>*<MEMO>B</STMTTRN>"}},
+    {"rounding is half away from zero", {"28/05/2007\tA\t-1,005", "28/05/2007\tB\t2,675"}, false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.01<FITID>*<MEMO>A</STMTTRN>",
+      "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>2.68<FITID>*<MEMO>B</STMTTRN>"}},
+    {"a zero amount gives no record", {"28/05/2007\tA\t0,00", "27/05/2007\tB\t-1"}, false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070527<TRNAMT>-1.00<FITID>*<MEMO>B</STMTTRN>"}},
+    {"a line with fewer than three fields gives no record", {"28/05/2007\tA", "28/05/2007", "27/05/2007\tB\t-1"},
+     false, {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070527<TRNAMT>-1.00<FITID>*<MEMO>B</STMTTRN>"}},
+    {"fields after the third change nothing", {"28/05/2007\tA\t-1\tX\tY\tZ"}, false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO>A</STMTTRN>"}},
+    {"a two-line label gives its first line", {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE\"\t-18,90"}, false,
+     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527</STMTTRN>"}},
+    {"&C in a label cuts it there", {"28/05/2007\tACHAT&CIE\t-3"}, false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>ACHAT</STMTTRN>"}},
+    {"double quotes never reach the output", {"28/05/2007\tLE \"BON\" COIN\t\"-3,50\""}, false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>LE BON COIN</STMTTRN>"}},
+    {"inverted: a debit becomes positive", {"28/05/2007\tCARTE A\t-45,3", "28/05/2007\tB\t-0,05"}, true,
+     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>45.30<FITID>*<MEMO>CARTE A</STMTTRN>",
+      "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>.05<FITID>*<MEMO>B</STMTTRN>"}},
+    {"inverted: a credit stays DIRECTDEP, negative", {"28/05/2007\tVIR\t120", "28/05/2007\tB\t0,5"}, true,
+     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>-120.00<FITID>*<MEMO>VIR</STMTTRN>",
+      "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>-.50<FITID>*<MEMO>B</STMTTRN>"}},
+    {"inverted: a cheque stays CHECK, positive", {"28/05/2007\tCHEQUE N\xB0 0000042\t-60"}, true,
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>60.00<FITID>*<CHECKNUM>0000042<MEMO>CHEQUE N\xB0 "
+      "0000042</STMTTRN>"}},
+};
+
+TEST(ConvertTsvToOfx, RecordOfEachKindOfLine) {
+    for (const auto& testCase : kRecordCases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convert(testCase.lines, {testCase.invert, CommentField::notes});
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(recordsWithoutFitid(outcome.ofxText), testCase.records);
+        EXPECT_TRUE(outcome.linesWithoutAmount.empty());
+    }
+}
+
+TEST(ConvertTsvToOfx, LabelElementIsSetOverTheWholeList) {
+    const std::vector<std::string> lines = {"28/05/2007\tCHEQUE N\xB0 1234567\t-250", "27/05/2007\tVU <NAME> ET <MEMO>\t5"};
+
+    const std::string notes = convert(lines, {false, CommentField::notes}).ofxText;
+    EXPECT_EQ(notes.find("<NAME>"), std::string::npos);
+    EXPECT_EQ(recordsWithoutFitid(notes).back(),
+              "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<MEMO>VU <MEMO> ET <MEMO></STMTTRN>");
+
+    const std::string name = convert(lines, {false, CommentField::name}).ofxText;
+    EXPECT_EQ(name.find("<MEMO>"), std::string::npos);
+    EXPECT_EQ(recordsWithoutFitid(name).front(),
+              "<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-250.00<FITID>*<CHECKNUM>1234567<NAME>CHEQUE N\xB0 "
+              "1234567</STMTTRN>");
+    EXPECT_EQ(recordsWithoutFitid(name).back(),
+              "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<NAME>VU <NAME> ET <NAME></STMTTRN>");
+}
+
+struct DatesCase {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* start;  // DTSTART and both DTASOF
+    const char* end;    // DTEND
+    std::size_t recordCount;
+};
+
+const DatesCase kDatesCases[] = {
+    {"a single operation gives every date", {"28/05/2007\tCARTE ABC\t-45,30"}, "20070528", "20070528", 1},
+    {"newest first: DTEND from the first line, DTSTART from the last",
+     {"30/05/2007\tA\t-1", "29/05/2007\tB\t-1", "01/05/2007\tC\t-1"}, "20070501", "20070530", 3},
+    {"oldest first is not sorted", {"01/05/2007\tA\t-1", "30/05/2007\tB\t-1"}, "20070530", "20070501", 2},
+    {"an empty last line adds nothing", {"30/05/2007\tA\t-1", "29/05/2007\tB\t-1", ""}, "20070529", "20070530", 2},
+    {"the last line yields no record but gives its date", {"30/05/2007\tA\t-1", "29/05/2007\tB\t0"}, "20070529",
+     "20070530", 1},
+    {"a closing line without amount gives its characters", {"30/05/2007\tA\t-1", "Solde final\t13 999,99"},
+     "finaldeSo", "20070530", 1},
+    {"DTPOSTED takes up to ten characters from the 7th", {"30/05/2007 X\tA\t-1"}, "2007 X0530", "20070530", 1},
+};
+
+TEST(ConvertTsvToOfx, StatementDates) {
+    for (const auto& testCase : kDatesCases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convert(testCase.lines);
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        const std::string& ofx = outcome.ofxText;
+        EXPECT_EQ(elementValue(ofx, "<DTSERVER>"), "20070530090507");
+        EXPECT_EQ(elementValue(ofx, "<DTSTART>"), testCase.start);
+        EXPECT_EQ(elementValue(ofx, "<DTEND>"), testCase.end);
+        EXPECT_EQ(elementValue(ofx, "<DTASOF>"), testCase.start);
+        EXPECT_EQ(elementValue(ofx, "<DTASOF>", ofx.find("<AVAILBAL>")), testCase.start);
+        EXPECT_EQ(recordsWithoutFitid(ofx).size(), testCase.recordCount);
+    }
+}
+
+TEST(ConvertTsvToOfx, ServerTimeHasTwoDigitsPerField) {
+    const auto outcome = convertTsvBytesToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity,
+                                              LocalDateTime{2024, 1, 2, 3, 4, 5});
+    EXPECT_EQ(elementValue(outcome.ofxText, "<DTSERVER>"), "20240102030405");
+}
+
+TEST(ConvertTsvToOfx, IdentityIsWrittenAsStored) {
+    const BankIdentity identity{"1 2", "ab", "x", "9"};
+    const auto outcome = convertTsvBytesToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, identity, kExampleMoment);
+    EXPECT_NE(outcome.ofxText.find("<BANKID>1 2<BRANCHID>ab<ACCTID>x<ACCTTYPE>CHECKING<ACCTKEY>9</BANKACCTFROM>"),
+              std::string::npos);
+}
+
+struct NotAStatementCase {
+    const char* name;
+    std::string bytes;
+};
+
+TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
+    const NotAStatementCase cases[] = {
+        {"an empty file", ""},
+        {"no line begins with a date", "Date\tLibell\xE9\tMontant\r\nbonjour\r\n"},
+        {"a date that does not exist", "31/02/2007\tA\t-1\r\n"},
+        {"LF-only lines make one line that is no date", "Date\tA\tB\n28/05/2007\tA\t-1\n"},
+        {"every amount is zero", tsvStatement({"28/05/2007\tA\t0", "27/05/2007\tB\t-0,00"})},
+        {"every line has fewer than three fields", tsvStatement({"28/05/2007\tA", ""})},
+        {"no amount has a value", tsvStatement({"28/05/2007\tA\t", "27/05/2007\tB\tabc"})},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convertTsvBytesToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::NotATsvStatement);
+        EXPECT_TRUE(outcome.ofxText.empty());
+        EXPECT_TRUE(outcome.displayText.empty());
+    }
+}
+
+TEST(ConvertTsvToOfx, LinesWithoutAmountAreLeftOutAndNumbered) {
+    // Heading on line 1, operations from line 2.
+    const auto outcome =
+        convert({"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4", "26/05/2007\tD\t0", "", "25/05/2007\tE\tx"});
+    ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+    EXPECT_EQ(recordsWithoutFitid(outcome.ofxText).size(), 1u);
+    EXPECT_EQ(outcome.linesWithoutAmount, (std::vector<int>{3, 4, 7}));
+    EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070525");
+}
+
+TEST(ConvertTsvToOfx, DisplayTextIsTheDocumentLaidOutAgainstItself) {
+    const auto outcome = convert({"28/05/2007\tCARTE ABC\t-45,30", "27/05/2007\tVIR\t10"});
+    ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+    EXPECT_EQ(outcome.displayText, layoutOfxForDisplay(outcome.ofxText, outcome.ofxText));
+    // With the usual field widths the end date closes its own line, as when an OFX file is opened.
+    EXPECT_NE(outcome.displayText.find("<DTEND>20070528\r\r\n\r\r\n<STMTTRN>"), std::string::npos);
+    EXPECT_EQ(transactionList(outcome.ofxText).find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace relvo
