@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "support/TempFolder.h"
+
+namespace relvo::cli {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+
+const std::filesystem::path kData = std::filesystem::path(RELVO_TEST_DATA) / "ofx" / "modification";
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const TempFolder& folder, std::vector<std::string> arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CliContext context{folder.path(), out, err};
+    const int status = runCli(arguments, context);
+    return {status, out.str(), err.str()};
+}
+
+struct RewriteCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string expected;
+};
+
+TEST(ModifyOfxCliTest, RewritesInPlaceWithTheOptions) {
+    const std::string source = readBytes(kData / "releve.ofx");
+    ASSERT_FALSE(source.empty());
+    const std::string nameComma = readBytes(kData / "releve-name-comma.ofx");
+    const RewriteCase cases[] = {
+        {"defaults: notes and point", {}, readBytes(kData / "releve-notes-point.ofx")},
+        {"--name --comma", {"--name", "--comma"}, nameComma},
+        {"options in any order", {"--comma", "--name"}, nameComma},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const TempFolder folder;
+        const auto path = folder.write("releve.ofx", source);
+        std::vector<std::string> arguments{"modify-ofx"};
+        arguments.insert(arguments.end(), testCase.options.begin(), testCase.options.end());
+        arguments.push_back(path.string());
+
+        const CliRun result = run(folder, arguments);
+        EXPECT_EQ(result.status, kDone);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(readBytes(path), testCase.expected);
+    }
+}
+
+TEST(ModifyOfxCliTest, PreviewPrintsTheViewAndWritesNothing) {
+    const TempFolder folder;
+    const std::string source = readBytes(kData / "releve.ofx");
+    const auto path = folder.write("releve.ofx", source);
+
+    const CliRun result = run(folder, {"modify-ofx", "--preview", "--name", "--comma", path.string()});
+    EXPECT_EQ(result.status, kDone);
+    EXPECT_EQ(result.out, readBytes(kData / "releve-name-comma-preview.txt"));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(readBytes(path), source);
+}
+
+TEST(ModifyOfxCliTest, RefusesWrongLinesAndReportsFileErrors) {
+    const TempFolder folder;
+    const auto path = folder.write("releve.ofx", "<OFX>\r\n");
+    const std::string absent = (folder.path() / "absent.ofx").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"no file", {"modify-ofx", "--name"}, kWrongUsage, "relvo-convert : fichier OFX manquant\n\n" + std::string(kUsage)},
+        {"unknown option",
+         {"modify-ofx", "--virgule", path.string()},
+         kWrongUsage,
+         "relvo-convert : option inconnue « --virgule »\n\n" + std::string(kUsage)},
+        {"two files",
+         {"modify-ofx", path.string(), path.string()},
+         kWrongUsage,
+         "relvo-convert : un seul fichier est attendu\n\n" + std::string(kUsage)},
+        {"a missing file", {"modify-ofx", absent}, kFileError, "Impossible d'ouvrir le fichier: " + absent + "\n"},
+        {"a file on a read-only file system",
+         {"modify-ofx", "/proc/version"},
+         kFileError,
+         "Impossible d'écrire le fichier : /proc/version\n"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const CliRun result = run(folder, testCase.arguments);
+        EXPECT_EQ(result.status, testCase.status);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, testCase.err);
+        EXPECT_EQ(readBytes(path), "<OFX>\r\n");
+        EXPECT_FALSE(std::filesystem::exists(absent));
+    }
+}
+
+TEST(ModifyOfxCliTest, DoubleDashEndsTheOptions) {
+    const TempFolder folder;
+    const auto path = folder.write("--name", "<NAME>A\r\n");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const CliRun result = run(folder, {"modify-ofx", "--", "--name"});
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(result.status, kDone);
+    EXPECT_EQ(readBytes(path), "<MEMO>A\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace relvo::cli
