@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 namespace relvo {
@@ -27,16 +26,24 @@ bool writeAll(int descriptor, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    // Plain descriptors rather than a stream, so that a read error is told apart from the end of the file.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
     std::string bytes;
     char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
+    bool failed = false;
+    while (true) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            failed = true;  // a folder (EISDIR) or a file that refuses reading
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
     }
-    if (file.bad()) return std::nullopt;
+    ::close(descriptor);
+    if (failed) return std::nullopt;
     return bytes;
 }
 

@@ -10,7 +10,7 @@ namespace relvo {
 
 // Whole-file reading and writing of bytes. Every file is closed before these return.
 
-// The file's bytes; nothing when it cannot be opened or read (missing, a folder, no right).
+// The file's bytes; nothing when it cannot be opened or read (missing, a folder, no right, a read error).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Size in bytes of a regular file; nothing when it cannot be read (missing, a folder).

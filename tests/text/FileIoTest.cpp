@@ -51,6 +51,8 @@ TEST(ReadFileBytes, GivesEveryByteOrNothing) {
     EXPECT_EQ(readFileBytes(folder.write("empty.tsv", "")), std::optional<std::string>(""));
     EXPECT_EQ(readFileBytes(folder.path() / "missing.tsv"), std::nullopt);
     EXPECT_EQ(readFileBytes(folder.path()), std::nullopt) << "a folder is not a file";
+    // A write-only kernel file: it opens (for root) but every read fails, which is no empty file.
+    EXPECT_EQ(readFileBytes("/proc/self/clear_refs"), std::nullopt);
 }
 
 TEST(RegularFileSize, IsKnownOnlyForRegularFiles) {
