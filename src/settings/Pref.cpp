@@ -90,8 +90,8 @@ void Pref::buildControls() {
     path->setColumnStretch(0, 1);
 
     auto* rib = new QGridLayout(Frame8);
-    const std::pair<QLabel*, QLineEdit*> columns[] = {{Label7, Text10}, {Label8, Text11}, {Label2, Text12},
-                                                      {Label11, Text13}};
+    const std::pair<QLabel*, QLineEdit*> columns[] = {
+        {Label7, Text10}, {Label8, Text11}, {Label2, Text12}, {Label11, Text13}};
     const int stretches[] = {5, 5, 11, 3};
     for (int column = 0; column < 4; ++column) {
         const auto& [label, box] = columns[column];
@@ -113,8 +113,7 @@ void Pref::buildControls() {
     layout->addLayout(buttons);
 
     // About 440 by 275 pixels outside at 96 dpi, larger when the fonts need it; centred on the screen.
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(432, 244)));
+    setFixedSize(minimumSizeHint().expandedTo(QSize(432, 244)));
     if (const QScreen* shownOn = screen()) move(shownOn->availableGeometry().center() - rect().center());
 }
 

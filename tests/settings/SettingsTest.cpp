@@ -1,8 +1,7 @@
-#include "settings/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include "settings/FileSizeLimit.h"
+#include "settings/Settings.h"
 #include "support/TempFolder.h"
 
 namespace relvo {
@@ -60,13 +59,16 @@ TEST(ParseSettings, FindsValuesByLineNumberAlone) {
         {"line 3 removed: values shift up one line",
          "# CHEMIN #\r\nC:\\money.exe\r\n# RIB #\r\n11111\r\n22222\r\n1234567A123\r\n33\r\n\r\n# FIN #\r\n",
          {"C:\\money.exe", {"22222", "1234567A123", "33", ""}}},
-        {"values kept whole, spaces and all", "#\r\n  C:\\a b\\p.exe \r\n\r\n#\r\n 1 2 \r\n123456\r\n\r\nabc\r\n",
+        {"values kept whole, spaces and all",
+         "#\r\n  C:\\a b\\p.exe \r\n\r\n#\r\n 1 2 \r\n123456\r\n\r\nabc\r\n",
          {"  C:\\a b\\p.exe ", {" 1 2 ", "123456", "", "abc"}}},
-        {"lone CR ends a line, lone LF stays in it", "#\rC:\\a\nb.exe\r\r#\r11111\r\n22222\r33333\r\n44",
+        {"lone CR ends a line, lone LF stays in it",
+         "#\rC:\\a\nb.exe\r\r#\r11111\r\n22222\r33333\r\n44",
          {"C:\\a\nb.exe", {"11111", "22222", "33333", "44"}}},
         {"empty file", "", {}},
         {"two lines only", "#\r\nC:\\money.exe\r\n", {"C:\\money.exe", {}}},
-        {"six lines, last unterminated", "#\r\nC:\\money.exe\r\n\r\n#\r\n11111\r\n22222",
+        {"six lines, last unterminated",
+         "#\r\nC:\\money.exe\r\n\r\n#\r\n11111\r\n22222",
          {"C:\\money.exe", {"11111", "22222", "", ""}}},
     };
     for (const Case& c : cases) {
@@ -76,7 +78,8 @@ TEST(ParseSettings, FindsValuesByLineNumberAlone) {
 }
 
 TEST_F(SettingsFileTest, RoundTripKeepsSpacesAndAccentsAsWindows1252) {
-    const Settings spaced{" C:\\Mes Programmes\\Tr\xE9sorerie\\compta.exe ", {"1 2 3", "\xE9t\xE9", "00051234A12", "4 "}};
+    const Settings spaced{" C:\\Mes Programmes\\Tr\xE9sorerie\\compta.exe ",
+                          {"1 2 3", "\xE9t\xE9", "00051234A12", "4 "}};
     ASSERT_TRUE(saveSettings(folder_.path(), spaced));
     EXPECT_EQ(readBytes(folder_.path() / "config_Relvo.ini"), settingsFileText(spaced));
     EXPECT_EQ(loadSettings(folder_.path()), spaced);

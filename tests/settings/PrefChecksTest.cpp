@@ -1,0 +1,175 @@
+// The checks and the saving of the Ok button.
+#include <QPushButton>
+
+#include "app/QtText.h"
+#include "settings/FileSizeLimit.h"
+#include "settings/PrefTestFixture.h"
+
+namespace relvo::test {
+namespace {
+
+TEST_F(PrefTest, ChecksStopAtTheFirstFailingBox) {
+    struct Case {
+        const char* name;
+        const char16_t* bank;
+        const char16_t* branch;
+        const char16_t* account;
+        const char16_t* key;
+        const char16_t* message;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {"everything empty", u"", u"", u"", u"", u"Vous devez entrer 5 caractères numériques pour le code Banque",
+         u"Code Banque"},
+        {"branch empty, the boxes after it not looked at", u"30003", u"", u"", u"",
+         u"Vous devez rentrer les informations concernant le code Guichet", u"Code Guichet"},
+        {"account number empty", u"30003", u"01234", u"", u"",
+         u"Vous devez rentrer les informations concernant le N° de compte", u"Numéro de compte"},
+        {"key empty", u"30003", u"01234", u"00051234A12", u"", u"Vous devez rentrer les informations concernant la clé",
+         u"Code Clé"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showFromMenu(
+            [&](Pref& pref) {
+                fill(pref, QStringLiteral("C:\\money.exe"), QString::fromUtf16(c.bank), QString::fromUtf16(c.branch),
+                     QString::fromUtf16(c.account), QString::fromUtf16(c.key));
+                const auto typed = boxTexts(pref);
+                pref.Ok->click();
+                EXPECT_TRUE(pref.isVisible());
+                EXPECT_EQ(boxTexts(pref), typed);
+            },
+            [&] {
+                services_.expectMessage(QString::fromUtf16(c.message), QString::fromUtf16(c.title),
+                                        MessageIcon::information);
+            });
+    }
+    EXPECT_EQ(configBytes(), "");  // first run's empty file, never written
+}
+
+TEST_F(PrefTest, BankCodeMustBeExactlyFiveAsciiDigits) {
+    struct Case {
+        const char* name;
+        const char16_t* bank;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"four digits", u"1234", false},          {"five digits", u"12345", true},
+        {"a letter among five", u"12a45", false}, {"a sign", u"+1234", false},
+        {"a leading space", u" 1234", false},     {"a space inside", u"12 34", false},
+        {"a decimal comma", u"1,234", false},     {"digits of another script", u"١٢٣٤٥", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeConfig(kStoredSettings);
+        showFromMenu(
+            [&](Pref& pref) {
+                pref.Text10->setText(QString::fromUtf16(c.bank));
+                pref.Ok->click();
+                EXPECT_EQ(pref.isVisible(), !c.passes);
+            },
+            [&] {
+                if (c.passes) return;
+                services_.expectMessage(QStringLiteral("Vous devez entrer 5 caractères numériques pour le code Banque"),
+                                        QStringLiteral("Code Banque"), MessageIcon::information);
+            });
+        Settings expected = kStoredSettings;
+        if (c.passes) expected.bankIdentity.bankCode = "12345";
+        EXPECT_EQ(configBytes(), settingsFileText(expected));
+    }
+}
+
+TEST_F(PrefTest, OkSavesTheTextsAsTheyStandAndUnloads) {
+    struct Case {
+        const char* name;
+        QString path;
+        std::string pathBytes;
+    };
+    const Case cases[] = {
+        {"accented path with spaces", QStringLiteral("C:\\Program Files\\Comptes Été\\money.exe"),
+         "C:\\Program Files\\Comptes \xC9t\xE9\\money.exe"},
+        {"empty path accepted", QString(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showFromMenu([&](Pref& pref) {
+            fill(pref, c.path, QStringLiteral("11111"), QStringLiteral(" 2 2 "), QStringLiteral("1234567A123"),
+                 QStringLiteral("€1"));
+            pref.Ok->click();
+            EXPECT_FALSE(pref.isVisible());
+            EXPECT_EQ(pref.result(), QDialog::Accepted);
+        });
+        EXPECT_EQ(configBytes(), settingsFileText({c.pathBytes,
+                                                   {"11111", " 2 2 ", "1234567A123",
+                                                    "\x80"
+                                                    "1"}}));
+        EXPECT_TRUE(window_.loadedPref.isNull());
+    }
+}
+
+TEST_F(PrefTest, TextTheFileCannotHoldIsRefused) {
+    const QString kRefused = QStringLiteral(
+        "Le champ \"Chemin de votre logiciel de comptabilité\" contient un caractère qui ne peut pas être "
+        "enregistré dans le fichier de configuration.");
+    writeConfig(kStoredSettings);
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"a character outside Windows-1252", QStringLiteral("C:\\程序\\compta.exe")},
+        {"a CR, which would end the line", QStringLiteral("/opt/a\rb/compta")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showFromMenu(
+            [&](Pref& pref) {
+                pref.Text1->setText(c.path);
+                pref.Ok->click();
+                EXPECT_TRUE(pref.isVisible());
+                EXPECT_EQ(pref.Text1->text(), c.path);
+            },
+            [&] { services_.expectMessage(kRefused, QStringLiteral("Erreur !"), MessageIcon::error); });
+    }
+    EXPECT_EQ(configBytes(), settingsFileText(kStoredSettings));
+}
+
+TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
+    const QString message = QStringLiteral("Impossible d'enregistrer la configuration : ") + configPathText();
+
+    // A write failing half way (as on a full disk) leaves the old file whole.
+    writeConfig(kStoredSettings);
+    const auto expectFailure = [&] {
+        services_.expectMessage(message, QStringLiteral("Erreur !"), MessageIcon::error);
+    };
+    showFromMenu(
+        [&](Pref& pref) {
+            fill(pref, QStringLiteral("D:\\nouveau\\") + QString(200, QLatin1Char('x')), QStringLiteral("11111"),
+                 QStringLiteral("22222"), QStringLiteral("1234567A123"), QStringLiteral("33"));
+            const auto typed = boxTexts(pref);
+            {
+                const FileSizeLimit fullDisk(64);
+                pref.Ok->click();
+            }
+            EXPECT_TRUE(pref.isVisible());
+            EXPECT_EQ(boxTexts(pref), typed);
+        },
+        expectFailure);
+    EXPECT_EQ(configBytes(), settingsFileText(kStoredSettings));
+
+    // A folder where the file should be.
+    std::filesystem::remove(configFile());
+    std::filesystem::create_directory(configFile());
+    showFromMenu(
+        [&](Pref& pref) {
+            fill(pref, QString(), QStringLiteral("11111"), QStringLiteral("22222"), QStringLiteral("1234567A123"),
+                 QStringLiteral("33"));
+            pref.Ok->click();
+            EXPECT_TRUE(pref.isVisible());
+        },
+        expectFailure);
+    EXPECT_TRUE(std::filesystem::is_directory(configFile()));
+}
+
+}  // namespace
+}  // namespace relvo::test
