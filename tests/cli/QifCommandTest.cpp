@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "support/TempFolder.h"
+
+namespace relvo::cli {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+
+const std::string kDataFolder = std::string(RELVO_TEST_DATA) + "/qif/";
+
+struct QifRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+QifRun runQif(std::vector<std::string> arguments, const std::filesystem::path& programFolder) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CliContext context{programFolder, out, err};
+    arguments.insert(arguments.begin(), "qif");
+    QifRun run;
+    run.status = runCli(arguments, context);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+class QifCommand : public ::testing::Test {
+protected:
+    // A copy of a statement of the test data in the test's own folder.
+    std::string copyOfStatement(const std::string& name) const {
+        return folder.write(name, readBytes(kDataFolder + name)).string();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(QifCommand, WritesBesideTheSourceTheBytesTheWindowWrites) {
+    const std::string source = copyOfStatement("card-and-cheque.tsv");
+    const QifRun run = runQif({source}, folder.path());
+    EXPECT_EQ(run.status, kDone);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "2 opérations converties...\n");
+    EXPECT_EQ(readBytes(folder.path() / "card-and-cheque.qif"), readBytes(kDataFolder + "card-and-cheque-all.qif"));
+}
+
+TEST_F(QifCommand, TakesEveryOptionOfTheDialog) {
+    const std::string source = copyOfStatement("releve-court.tsv");
+    const std::string destination = (folder.path() / "sortie.qif").string();
+    const QifRun run = runQif(
+        {"--payee", source, "--first", "3", "--comma", "--invert", "--no-cheque-number", destination}, folder.path());
+    EXPECT_EQ(run.status, kDone);
+    EXPECT_EQ(run.err, "3 opérations converties...\n");
+    EXPECT_EQ(readBytes(destination), readBytes(kDataFolder + "releve-court-first3-comma-payee-invert.qif"));
+}
+
+TEST_F(QifCommand, WritesToStandardOutputForADash) {
+    const QifRun run = runQif({"--first", "1", kDataFolder + "card-and-cheque.tsv", "-"}, folder.path());
+    EXPECT_EQ(run.status, kDone);
+    EXPECT_EQ(run.out, readBytes(kDataFolder + "card-and-cheque-first1.qif"));
+    EXPECT_EQ(run.err, "1 opération convertie...\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(QifCommand, ReplacesAnExistingDestination) {
+    const std::string destination = folder.write("sortie.qif", std::string(5000, 'x')).string();
+    EXPECT_EQ(runQif({kDataFolder + "card-and-cheque.tsv", destination}, folder.path()).status, kDone);
+    EXPECT_EQ(readBytes(destination), readBytes(kDataFolder + "card-and-cheque-all.qif"));
+}
+
+TEST_F(QifCommand, RefusesWithTheWindowsMessages) {
+    const std::string notTsv = folder.write("notes.tsv", "28/05/2007\r\n27/05/2007\tB\t2\r\n").string();
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Row kRows[] = {
+        {"count equal to the operations",
+         {"--first", "2", kDataFolder + "card-and-cheque.tsv"},
+         "Vous avez rentré un chiffre égal ou plus grand que le nombre d'opérations disponibles\n"},
+        {"count zero",
+         {"--first", "0", kDataFolder + "card-and-cheque.tsv"},
+         "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n"
+         "                  Il ne peut pas être converti !\n"},
+        {"first line yields no record",
+         {notTsv},
+         "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n"
+         "Il ne peut pas être converti !\n"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> arguments = row.arguments;
+        arguments.push_back((folder.path() / "sortie.qif").string());
+        const QifRun run = runQif(arguments, folder.path());
+        EXPECT_EQ(run.status, kRefused);
+        EXPECT_EQ(run.err, row.message);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "sortie.qif"));
+    }
+}
+
+TEST_F(QifCommand, ReportsFilesThatCannotBeReadOrWritten) {
+    const std::string missing = (folder.path() / "absent.tsv").string();
+    const QifRun unreadable = runQif({missing}, folder.path());
+    EXPECT_EQ(unreadable.status, kFileError);
+    EXPECT_EQ(unreadable.err, "Impossible d'ouvrir le fichier: " + missing + "\n");
+
+    const std::string destination = (folder.path() / "dossier absent" / "sortie.qif").string();
+    const QifRun unwritable = runQif({kDataFolder + "card-and-cheque.tsv", destination}, folder.path());
+    EXPECT_EQ(unwritable.status, kFileError);
+    EXPECT_EQ(unwritable.err, "Impossible d'écrire le fichier : " + destination + "\n");
+}
+
+TEST_F(QifCommand, ShowsTheUsageForAWrongCommandLine) {
+    const std::string source = kDataFolder + "card-and-cheque.tsv";
+    const std::vector<std::string> kCases[] = {
+        {},
+        {"--first"},
+        {source, "--first"},
+        {"--first", "abc", source},
+        {"--first", "-1", source},
+        {"--first", "3x", source},
+        {"--first", "99999999999", source},
+        {"--virgule", source},
+        {source, "a.qif", "b.qif"},
+    };
+    for (const auto& arguments : kCases) {
+        std::string shown;
+        for (const auto& argument : arguments) shown += "[" + argument + "]";
+        SCOPED_TRACE(shown);
+        const QifRun run = runQif(arguments, folder.path());
+        EXPECT_EQ(run.status, kWrongUsage);
+        EXPECT_NE(run.err.find(kUsage), std::string::npos);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(kDataFolder + "card-and-cheque.qif"));
+}
+
+}  // namespace
+}  // namespace relvo::cli

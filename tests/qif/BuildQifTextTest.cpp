@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "qif/BuildQifText.h"
+#include "support/TempFolder.h"
+
+namespace relvo {
+namespace {
+
+using Kind = QifConversionOutcome::Kind;
+using test::readBytes;
+
+const std::string kDataFolder = std::string(RELVO_TEST_DATA) + "/qif/";
+
+QifConversionOptions firstOperations(int requested, int available) {
+    QifConversionOptions options;
+    options.convertAll = false;
+    options.requestedCount = requested;
+    options.availableCount = available;
+    return options;
+}
+
+QifConversionOutcome convertBytes(std::string_view bytes, const QifConversionOptions& options = {}) {
+    return buildQifTextFromStatement(parseTsvStatement(bytes), options);
+}
+
+// The records of a statement converted whole, without the header and the final CR LF.
+std::string recordsOf(std::string_view bytes, const QifConversionOptions& options = {}) {
+    const QifConversionOutcome outcome = convertBytes(bytes, options);
+    EXPECT_EQ(outcome.kind, Kind::Converted);
+    const std::string_view text = outcome.qifText;
+    const std::string_view header = "!Type:Bank\r\n";
+    if (!text.starts_with(header) || !text.ends_with("\r\n")) {
+        ADD_FAILURE() << "not a QIF text: " << text;
+        return {};
+    }
+    return std::string(text.substr(header.size(), text.size() - header.size() - 2));
+}
+
+TEST(BuildQifText, ConvertsEveryOperationByteForByte) {
+    QifConversionOptions options;
+    const QifConversionOutcome outcome = buildQifText(kDataFolder + "card-and-cheque.tsv", options);
+    ASSERT_EQ(outcome.kind, Kind::Converted);
+    EXPECT_EQ(outcome.convertedCount, 2);
+    EXPECT_EQ(qifFileBytes(outcome.qifText), readBytes(kDataFolder + "card-and-cheque-all.qif"));
+    // The text shown is the file without its last CR LF.
+    EXPECT_TRUE(outcome.qifText.ends_with("\r\n^\r\n"));
+}
+
+TEST(BuildQifText, ConvertsTheFirstOperationByteForByte) {
+    const QifConversionOutcome outcome = buildQifText(kDataFolder + "card-and-cheque.tsv", firstOperations(1, 2));
+    ASSERT_EQ(outcome.kind, Kind::Converted);
+    EXPECT_EQ(outcome.convertedCount, 1);
+    EXPECT_EQ(qifFileBytes(outcome.qifText), readBytes(kDataFolder + "card-and-cheque-first1.qif"));
+}
+
+TEST(BuildQifText, ConvertsTheSampleStatementWithEachOption) {
+    const std::string source = kDataFolder + "releve-court.tsv";
+    const QifConversionOutcome whole = buildQifText(source, {});
+    ASSERT_EQ(whole.kind, Kind::Converted);
+    EXPECT_EQ(whole.convertedCount, 9);  // the empty line and the closing line count, with no record
+    EXPECT_EQ(qifFileBytes(whole.qifText), readBytes(kDataFolder + "releve-court-all.qif"));
+
+    QifConversionOptions options = firstOperations(3, 9);
+    options.decimalSeparator = DecimalSeparator::comma;
+    options.commentField = CommentField::name;
+    options.invertAmounts = true;
+    options.takeChequeNumber = false;
+    const QifConversionOutcome first = buildQifText(source, options);
+    ASSERT_EQ(first.kind, Kind::Converted);
+    EXPECT_EQ(first.convertedCount, 3);
+    EXPECT_EQ(qifFileBytes(first.qifText), readBytes(kDataFolder + "releve-court-first3-comma-payee-invert.qif"));
+}
+
+TEST(BuildQifText, WritesAmountsWithTwoDecimalsAndNoLeadingZero) {
+    struct Row {
+        const char* amount;
+        const char* point;
+        const char* comma;
+        const char* pointInverted;
+    };
+    constexpr Row kRows[] = {
+        {"-45,30", "-45.30", "-45,30", "45.30"},
+        {"120", "120.00", "120,00", "-120.00"},
+        {"0,5", ".50", ",50", "-.50"},
+        {"-0,05", "-.05", "-,05", ".05"},
+        {"0", ".00", ",00", ".00"},
+        {"-0", ".00", ",00", ".00"},
+        {"1500,567", "1500.57", "1500,57", "-1500.57"},
+        {"0,005", ".01", ",01", "-.01"},        // half away from zero
+        {"-0,005", "-.01", "-,01", ".01"},      // half away from zero
+        {"0,004", ".00", ",00", ".00"},         // rounds to zero: no sign either way
+        {"-0,004", ".00", ",00", ".00"},        // rounds to zero: no sign either way
+        {"9,999", "10.00", "10,00", "-10.00"},  // the carry reaches the units
+        {"007,10", "7.10", "7,10", "-7.10"},
+        {"12\xA0"
+         "345,00",
+         "12345.00", "12345,00", "-12345.00"},
+        // Not a number: written as it is, whatever the options.
+        {"", "", "", ""},
+        {"abc", "abc", "abc", "abc"},
+        {"-12,5,0", "-12,5,0", "-12,5,0", "-12,5,0"},
+        {"1.234,5", "1.234,5", "1.234,5", "1.234,5"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.amount);
+        EXPECT_EQ(qifAmountText(row.amount, DecimalSeparator::point, false), row.point);
+        EXPECT_EQ(qifAmountText(row.amount, DecimalSeparator::comma, false), row.comma);
+        EXPECT_EQ(qifAmountText(row.amount, DecimalSeparator::point, true), row.pointInverted);
+    }
+}
+
+TEST(BuildQifText, TakesTheChequeNumberFromTheLabel) {
+    struct Row {
+        const char* name;
+        const char* label;
+        bool takeChequeNumber;
+        const char* expectedLines;  // the label line and the number line
+    };
+    constexpr Row kRows[] = {
+        {"space kept", "CHEQUE N\xB0 1234567", true, "MCHEQUE N\xB0 1234567\r\nN 1234567\r\n"},
+        {"no space",
+         "CHEQUE N\xB0"
+         "1234567",
+         true,
+         "MCHEQUE N\xB0"
+         "1234567\r\nN1234567\r\n"},
+        {"eight characters at most", "CHEQUE N\xB0 123456789", true, "MCHEQUE N\xB0 123456789\r\nN 1234567\r\n"},
+        {"short number", "CHEQUE N\xB0 12", true, "MCHEQUE N\xB0 12\r\nN 12\r\n"},
+        {"quoted label", "\"CHEQUE N\xB0 42\"", true, "MCHEQUE N\xB0 42\r\nN 42\r\n"},
+        {"wording alone", "CHEQUE N\xB0", true, "MCHEQUE N\xB0\r\n"},
+        {"other letter case", "Cheque N\xB0 1234567", true, "MCheque N\xB0 1234567\r\n"},
+        {"not at the start", "REMISE CHEQUE N\xB0 1234567", true, "MREMISE CHEQUE N\xB0 1234567\r\n"},
+        {"option off", "CHEQUE N\xB0 1234567", false, "MCHEQUE N\xB0 1234567\r\n"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        QifConversionOptions options;
+        options.takeChequeNumber = row.takeChequeNumber;
+        const std::string records = recordsOf(std::string("25/05/2007\t") + row.label + "\t-120\r\n", options);
+        EXPECT_EQ(records, std::string("\r\nD25/05/2007\r\nT-120.00\r\n") + row.expectedLines + "^");
+    }
+}
+
+TEST(BuildQifText, CleansTheLabelAndPutsItWhereAsked) {
+    const std::string statement = "28/05/2007\t\"CARTE \"\"X1234\"\"\nSUPER\nMARCHE\"\t-45,30\textra\tfields\r\n";
+    EXPECT_EQ(recordsOf(statement), "\r\nD28/05/2007\r\nT-45.30\r\nMCARTE X1234 SUPER MARCHE\r\n^");
+    QifConversionOptions payee;
+    payee.commentField = CommentField::name;
+    EXPECT_EQ(recordsOf(statement, payee), "\r\nD28/05/2007\r\nT-45.30\r\nPCARTE X1234 SUPER MARCHE\r\n^");
+    // An empty label still gives its line.
+    EXPECT_EQ(recordsOf("28/05/2007\t\t5\r\n"), "\r\nD28/05/2007\r\nT5.00\r\nM\r\n^");
+}
+
+TEST(BuildQifText, RefusesACountThatIsNotBelowTheCountShown) {
+    struct Row {
+        const char* name;
+        int requested;
+        int available;
+    };
+    constexpr Row kRows[] = {
+        {"equal", 2, 2},
+        {"greater", 5, 2},
+        {"count shown not a number", 0, 0},
+        {"both negative", -1, -1},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(
+            convertBytes("28/05/2007\tA\t1\r\n27/05/2007\tB\t2\r\n", firstOperations(row.requested, row.available))
+                .kind,
+            Kind::CountTooLarge);
+    }
+    // The count is checked before the file is read.
+    test::TempFolder folder;
+    EXPECT_EQ(buildQifText(folder.path() / "gone.tsv", firstOperations(3, 3)).kind, Kind::CountTooLarge);
+}
+
+TEST(BuildQifText, ConvertsTheFirstOperationsOnly) {
+    std::string statement = "Date\tLibell\xE9\tMontant\r\n";
+    for (int day = 10; day >= 1; --day) {
+        statement += (day < 10 ? "0" : "") + std::to_string(day) + "/05/2007\tOP" + std::to_string(day) + "\t-1\r\n";
+    }
+    const QifConversionOutcome three = convertBytes(statement, firstOperations(3, 10));
+    ASSERT_EQ(three.kind, Kind::Converted);
+    EXPECT_EQ(three.convertedCount, 3);
+    EXPECT_EQ(three.qifText,
+              "!Type:Bank\r\n"
+              "\r\nD10/05/2007\r\nT-1.00\r\nMOP10\r\n^"
+              "\r\nD09/05/2007\r\nT-1.00\r\nMOP9\r\n^"
+              "\r\nD08/05/2007\r\nT-1.00\r\nMOP8\r\n^\r\n");
+
+    // The file lost operations since the count was shown: those there are are converted.
+    const QifConversionOutcome shrunk =
+        convertBytes("02/05/2007\tA\t1\r\n01/05/2007\tB\t2\r\n", firstOperations(5, 10));
+    ASSERT_EQ(shrunk.kind, Kind::Converted);
+    EXPECT_EQ(shrunk.convertedCount, 2);
+    EXPECT_EQ(shrunk.qifText.find("\r\nD01/05/2007"), shrunk.qifText.rfind("\r\nD"));
+}
+
+TEST(BuildQifText, ConvertsMoreThan255Operations) {
+    std::string statement;
+    for (int index = 0; index < 400; ++index) statement += "28/05/2007\tCARTE\t-1\r\n";
+    const QifConversionOutcome outcome = convertBytes(statement, firstOperations(300, 400));
+    ASSERT_EQ(outcome.kind, Kind::Converted);
+    EXPECT_EQ(outcome.convertedCount, 300);
+    std::size_t records = 0;
+    for (std::size_t at = outcome.qifText.find('^'); at != std::string::npos; at = outcome.qifText.find('^', at + 1)) {
+        ++records;
+    }
+    EXPECT_EQ(records, 300u);
+}
+
+TEST(BuildQifText, CountsEmptyAndShortLinesWithoutARecord) {
+    // A statement ending with an empty line and a closing balance line.
+    const std::string statement = "28/05/2007\tA\t1\r\n\r\nSolde final\t13 999,99\r\n";
+    const QifConversionOutcome whole = convertBytes(statement);
+    ASSERT_EQ(whole.kind, Kind::Converted);
+    EXPECT_EQ(whole.convertedCount, 3);
+    EXPECT_EQ(whole.qifText, "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\n");
+
+    // An empty line among the first operations counts among them.
+    const QifConversionOutcome first =
+        convertBytes("28/05/2007\tA\t1\r\n\r\n27/05/2007\tB\t2\r\n", firstOperations(2, 3));
+    ASSERT_EQ(first.kind, Kind::Converted);
+    EXPECT_EQ(first.convertedCount, 2);
+    EXPECT_EQ(first.qifText, "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\n");
+}
+
+TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
+    struct Row {
+        const char* name;
+        const char* statement;
+        QifConversionOptions options;
+        Kind expected;
+        int convertedCount;  // with Converted
+    };
+    const char* const dateOnlyThenOperation = "28/05/2007\r\n27/05/2007\tB\t2\r\n";
+    const Row kRows[] = {
+        {"every operation: first line short", dateOnlyThenOperation, {}, Kind::NotATsvStatement, 0},
+        {"every operation: two fields first", "28/05/2007\tA\r\n27/05/2007\tB\t2\r\n", {}, Kind::NotATsvStatement, 0},
+        {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::Converted, 1},
+        {"every operation: no operation line", "Date\tLibell\xE9\tMontant\r\n", {}, Kind::Converted, 0},
+        {"every operation: empty file", "", {}, Kind::Converted, 0},
+        {"first operations: none complete", "28/05/2007\r\n\r\n27/05/2007\tB\t2\r\n", firstOperations(2, 3),
+         Kind::NotATsvStatement, 0},
+        {"first operations: the second one is", dateOnlyThenOperation, firstOperations(2, 3), Kind::Converted, 2},
+        {"first operations: zero", dateOnlyThenOperation, firstOperations(0, 2), Kind::NotATsvStatement, 0},
+        {"first operations: negative", dateOnlyThenOperation, firstOperations(-3, 2), Kind::NotATsvStatement, 0},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const QifConversionOutcome outcome = convertBytes(row.statement, row.options);
+        EXPECT_EQ(outcome.kind, row.expected);
+        if (outcome.kind == Kind::Converted) {
+            EXPECT_EQ(outcome.convertedCount, row.convertedCount);
+        } else {
+            EXPECT_EQ(outcome.qifText, "");
+        }
+    }
+    // Converted without any record: the header and the final CR LF.
+    EXPECT_EQ(convertBytes("").qifText, "!Type:Bank\r\n\r\n");
+}
+
+TEST(BuildQifText, ReportsASourceThatCannotBeOpened) {
+    test::TempFolder folder;
+    EXPECT_EQ(buildQifText(folder.path() / "gone.tsv", {}).kind, Kind::CannotOpenSource);
+    EXPECT_EQ(buildQifText(folder.path(), firstOperations(1, 2)).kind, Kind::CannotOpenSource);
+}
+
+}  // namespace
+}  // namespace relvo
