@@ -28,10 +28,10 @@ std::optional<ModifyOfxArguments> parseArguments(const std::vector<std::string>&
         } else if (!optionsEnded && argument == "--preview") {
             parsed.preview = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.starts_with("-")) {
-            err << "relvo-convert : option inconnue « " << argument << " »\n\n" << kUsage;
+            err << "relvo-convert modify-ofx : option inconnue « " << argument << " »\n\n" << kUsage;
             return std::nullopt;
         } else if (haveFile) {
-            err << "relvo-convert : un seul fichier est attendu\n\n" << kUsage;
+            err << "relvo-convert modify-ofx : un seul fichier est attendu\n\n" << kUsage;
             return std::nullopt;
         } else {
             parsed.file = argument;
@@ -39,7 +39,7 @@ std::optional<ModifyOfxArguments> parseArguments(const std::vector<std::string>&
         }
     }
     if (!haveFile) {
-        err << "relvo-convert : fichier OFX manquant\n\n" << kUsage;
+        err << "relvo-convert modify-ofx : fichier OFX manquant\n\n" << kUsage;
         return std::nullopt;
     }
     return parsed;

@@ -10,14 +10,14 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.starts_with("-")) {
-            context.err << "relvo-convert : option inconnue « " << argument << " »\n\n" << kUsage;
+            context.err << "relvo-convert show : option inconnue « " << argument << " »\n\n" << kUsage;
             return kWrongUsage;
         } else {
             files.push_back(argument);
         }
     }
     if (files.size() != 1) {
-        context.err << "relvo-convert : un fichier OFX est attendu\n\n" << kUsage;
+        context.err << "relvo-convert show : un fichier OFX est attendu\n\n" << kUsage;
         return kWrongUsage;
     }
 

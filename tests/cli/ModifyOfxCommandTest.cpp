@@ -82,15 +82,18 @@ TEST(ModifyOfxCliTest, RefusesWrongLinesAndReportsFileErrors) {
         int status;
         std::string err;
     } cases[] = {
-        {"no file", {"modify-ofx", "--name"}, kWrongUsage, "relvo-convert : fichier OFX manquant\n\n" + std::string(kUsage)},
+        {"no file",
+         {"modify-ofx", "--name"},
+         kWrongUsage,
+         "relvo-convert modify-ofx : fichier OFX manquant\n\n" + std::string(kUsage)},
         {"unknown option",
          {"modify-ofx", "--virgule", path.string()},
          kWrongUsage,
-         "relvo-convert : option inconnue « --virgule »\n\n" + std::string(kUsage)},
+         "relvo-convert modify-ofx : option inconnue « --virgule »\n\n" + std::string(kUsage)},
         {"two files",
          {"modify-ofx", path.string(), path.string()},
          kWrongUsage,
-         "relvo-convert : un seul fichier est attendu\n\n" + std::string(kUsage)},
+         "relvo-convert modify-ofx : un seul fichier est attendu\n\n" + std::string(kUsage)},
         {"a missing file", {"modify-ofx", absent}, kFileError, "Impossible d'ouvrir le fichier: " + absent + "\n"},
         {"a file on a read-only file system",
          {"modify-ofx", "/proc/version"},

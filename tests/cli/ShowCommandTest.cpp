@@ -45,8 +45,7 @@ TEST(ShowCliTest, PrintsTheLaidOutStatementExactly) {
         {"a statement as the converter writes it", data / "releve.ofx", readBytes(data / "releve-show.txt")},
         {"lone CR lines are read as lines", folder.write("cr.ofx", "<OFX>\r</OFX>"), "<OFX>\r\r\n</OFX>\r\r\n"},
         // 70,001 bytes, beyond the Open command's limit; the marker is fifteen "x".
-        {"a file larger than the Open limit",
-         folder.write("large.ofx", std::string(70'000, 'x') + "\r"),
+        {"a file larger than the Open limit", folder.write("large.ofx", std::string(70'000, 'x') + "\r"),
          repeated(std::string(15, 'x') + "\r\r\n", 4666) + std::string(10, 'x') + "\r\r\n"},
     };
     for (const auto& testCase : cases) {
@@ -71,11 +70,13 @@ TEST(ShowCliTest, RefusesWrongLinesAndReportsUnreadableFiles) {
         int status;
         std::string err;
     } cases[] = {
-        {"no file", {}, kWrongUsage, "relvo-convert : un fichier OFX est attendu\n\n" + usage},
-        {"two files", {absent, absent}, kWrongUsage, "relvo-convert : un fichier OFX est attendu\n\n" + usage},
-        {"an option", {"--comma", absent}, kWrongUsage, "relvo-convert : option inconnue « --comma »\n\n" + usage},
+        {"no file", {}, kWrongUsage, "relvo-convert show : un fichier OFX est attendu\n\n" + usage},
+        {"two files", {absent, absent}, kWrongUsage, "relvo-convert show : un fichier OFX est attendu\n\n" + usage},
+        {"an option", {"--comma", absent}, kWrongUsage, "relvo-convert show : option inconnue « --comma »\n\n" + usage},
         {"a missing file", {absent}, kFileError, "Impossible d'ouvrir le fichier: " + absent + "\n"},
-        {"a folder", {folder.path().string()}, kFileError,
+        {"a folder",
+         {folder.path().string()},
+         kFileError,
          "Impossible d'ouvrir le fichier: " + folder.path().string() + "\n"},
     };
     for (const auto& testCase : cases) {

@@ -18,10 +18,9 @@ TEST(EditeurTest, HasItsCaptionFrameNoteAndButton) {
     EXPECT_EQ(editeur.objectName(), QStringLiteral("Editeur"));
     EXPECT_EQ(editeur.windowTitle(), QStringLiteral("Visualisateur du fichier OFX modifié"));
     EXPECT_EQ(editeur.Frame1->title(), QStringLiteral("Editeur OFX"));
-    EXPECT_EQ(editeur.Label1->text(),
-              QStringLiteral("La modification du fichier OFX a été faite selon vos choix.\r\n"
-                             "Cette visualisation vous permet de voir le fichier OFX final\r\n"
-                             "Le fichier OFX final ne possède aucune mise en page."));
+    EXPECT_EQ(editeur.Label1->text(), QStringLiteral("La modification du fichier OFX a été faite selon vos choix.\r\n"
+                                                     "Cette visualisation vous permet de voir le fichier OFX final\r\n"
+                                                     "Le fichier OFX final ne possède aucune mise en page."));
     EXPECT_EQ(editeur.Command1->text(), QStringLiteral("Ok"));
 
     // Fixed size, close box but neither minimise nor maximise.
