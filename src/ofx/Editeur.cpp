@@ -28,7 +28,7 @@ Editeur::Editeur(QWidget* parent) : QDialog(parent) {
     const WidgetFactory make;
     Frame1 = make.frame("Frame1", QStringLiteral("Editeur OFX"));
     Text1 = make.view("Text1", QStringLiteral("Fichier OFX modifié"));
-    Text1->setFixedSize(770, 380);
+    Text1->setFixedHeight(380);  // the upper three quarters; the width follows the frame
     Label1 = make.label("Label1", QString::fromUtf8(kNote));
     Label1->setAlignment(Qt::AlignCenter);
     QFont noteFont(QStringLiteral("Tahoma"));
@@ -40,7 +40,7 @@ Editeur::Editeur(QWidget* parent) : QDialog(parent) {
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* frame = new QVBoxLayout(Frame1);
-    frame->addWidget(Text1, 0, Qt::AlignHCenter);
+    frame->addWidget(Text1);
     frame->addWidget(Label1, 1, Qt::AlignHCenter);
     frame->addWidget(Command1, 0, Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(this);
