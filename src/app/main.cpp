@@ -8,6 +8,7 @@
 #include "app/QtServices.h"
 #include "app/QtText.h"
 #include "app/frmMain.h"
+#include "settings/ConfigurationFolder.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ int main(int argc, char* argv[]) {
     }
 
     relvo::QtServices services;
-    relvo::frmMain window(services, relvo::toFileSystemPath(QApplication::applicationDirPath()));
+    const auto programFolder = relvo::toFileSystemPath(QApplication::applicationDirPath());
+    relvo::frmMain window(services, relvo::configurationFolder(programFolder));
     window.show();
     return QApplication::exec();
 }

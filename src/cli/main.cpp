@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/CliCommands.h"
+#include "settings/ConfigurationFolder.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::filesystem::path programFolder(const char* argv0) {
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    relvo::cli::CliContext context{programFolder(argv[0]), std::cout, std::cerr};
+    relvo::cli::CliContext context{relvo::configurationFolder(programFolder(argv[0])), std::cout, std::cerr};
     const int status = relvo::cli::runCli(arguments, context);
     std::cout.flush();
     return status;

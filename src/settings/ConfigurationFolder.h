@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace relvo {
+
+// Where "config_Relvo.ini" lives. Beside the executable when the user can write in that folder
+// (a program run from its build folder); an installed program's folder is not writable, so then
+// in the user's configuration folder, $XDG_CONFIG_HOME/Relvo or ~/.config/Relvo (the folder Qt
+// names AppConfigLocation), created when missing.
+std::filesystem::path configurationFolder(const std::filesystem::path& programFolder);
+
+}  // namespace relvo
