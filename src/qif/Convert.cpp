@@ -20,6 +20,8 @@
 namespace relvo {
 namespace {
 
+constexpr int kFrameWidth = 209;
+
 // A frame of captionless buttons, each with its label to the right.
 void layOutPairs(QGroupBox* frame, std::initializer_list<std::pair<QWidget*, QLabel*>> pairs) {
     auto* grid = new QGridLayout(frame);
@@ -78,7 +80,6 @@ void Convert::buildControls() {
     Frame5 = make.frame("Frame5", QStringLiteral("Numéro de chèque"));
     Check2 = make.checkBox("Check2");
     Label7 = make.label("Label7", QStringLiteral("Récupérer le N° de chèque si celui-ci est disponible"));
-    Label7->setWordWrap(true);
 
     Frame6 = make.frame("Frame6", QStringLiteral("Conversion"));
     Label10 = make.label("Label10", QStringLiteral("Nombre d'opérations présentes dans le relevé :"));
@@ -91,11 +92,11 @@ void Convert::buildControls() {
     Label13 = make.label("Label13", QStringLiteral("Nombre d'opérations"));
     Text3 = make.pathBox("Text3", Label13->text());
     Text3->setAlignment(Qt::AlignCenter);
+    Text3->setMaximumWidth(56);  // room for five digits and a sign
 
     Frame7 = make.frame("Frame7", QStringLiteral("Lancement"));
     Check3 = make.checkBox("Check3");
     Label8 = make.label("Label8", QStringLiteral("Lancement du logiciel de comptabilité à l'issue de la conversion."));
-    Label8->setWordWrap(true);
     Label4 = make.label("Label4", QStringLiteral("Voir le chemin dans le menu Options"));
 
     Ok = make.button("Ok", QStringLiteral("Ok"));
@@ -110,15 +111,17 @@ void Convert::buildControls() {
 }
 
 void Convert::layOutControls() {
+    for (QLabel* label :
+         {Label6, Label5, Label1, Label2, Label3, Label7, Label10, Label11, Label12, Label13, Label8, Label4}) {
+        label->setWordWrap(true);
+    }
     layOutPairs(Frame2, {{Option3, Label6}, {Option4, Label5}});
     layOutPairs(Frame3, {{Option1, Label1}, {Option2, Label2}});
     layOutPairs(Frame4, {{Check1, Label3}});
     layOutPairs(Frame5, {{Check2, Label7}});
 
     Label10->setAlignment(Qt::AlignCenter);
-    Label10->setWordWrap(true);
     Label11->setAlignment(Qt::AlignCenter);
-    Label11->setWordWrap(true);
     auto* count = new QGridLayout(Frame6);
     count->addWidget(Label10, 0, 0, 1, 3);
     count->addWidget(Text2, 1, 0, 1, 3, Qt::AlignHCenter);
@@ -133,10 +136,12 @@ void Convert::layOutControls() {
     auto* launch = new QGridLayout(Frame7);
     launch->addWidget(Check3, 0, 0, Qt::AlignTop);
     launch->addWidget(Label8, 0, 1);
-    launch->addWidget(Label4, 1, 0, 1, 2, Qt::AlignHCenter);
+    Label4->setAlignment(Qt::AlignCenter);
+    launch->addWidget(Label4, 1, 0, 1, 2);
     launch->setColumnStretch(1, 1);
 
-    // Two columns of frames of the same width.
+    // Two columns of frames of the same width; long labels wrap inside them.
+    for (QGroupBox* frame : {Frame2, Frame3, Frame4, Frame5, Frame6, Frame7}) frame->setFixedWidth(kFrameWidth);
     auto* frames = new QGridLayout(Frame1);
     frames->addWidget(Frame2, 0, 0);
     frames->addWidget(Frame3, 1, 0);
