@@ -22,27 +22,23 @@ bool isCountTooLarge(const QifConversionOptions& options) {
     return !options.convertAll && options.requestedCount >= options.availableCount;
 }
 
-// The label with each LF made a space and the double quotes taken out.
-std::string cleanLabelOf(std::string_view label) {
-    std::string clean;
-    clean.reserve(label.size());
+// Appends the label with each LF made a space and the double quotes taken out.
+void appendCleanLabel(std::string& text, std::string_view label) {
     for (const char character : label) {
         if (character == '"') continue;
-        clean.push_back(character == '\n' ? ' ' : character);
+        text += character == '\n' ? ' ' : character;
     }
-    return clean;
 }
 
 // The eight characters after "CHEQUE N°" (fewer at the end of the label); a space after the
 // degree sign is kept as the number's first character.
-std::string_view chequeNumberOf(std::string_view cleanLabel) {
+std::string chequeNumberOf(std::string_view cleanLabel) {
     if (!cleanLabel.starts_with(kChequeWording)) return {};
-    return cleanLabel.substr(kChequeWording.size(), kChequeNumberLength);
+    return std::string(cleanLabel.substr(kChequeWording.size(), kChequeNumberLength));
 }
 
 // Appends the record of an operation with at least three fields.
 void appendRecord(std::string& text, const StatementOperation& operation, const QifConversionOptions& options) {
-    const std::string label = cleanLabelOf(operation.label);
     text += kCrLf;
     text += 'D';
     text += operation.date;
@@ -51,9 +47,11 @@ void appendRecord(std::string& text, const StatementOperation& operation, const 
     text += qifAmountText(operation.amount, options.decimalSeparator, options.invertAmounts);
     text += kCrLf;
     text += options.commentField == CommentField::notes ? 'M' : 'P';
-    text += label;
+    const std::size_t labelStart = text.size();
+    appendCleanLabel(text, operation.label);
+    const std::string chequeNumber =
+        options.takeChequeNumber ? chequeNumberOf(std::string_view(text).substr(labelStart)) : std::string();
     text += kCrLf;
-    const std::string_view chequeNumber = options.takeChequeNumber ? chequeNumberOf(label) : std::string_view();
     if (!chequeNumber.empty()) {
         text += 'N';
         text += chequeNumber;
