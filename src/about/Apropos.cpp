@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "about/AboutPicture.h"
 #include "app/Services.h"
@@ -23,18 +23,16 @@ namespace relvo {
 namespace {
 
 constexpr int kPictureSide = 113;
+constexpr QSize kBoxSize(455, 280);
 
 const QString kDescription = QStringLiteral(
     "Ce programme permet de convertir des relevés bancaires (TSV) au format QIF ou OFX. "
     "Il permet également de modifier des relevés OFX");
 const QString kDisclaimer = QStringLiteral(
-    "Ce programme est distribué gratuitement.\n"
-    "Ses auteurs ne peuvent être tenus pour responsables de son utilisation\n"
-    "ni des erreurs qui pourraient en résulter.\n"
-    "Il a été testé avec les relevés d'une banque française,\n"
-    "sous Debian GNU/Linux.");
-const QString kTrademarks = QStringLiteral(
-    "Quicken est une marque d'Intuit Inc. ; les autres marques citées appartiennent à leurs propriétaires.");
+    "Ce programme est distribué gratuitement. Ses auteurs ne peuvent être tenus pour responsables de son "
+    "utilisation ni des erreurs qui pourraient en résulter. Il a été testé avec les relevés d'une banque "
+    "française, sous Debian GNU/Linux.");
+const QString kTrademarks = QStringLiteral("Les marques citées appartiennent à leurs propriétaires respectifs.");
 
 QFont fontOf(const QString& family, double points) {
     QFont font(family);
@@ -62,6 +60,7 @@ Apropos::Apropos(Services& services, QWidget* parent) : QDialog(parent), service
 
     Label5 = make.label("Label5", kDisclaimer);
     Label5->setAlignment(Qt::AlignCenter);
+    Label5->setWordWrap(true);
 
     Picture1 = new QFrame;
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -122,7 +121,9 @@ Apropos::Apropos(Services& services, QWidget* parent) : QDialog(parent), service
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     layout->addWidget(Label6);
 
-    setFixedSize(sizeHint().expandedTo(QSize(455, 280)));
+    // About 455 by 280 pixels; the wrapped texts decide the height their width needs.
+    const int width = std::max(kBoxSize.width(), layout->totalMinimumSize().width());
+    setFixedSize(width, std::max(kBoxSize.height(), layout->totalHeightForWidth(width)));
     if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
 }
 

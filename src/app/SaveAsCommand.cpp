@@ -28,9 +28,12 @@ struct SaveAsBoxes {
 
 SaveAsBoxes saveAsBoxesOf(const frmMain& window, int tab) {
     switch (tab) {
-        case 1: return {window.TextOFX, window.ChemSourceOFX, kOfxFilter, nullptr, window.ChemSourceOFX};
-        case 2: return {window.Text6, window.Text8, kOfxFilter, window.Text8, window.Text5};
-        default: return {window.Text2, window.Text3, kQifFilter, window.Text3, window.Text4};
+        case 1:
+            return {window.TextOFX, window.ChemSourceOFX, kOfxFilter, nullptr, window.ChemSourceOFX};
+        case 2:
+            return {window.Text6, window.Text8, kOfxFilter, window.Text8, window.Text5};
+        default:
+            return {window.Text2, window.Text3, kQifFilter, window.Text3, window.Text4};
     }
 }
 
@@ -64,8 +67,7 @@ void runSaveAsCommand(frmMain& window) {
     if (boxes.destination) {
         // Emptying the chosen file would destroy the statement the conversion reads again.
         if (isSameFile(*chosen, boxes.source->text())) {
-            services.showMessage(&window,
-                                 QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
+            services.showMessage(&window, QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
                                  QStringLiteral("Erreur !"), MessageIcon::warning);
             return;
         }

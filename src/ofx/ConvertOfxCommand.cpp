@@ -1,9 +1,15 @@
 #include "ofx/ConvertOfxCommand.h"
 
+#include "app/Services.h"
 #include "app/frmMain.h"
+#include "ofx/ConvertOFX.h"
 
 namespace relvo {
 
-void showConvertOfxDialog(frmMain&) {}
+void showConvertOfxDialog(frmMain& window) {
+    ConvertOFX dialog(window);
+    dialog.fillIdentityAtOpening();
+    window.services().showModal(dialog);
+}
 
 }  // namespace relvo

@@ -56,8 +56,7 @@ TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConv
     const TsvStatement statement = parseTsvStatement(sourceBytes);
     if (statement.operations.empty()) return list;
     // The operation lines run to the end of the file, which gives the line number of each.
-    const int firstLineNumber =
-        static_cast<int>(splitLines(sourceBytes).size() - statement.operations.size()) + 1;
+    const int firstLineNumber = static_cast<int>(splitLines(sourceBytes).size() - statement.operations.size()) + 1;
     list.endDate = endDateOf(statement.operations.front().date);
 
     FitidSequence fitids;

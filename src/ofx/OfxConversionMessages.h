@@ -20,8 +20,7 @@ struct OfxConversionMessage {
 
 // The message of an outcome; nothing for Converted. The paths are shown as the user gave them.
 std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutcome& outcome,
-                                                         std::string_view sourcePath,
-                                                         std::string_view destinationPath);
+                                                         std::string_view sourcePath, std::string_view destinationPath);
 
 // The message of the first empty identity field, as the dialog also gives it when it opens.
 OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);

@@ -24,9 +24,12 @@ struct PrintSource {
 
 PrintSource printSourceOf(const frmMain& window, int tab) {
     switch (tab) {
-        case 1: return {window.ChemSourceOFX, window.TextOFX, !window.ChemSourceOFX->text().isEmpty()};
-        case 2: return {window.Text5, window.Text6, !window.Text6->isEmptyStatement()};
-        default: return {window.Text4, window.Text2, !window.Text4->text().isEmpty()};
+        case 1:
+            return {window.ChemSourceOFX, window.TextOFX, !window.ChemSourceOFX->text().isEmpty()};
+        case 2:
+            return {window.Text5, window.Text6, !window.Text6->isEmptyStatement()};
+        default:
+            return {window.Text4, window.Text2, !window.Text4->text().isEmpty()};
     }
 }
 
@@ -59,8 +62,13 @@ std::string toPrintableWindows1252(const QString& text) {
     if (auto bytes = toWindows1252(text)) return *bytes;
     std::string printable;
     for (const char32_t codePoint : text.toUcs4()) {
-        const auto byte = toWindows1252(QString::fromUcs4(&codePoint, 1));
-        printable += byte ? *byte : std::string("?");
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (const auto byte = toWindows1252(character)) {
+            printable += *byte;
+        } else {
+            // Some locales separate the time from "AM" with a narrow no-break space.
+            printable += character.at(0).isSpace() ? ' ' : '?';
+        }
     }
     return printable;
 }

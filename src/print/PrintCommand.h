@@ -19,7 +19,7 @@ std::string printDateText(const QDateTime& moment, const QLocale& locale);
 std::string printTimeText(const QDateTime& moment, const QLocale& locale);
 
 // Text for the printer: a character that Windows-1252 cannot hold (possible in a file name)
-// prints as "?" rather than losing the whole text.
+// prints as "?", or as a space when it is one, rather than losing the whole text.
 std::string toPrintableWindows1252(const QString& text);
 
 }  // namespace relvo

@@ -44,7 +44,8 @@ inline std::vector<std::string> recordsWithoutFitid(std::string_view ofx) {
 // The FITID of every record, in order.
 inline std::vector<std::string> fitidsOf(std::string_view ofx) {
     std::vector<std::string> fitids;
-    for (std::size_t start = ofx.find("<FITID>"); start != std::string_view::npos; start = ofx.find("<FITID>", start + 1)) {
+    for (std::size_t start = ofx.find("<FITID>"); start != std::string_view::npos;
+         start = ofx.find("<FITID>", start + 1)) {
         fitids.push_back(elementValue(ofx, "<FITID>", start));
     }
     return fitids;

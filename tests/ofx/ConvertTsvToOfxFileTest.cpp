@@ -119,10 +119,8 @@ TEST(ConvertTsvToOfxFile, UnwritableDestinationChangesNothing) {
 
 // Two statements of the same account: the second one starts with operations of the first.
 const std::vector<std::string> kMarch = {
-    "05/03/2024\tPRLV SEPA EDF\t-80,00",
-    "02/03/2024\tPAIEMENT PAR CARTE CAFE\t-3,50",
-    "02/03/2024\tPAIEMENT PAR CARTE CAFE\t-3,50",
-    "02/03/2024\tPAIEMENT PAR CARTE CAFE\t-3,50",
+    "05/03/2024\tPRLV SEPA EDF\t-80,00",          "02/03/2024\tPAIEMENT PAR CARTE CAFE\t-3,50",
+    "02/03/2024\tPAIEMENT PAR CARTE CAFE\t-3,50", "02/03/2024\tPAIEMENT PAR CARTE CAFE\t-3,50",
     "01/03/2024\tVIR SALAIRE\t2345,67",
 };
 const std::vector<std::string> kMarchOverlap = {
@@ -132,7 +130,8 @@ const std::vector<std::string> kMarchOverlap = {
 };
 
 TEST(ConvertTsvToOfxFitid, UniqueWithinAFileOfIdenticalOperations) {
-    const auto fitids = fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
+    const auto fitids =
+        fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     ASSERT_EQ(fitids.size(), 5u);
     EXPECT_EQ((std::set<std::string>(fitids.begin(), fitids.end())).size(), 5u);
     EXPECT_EQ(fitids[1], makeFitid("02/03/2024", "PAIEMENT PAR CARTE CAFE", "-3,50", 0));
@@ -140,7 +139,8 @@ TEST(ConvertTsvToOfxFitid, UniqueWithinAFileOfIdenticalOperations) {
 }
 
 TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
-    const auto march = fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
+    const auto march =
+        fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     // Options, identity and clock do not enter the FITID.
     const auto overlap = fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name},
                                                        BankIdentity{"9", "9", "9", "9"}, LocalDateTime{2030, 1, 1})

@@ -61,49 +61,87 @@ struct RecordCase {
 };
 
 const std::vector<RecordCase> kRecordCases = {
-    {"a card payment is ATM", {"28/05/2007\tCARTE ABC\t-45,30"}, false,
+    {"a card payment is ATM",
+     {"28/05/2007\tCARTE ABC\t-45,30"},
+     false,
      {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-45.30<FITID>*<MEMO>CARTE ABC</STMTTRN>"}},
-    {"CARTE followed by a letter is PAYMENT", {"28/05/2007\tCARTEX ABC\t-10"}, false,
+    {"CARTE followed by a letter is PAYMENT",
+     {"28/05/2007\tCARTEX ABC\t-10"},
+     false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-10.00<FITID>*<MEMO>CARTEX ABC</STMTTRN>"}},
-    {"DEBIT CARTE BANCAIRE is POS", {"28/05/2007\tDEBIT CARTE BANCAIRE 12\t-12,5"}, false,
+    {"DEBIT CARTE BANCAIRE is POS",
+     {"28/05/2007\tDEBIT CARTE BANCAIRE 12\t-12,5"},
+     false,
      {"<STMTTRN><TRNTYPE>POS<DTPOSTED>20070528<TRNAMT>-12.50<FITID>*<MEMO>DEBIT CARTE BANCAIRE 12</STMTTRN>"}},
-    {"any other debit is PAYMENT", {"28/05/2007\tPRLV SEPA EDF\t-80,00"}, false,
+    {"any other debit is PAYMENT",
+     {"28/05/2007\tPRLV SEPA EDF\t-80,00"},
+     false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-80.00<FITID>*<MEMO>PRLV SEPA EDF</STMTTRN>"}},
-    {"a cheque carries its number", {"28/05/2007\tCHEQUE N\xB0 1234567\t-250,00"}, false,
+    {"a cheque carries its number",
+     {"28/05/2007\tCHEQUE N\xB0 1234567\t-250,00"},
+     false,
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-250.00<FITID>*<CHECKNUM>1234567<MEMO>CHEQUE N\xB0 "
       "1234567</STMTTRN>"}},
-    {"the cheque number is the label's characters 11 to 18", {"28/05/2007\tCHEQUE N\xB0 123456789\t-1"}, false,
+    {"the cheque number is the label's characters 11 to 18",
+     {"28/05/2007\tCHEQUE N\xB0 123456789\t-1"},
+     false,
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>12345678<MEMO>CHEQUE N\xB0 "
       "123456789</STMTTRN>"}},
-    {"CHEQUE alone is CHECK with an empty number", {"28/05/2007\tCHEQUE\t-10"}, false,
+    {"CHEQUE alone is CHECK with an empty number",
+     {"28/05/2007\tCHEQUE\t-10"},
+     false,
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-10.00<FITID>*<CHECKNUM><MEMO>CHEQUE</STMTTRN>"}},
-    {"a credit labelled CHEQUE N\xB0 is DIRECTDEP without number", {"28/05/2007\tCHEQUE N\xB0 1234567\t120"}, false,
+    {"a credit labelled CHEQUE N\xB0 is DIRECTDEP without number",
+     {"28/05/2007\tCHEQUE N\xB0 1234567\t120"},
+     false,
      {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>120.00<FITID>*<MEMO>CHEQUE N\xB0 1234567</STMTTRN>"}},
-    {"amounts below one have no leading zero", {"28/05/2007\tA\t0,5", "28/05/2007\tB\t-0,05"}, false,
+    {"amounts below one have no leading zero",
+     {"28/05/2007\tA\t0,5", "28/05/2007\tB\t-0,05"},
+     false,
      {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>.50<FITID>*<MEMO>A</STMTTRN>",
       "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-.05<FITID>*<MEMO>B</STMTTRN>"}},
-    {"rounding is half away from zero", {"28/05/2007\tA\t-1,005", "28/05/2007\tB\t2,675"}, false,
+    {"rounding is half away from zero",
+     {"28/05/2007\tA\t-1,005", "28/05/2007\tB\t2,675"},
+     false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.01<FITID>*<MEMO>A</STMTTRN>",
       "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>2.68<FITID>*<MEMO>B</STMTTRN>"}},
-    {"a zero amount gives no record", {"28/05/2007\tA\t0,00", "27/05/2007\tB\t-1"}, false,
+    {"a zero amount gives no record",
+     {"28/05/2007\tA\t0,00", "27/05/2007\tB\t-1"},
+     false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070527<TRNAMT>-1.00<FITID>*<MEMO>B</STMTTRN>"}},
-    {"a line with fewer than three fields gives no record", {"28/05/2007\tA", "28/05/2007", "27/05/2007\tB\t-1"},
-     false, {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070527<TRNAMT>-1.00<FITID>*<MEMO>B</STMTTRN>"}},
-    {"fields after the third change nothing", {"28/05/2007\tA\t-1\tX\tY\tZ"}, false,
+    {"a line with fewer than three fields gives no record",
+     {"28/05/2007\tA", "28/05/2007", "27/05/2007\tB\t-1"},
+     false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070527<TRNAMT>-1.00<FITID>*<MEMO>B</STMTTRN>"}},
+    {"fields after the third change nothing",
+     {"28/05/2007\tA\t-1\tX\tY\tZ"},
+     false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO>A</STMTTRN>"}},
-    {"a two-line label gives its first line", {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE\"\t-18,90"}, false,
+    {"a two-line label gives its first line",
+     {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE\"\t-18,90"},
+     false,
      {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527</STMTTRN>"}},
-    {"&C in a label cuts it there", {"28/05/2007\tACHAT&CIE\t-3"}, false,
+    {"&C in a label cuts it there",
+     {"28/05/2007\tACHAT&CIE\t-3"},
+     false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>ACHAT</STMTTRN>"}},
-    {"double quotes never reach the output", {"28/05/2007\tLE \"BON\" COIN\t\"-3,50\""}, false,
+    {"double quotes never reach the output",
+     {"28/05/2007\tLE \"BON\" COIN\t\"-3,50\""},
+     false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>LE BON COIN</STMTTRN>"}},
-    {"inverted: a debit becomes positive", {"28/05/2007\tCARTE A\t-45,3", "28/05/2007\tB\t-0,05"}, true,
+    {"inverted: a debit becomes positive",
+     {"28/05/2007\tCARTE A\t-45,3", "28/05/2007\tB\t-0,05"},
+     true,
      {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>45.30<FITID>*<MEMO>CARTE A</STMTTRN>",
       "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>.05<FITID>*<MEMO>B</STMTTRN>"}},
-    {"inverted: a credit stays DIRECTDEP, negative", {"28/05/2007\tVIR\t120", "28/05/2007\tB\t0,5"}, true,
+    {"inverted: a credit stays DIRECTDEP, negative",
+     {"28/05/2007\tVIR\t120", "28/05/2007\tB\t0,5"},
+     true,
      {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>-120.00<FITID>*<MEMO>VIR</STMTTRN>",
       "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>-.50<FITID>*<MEMO>B</STMTTRN>"}},
-    {"inverted: a cheque stays CHECK, positive", {"28/05/2007\tCHEQUE N\xB0 0000042\t-60"}, true,
+    {"inverted: a cheque stays CHECK, positive",
+     {"28/05/2007\tCHEQUE N\xB0 0000042\t-60"},
+     true,
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>60.00<FITID>*<CHECKNUM>0000042<MEMO>CHEQUE N\xB0 "
       "0000042</STMTTRN>"}},
 };
@@ -119,7 +157,8 @@ TEST(ConvertTsvToOfx, RecordOfEachKindOfLine) {
 }
 
 TEST(ConvertTsvToOfx, LabelElementIsSetOverTheWholeList) {
-    const std::vector<std::string> lines = {"28/05/2007\tCHEQUE N\xB0 1234567\t-250", "27/05/2007\tVU <NAME> ET <MEMO>\t5"};
+    const std::vector<std::string> lines = {"28/05/2007\tCHEQUE N\xB0 1234567\t-250",
+                                            "27/05/2007\tVU <NAME> ET <MEMO>\t5"};
 
     const std::string notes = convert(lines, {false, CommentField::notes}).ofxText;
     EXPECT_EQ(notes.find("<NAME>"), std::string::npos);
@@ -146,13 +185,22 @@ struct DatesCase {
 const DatesCase kDatesCases[] = {
     {"a single operation gives every date", {"28/05/2007\tCARTE ABC\t-45,30"}, "20070528", "20070528", 1},
     {"newest first: DTEND from the first line, DTSTART from the last",
-     {"30/05/2007\tA\t-1", "29/05/2007\tB\t-1", "01/05/2007\tC\t-1"}, "20070501", "20070530", 3},
+     {"30/05/2007\tA\t-1", "29/05/2007\tB\t-1", "01/05/2007\tC\t-1"},
+     "20070501",
+     "20070530",
+     3},
     {"oldest first is not sorted", {"01/05/2007\tA\t-1", "30/05/2007\tB\t-1"}, "20070530", "20070501", 2},
     {"an empty last line adds nothing", {"30/05/2007\tA\t-1", "29/05/2007\tB\t-1", ""}, "20070529", "20070530", 2},
-    {"the last line yields no record but gives its date", {"30/05/2007\tA\t-1", "29/05/2007\tB\t0"}, "20070529",
-     "20070530", 1},
-    {"a closing line without amount gives its characters", {"30/05/2007\tA\t-1", "Solde final\t13 999,99"},
-     "finaldeSo", "20070530", 1},
+    {"the last line yields no record but gives its date",
+     {"30/05/2007\tA\t-1", "29/05/2007\tB\t0"},
+     "20070529",
+     "20070530",
+     1},
+    {"a closing line without amount gives its characters",
+     {"30/05/2007\tA\t-1", "Solde final\t13 999,99"},
+     "finaldeSo",
+     "20070530",
+     1},
     {"DTPOSTED takes up to ten characters from the 7th", {"30/05/2007 X\tA\t-1"}, "2007 X0530", "20070530", 1},
 };
 
@@ -210,8 +258,8 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
 
 TEST(ConvertTsvToOfx, LinesWithoutAmountAreLeftOutAndNumbered) {
     // Heading on line 1, operations from line 2.
-    const auto outcome =
-        convert({"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4", "26/05/2007\tD\t0", "", "25/05/2007\tE\tx"});
+    const auto outcome = convert(
+        {"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4", "26/05/2007\tD\t0", "", "25/05/2007\tE\tx"});
     ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
     EXPECT_EQ(recordsWithoutFitid(outcome.ofxText).size(), 1u);
     EXPECT_EQ(outcome.linesWithoutAmount, (std::vector<int>{3, 4, 7}));

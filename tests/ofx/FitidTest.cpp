@@ -36,7 +36,8 @@ TEST(MakeFitid, FieldBoundariesMatter) {
 
 TEST(MakeFitid, StaysWithinTheAllowedCharactersAndLength) {
     const std::string awkwardLabel = "\"CHEQUE N\xB0 12\n34\"&C<NAME>\xFF";
-    for (const std::size_t rank : {std::size_t{0}, std::size_t{9}, std::size_t{123456}, std::size_t{999'999'999'999'999}}) {
+    for (const std::size_t rank :
+         {std::size_t{0}, std::size_t{9}, std::size_t{123456}, std::size_t{999'999'999'999'999}}) {
         SCOPED_TRACE(rank);
         const std::string fitid = makeFitid("31/12/2023", awkwardLabel, "-1 234,56", rank);
         EXPECT_LE(fitid.size(), 32u);

@@ -1,7 +1,6 @@
-#include "print/PrintStatement.h"
-
 #include <gtest/gtest.h>
 
+#include "print/PrintStatement.h"
 #include "print/RecordingPrinterDevice.h"
 
 namespace relvo {
@@ -101,7 +100,8 @@ TEST(PrintStatement, BodyLinesFollowTheBreaksTheViewShows) {
         {"last line without break", "a\r\nb", {"a", "b"}},
         {"CR CR LF of the laid-out OFX is one break", "<OFX>\r\r\n<BANKMSGSRSV1>\r\r\n", {"<OFX>", "<BANKMSGSRSV1>"}},
         {"lone CR", "a\rb", {"a", "b"}},
-        {"lone LF inside a quoted label", "\"CARTE X4527\nLIBRAIRIE\"\t-18,90\r\n",
+        {"lone LF inside a quoted label",
+         "\"CARTE X4527\nLIBRAIRIE\"\t-18,90\r\n",
          {"\"CARTE X4527", "LIBRAIRIE\"\t-18,90"}},
         {"empty lines kept", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}},
         {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},

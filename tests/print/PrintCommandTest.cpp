@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QTabWidget>
+#include <regex>
+
+#include "app/StatementView.h"
+#include "app/frmMain.h"
+#include "print/PdfTools.h"
+#include "print/PrintCommand.h"
+#include "print/QtPrinterDevice.h"
+#include "print/RecordingPrinterDevice.h"
+#include "support/ScriptedServices.h"
+#include "support/TempFolder.h"
+
+namespace relvo {
+namespace {
+
+using test::printedTexts;
+using test::RecordingPrinterDevice;
+using Lines = std::vector<std::string>;
+
+const QString kNothingToPrint = QStringLiteral("Vous devez ouvrir un fichier avant de l'imprimer");
+const QString kCourier = QStringLiteral("MS Courrier New");
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    // What the Open command leaves on a tab: its source path and its source view.
+    void opened(int tab, const QString& path, const std::string& body) {
+        QLineEdit* const pathBoxes[] = {window.Text4, window.ChemSourceOFX, window.Text5};
+        StatementView* const views[] = {window.Text2, window.TextOFX, window.Text6};
+        pathBoxes[tab]->setText(path);
+        views[tab]->showStatement(body);
+    }
+
+    // Runs the command on the tab with a recording printer and gives back what was drawn.
+    RecordingPrinterDevice::Log printOn(int tab) {
+        auto device = std::make_unique<RecordingPrinterDevice>();
+        const auto log = device->log();
+        services.expectPrintDialog(std::move(device));
+        window.SSTab1->setCurrentIndex(tab);
+        window.mnu_Print->trigger();
+        return *log;
+    }
+
+    test::ScriptedServices services;
+    test::TempFolder folder;
+    frmMain window{services, folder.path()};
+};
+
+TEST_F(PrintCommandTest, RefusesWithoutAFileAndChangesTheViewFontFirst) {
+    struct Case {
+        const char* name;
+        int tab;
+        bool emptyFileOpened;
+        StatementView* view;
+        bool courier;
+    };
+    const Case cases[] = {
+        {"TSV -> QIF, nothing open, font kept", 0, false, window.Text2, false},
+        {"OFX, nothing open", 1, false, window.TextOFX, true},
+        {"TSV -> OFX, nothing open", 2, false, window.Text6, true},
+        {"TSV -> OFX, empty file open: the view is tested", 2, true, window.Text6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.emptyFileOpened) opened(c.tab, QStringLiteral("/tmp/vide.tsv"), "");
+        window.SSTab1->setCurrentIndex(c.tab);
+        services.expectMessage(kNothingToPrint, QStringLiteral("Erreur !"), MessageIcon::warning);
+        window.mnu_Print->trigger();  // a Print dialog here would fail the script
+        services.verifyAllUsed();
+        EXPECT_EQ(c.view->font().family() == kCourier, c.courier) << c.view->font().family().toStdString();
+    }
+}
+
+TEST_F(PrintCommandTest, CancelInThePrintDialogIsSaidAndNothingPrinted) {
+    opened(0, QStringLiteral("/home/anne/mars.tsv"), "ligne\r\n");
+    services.expectPrintDialog(nullptr);
+    services.expectMessage(QStringLiteral("Vous avez annulé l'impression"), QStringLiteral("Annulation"),
+                           MessageIcon::information);
+    window.mnu_Print->trigger();
+}
+
+TEST_F(PrintCommandTest, PrintsTheTabsOwnPathAndView) {
+    // Every tab holds something, so that a box read from the wrong tab shows.
+    opened(0, QStringLiteral("C:\\Banque\\qif.tsv"), "QIF 1\r\nQIF 2\r\n");
+    opened(1, QStringLiteral("/home/anne/relevé.ofx"), "\r\r\n<OFX>\r\r\n</OFX>\r\r\n");
+    opened(2, QStringLiteral("/home/anne/ofx.tsv"), "OFX 1\r\n");
+    window.Text3->setText(QStringLiteral("/tmp/destination.qif"));
+    window.Text8->setText(QStringLiteral("/tmp/destination.ofx"));
+    struct Case {
+        const char* name;
+        int tab;
+        const char* orientation;
+        const char* origin;
+        Lines texts;
+    };
+    const Case cases[] = {
+        {"TSV -> QIF",
+         0,
+         "orientation portrait",
+         "origin -10,-8",
+         {"Nom du fichier : Banque\\qif.tsv", "", "", "QIF 1", "QIF 2"}},
+        {"OFX",
+         1,
+         "orientation landscape",
+         "origin -10,-8",
+         {"Nom du fichier : /home/anne/relev\xE9.ofx", "", "", "", "<OFX>", "</OFX>"}},
+        {"TSV -> OFX",
+         2,
+         "orientation portrait",
+         "origin -15,-8",
+         {"Nom du fichier : /home/anne/ofx.tsv", "", "", "OFX 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto log = printOn(c.tab);
+        EXPECT_NE(std::find(log.begin(), log.end(), c.orientation), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), c.origin), log.end());
+        const Lines texts = printedTexts(log);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(Lines(texts.begin() + 2, texts.end()), c.texts);
+        EXPECT_EQ(log.back(), "end");
+    }
+    EXPECT_TRUE(services.shownMessages.empty());
+}
+
+TEST_F(PrintCommandTest, EmptyFileOnTheQifTabPrintsTheHeaderAlone) {
+    opened(0, QStringLiteral("/tmp/vide.tsv"), "");
+    const Lines texts = printedTexts(printOn(0));
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "Relev\xE9 d'op\xE9rations");
+    EXPECT_EQ(texts[2], "Nom du fichier : /tmp/vide.tsv");
+}
+
+TEST_F(PrintCommandTest, HeaderDateAndTimeAreTheRegionalShortDateAndLongTime) {
+    const QDateTime before = QDateTime::currentDateTime();
+    opened(0, QStringLiteral("/tmp/a.tsv"), "x\r\n");
+    const std::string dateLine = printedTexts(printOn(0)).at(1);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    // The date of one of the two moments, then the time with its seconds.
+    const std::regex shape("Date d 'impression : (.+) \xE0 [0-9]{1,2}:[0-9]{2}:[0-9]{2}");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(dateLine, parts, shape)) << dateLine;
+    const std::string date = parts[1].str();
+    EXPECT_TRUE(date == printDateText(before, QLocale::system()) || date == printDateText(after, QLocale::system()))
+        << date;
+}
+
+TEST(PrintDateTime, FollowsTheLocaleWithoutTimeZone) {
+    const QDateTime moment(QDate(2007, 5, 14), QTime(9, 5, 7));
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {"France", QLocale(QLocale::French, QLocale::France), "14/05/2007", "09:05:07"},
+        {"United States", QLocale(QLocale::English, QLocale::UnitedStates), "5/14/07", "9:05:07 AM"},
+        {"Germany", QLocale(QLocale::German, QLocale::Germany), "14.05.07", "09:05:07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printDateText(moment, c.locale), c.date);
+        EXPECT_EQ(printTimeText(moment, c.locale), c.time);
+    }
+}
+
+TEST(PrintableWindows1252, KeepsWhatTheCodePageHoldsAndMarksTheRest) {
+    struct Case {
+        const char* name;
+        QString text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"accents of the code page", QStringLiteral("/home/zoë/relevé.tsv"), "/home/zo\xEB/relev\xE9.tsv"},
+        {"characters outside it", QStringLiteral("/tmp/日本.tsv"), "/tmp/??.tsv"},
+        {"narrow no-break space of a time", QStringLiteral("9:05:07\u202FAM"), "9:05:07 AM"},
+        {"one character beyond 16 bits", QString::fromUcs4(U"/tmp/\U0001F4B6.tsv"), "/tmp/?.tsv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(toPrintableWindows1252(c.text), c.bytes);
+    }
+}
+
+TEST_F(PrintCommandTest, PrintsTheOfxTabToAPdfFileOnLandscapeA4) {
+    const auto pdf = folder.path() / "impression.pdf";
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf.string()));
+    services.expectPrintDialog(std::make_unique<QtPrinterDevice>(std::move(printer)));
+    opened(1, QStringLiteral("/home/anne/relevé.ofx"),
+           "\r\r\n<OFX>\r\r\n<STMTTRN>\r\r\n<NAME>CAF\xC9\r\r\n</STMTTRN>\r\r\n</OFX>\r\r\n");
+    window.SSTab1->setCurrentIndex(1);
+    window.mnu_Print->trigger();
+
+    const std::string info = test::pdfInfo(pdf);
+    EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    const std::string text = test::pdfText(pdf, 1, 1);
+    const std::regex expected(
+        "\\s*Relevé d'opérations\n"
+        "\\s*Date d 'impression : .+ à [0-9:]+\n"
+        "\\s*Nom du fichier : /home/anne/relevé.ofx\n"
+        "\\s*<OFX>\n\\s*<STMTTRN>\n\\s*<NAME>CAFÉ\n\\s*</STMTTRN>\n\\s*</OFX>\n\\s*");
+    EXPECT_TRUE(std::regex_match(text, expected)) << text;
+}
+
+}  // namespace
+}  // namespace relvo

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+
+#include "print/PdfTools.h"
+#include "print/PrintStatement.h"
+#include "print/PrinterChoice.h"
+#include "print/QtPrinterDevice.h"
+#include "support/TempFolder.h"
+
+namespace relvo {
+namespace {
+
+using test::findWord;
+using test::kPointsPerMillimetre;
+using test::pdfWords;
+
+// A device that prints to a PDF file, as when the user picks printing to a file.
+std::unique_ptr<QtPrinterDevice> pdfDevice(const std::filesystem::path& pdf) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf.string()));
+    return std::make_unique<QtPrinterDevice>(std::move(printer));
+}
+
+// Top-left corner of the printable area on the sheet, in points.
+QPointF printableCorner(const QtPrinterDevice& device) { return device.printer().pageRect(QPrinter::Point).topLeft(); }
+
+std::string numberedLines(int count) {
+    std::string body;
+    for (int line = 1; line <= count; ++line) body += "Ligne" + std::to_string(1000 + line) + "\r\n";
+    return body;
+}
+
+class QtPrinterDeviceTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    std::filesystem::path pdf = folder.path() / "releve.pdf";
+};
+
+TEST_F(QtPrinterDeviceTest, PrintsTheStatementOnA4InTheTabsOrientation) {
+    struct Case {
+        const char* name;
+        int tab;
+        const char* pageSize;
+    };
+    const Case cases[] = {
+        {"TSV tab, portrait", 0, "Page size:       595 x 842 pts (A4)"},
+        {"OFX tab, landscape", 1, "Page size:       842 x 595 pts (A4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = pdfDevice(pdf);
+        printStatement({c.tab, "/home/anne/Relev\xE9s/mars.tsv", "06/03/2024\tCAF\xC9 DES ARTS\t-3,50\r\nSolde\r\n"},
+                       "14/05/2007", "09:05:07", *device);
+        const std::string info = test::pdfInfo(pdf);
+        EXPECT_NE(info.find(c.pageSize), std::string::npos) << info;
+        EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+        const std::string text = test::pdfText(pdf, 1, 1);
+        for (const char* expected : {"Relevé d'opérations", "Date d 'impression : 14/05/2007 à 09:05:07",
+                                     "Nom du fichier : /home/anne/Relevés/mars.tsv", "CAFÉ DES ARTS", "Solde"}) {
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing from:\n" << text;
+        }
+    }
+}
+
+TEST_F(QtPrinterDeviceTest, CourierNewIsAFixedPitchEightPointFontAndTabsReachColumnsOfEight) {
+    auto device = pdfDevice(pdf);
+    printStatement({0, "/tmp/a.tsv", "06/03/2024\tPRLV\r\nabc\tX\r\n"}, "14/05/2007", "09:05:07", *device);
+    EXPECT_NE(test::pdfFonts(pdf).find("LiberationMono"), std::string::npos) << test::pdfFonts(pdf);
+    const auto words = pdfWords(pdf);
+    // At 8 points a fixed-pitch character is 0.6 em wide: 4.8 points.
+    const double column = 0.6 * 8;
+    const auto date = findWord(words, "06/03/2024");
+    EXPECT_NEAR(findWord(words, "PRLV").left - date.left, 16 * column, 0.5);
+    EXPECT_NEAR(findWord(words, "X").left - date.left, 8 * column, 0.5);
+}
+
+TEST_F(QtPrinterDeviceTest, HeaderAboveTheRuleBodyBelowAndTheOfxTabFiveMillimetresRight) {
+    double leftOnTab[3] = {};
+    for (const int tab : {0, 2}) {
+        SCOPED_TRACE(tab);
+        auto device = pdfDevice(pdf);
+        printStatement({tab, "/tmp/a.tsv", "Corps\r\n"}, "14/05/2007", "09:05:07", *device);
+        const QPointF corner = printableCorner(*device);
+        const auto words = pdfWords(pdf);
+        const auto title = findWord(words, "Relevé");
+        const auto fileName = findWord(words, "/tmp/a.tsv");
+        const auto body = findWord(words, "Corps");
+        const double rule = corner.y() + 20 * kPointsPerMillimetre;
+        // The first line starts 8 mm below the area's top; its glyph box begins a little lower.
+        EXPECT_NEAR(title.top, corner.y() + 8 * kPointsPerMillimetre, 2.0);
+        EXPECT_LT(fileName.top + 8, rule);
+        EXPECT_GT(body.top, rule);
+        EXPECT_DOUBLE_EQ(body.left, title.left);
+        leftOnTab[tab] = title.left - corner.x();
+    }
+    EXPECT_NEAR(leftOnTab[0], 10 * kPointsPerMillimetre, 1.0);
+    EXPECT_NEAR(leftOnTab[2] - leftOnTab[0], 5 * kPointsPerMillimetre, 0.1);
+}
+
+TEST_F(QtPrinterDeviceTest, LongBodyGoesOnOverNewPagesWithoutTheHeader) {
+    auto device = pdfDevice(pdf);
+    printStatement({0, "/tmp/a.tsv", numberedLines(200)}, "14/05/2007", "09:05:07", *device);
+    const QRectF area = device->printer().pageRect(QPrinter::Point);
+
+    const std::string info = test::pdfInfo(pdf);
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    EXPECT_EQ(test::pdfText(pdf, 2, 3).find("Relev"), std::string::npos) << "header repeated";
+
+    // Every line once and in order, none below the printable area, each new page going on at the
+    // origin's height (8 mm below the area's top).
+    const auto words = pdfWords(pdf);
+    const double firstLineTop = findWord(words, "Relevé").top;
+    std::vector<test::PdfWord> lines;
+    for (const auto& word : words) {
+        if (word.text.rfind("Ligne", 0) == 0) lines.push_back(word);
+    }
+    ASSERT_EQ(lines.size(), 200u);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        SCOPED_TRACE(lines[index].text);
+        EXPECT_EQ(lines[index].text, "Ligne" + std::to_string(1001 + index));
+        EXPECT_LT(lines[index].top, area.bottom());
+        if (index > 0 && lines[index].page != lines[index - 1].page) {
+            EXPECT_EQ(lines[index].page, lines[index - 1].page + 1);
+            EXPECT_NEAR(lines[index].top, firstLineTop, 0.01);
+        }
+    }
+}
+
+TEST(PrinterChoice, CancelInQtsPrintDialogGivesNoDevice) {
+    bool printDialogShown = false;
+    // Once the dialog runs its own event loop, the user cancels it.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        printDialogShown = dialog != nullptr;
+        if (dialog) dialog->reject();
+    });
+    EXPECT_EQ(choosePrinterWithDialog(nullptr), nullptr);
+    EXPECT_TRUE(printDialogShown);
+}
+
+}  // namespace
+}  // namespace relvo
