@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -227,6 +229,9 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
     SSTab1->addTab(tab1, QStringLiteral("Modification de fichier OFX"));
     SSTab1->addTab(tab2, QStringLiteral("Conversion de fichier TSV -> OFX"));
     SSTab1->setCurrentIndex(0);
+    SSTab1->setAccessibleName(QStringLiteral("Onglets"));
+    // A frame inside another would otherwise be announced with the outer frame's caption.
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) frame->setAccessibleName(frame->title());
 
     connect(mnu_ouvrir, &QAction::triggered, this, &frmMain::runOpen);
     connect(mnu_Saveas, &QAction::triggered, this, &frmMain::runSaveAs);
@@ -248,6 +253,11 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
     // A fixed window of about 867 by 635 pixels at 96 dpi, larger when the fonts need it.
     adjustSize();
     setFixedSize(sizeHint().expandedTo(QSize(851, 596)));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(), size());
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
 }
 
 frmMain::~frmMain() = default;

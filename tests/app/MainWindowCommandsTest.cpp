@@ -1,0 +1,109 @@
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "MainWindowFixture.h"
+#include "app/StatementView.h"
+
+namespace relvo::test {
+namespace {
+
+struct GuardCase {
+    const char* name;
+    QAction* frmMain::*command;
+    int tab;
+};
+
+const GuardCase kGuards[] = {
+    {"mnu_Convert", &frmMain::mnu_Convert, 0},
+    {"mnu_OFX", &frmMain::mnu_OFX, 1},
+    {"mnu_ConvertOFX", &frmMain::mnu_ConvertOFX, 2},
+};
+
+TEST_F(MainWindowTest, EditionCommandsRefuseToRunOnAnotherTab) {
+    // A source on every tab, so that only the tab can stop the commands.
+    openOnTab(0, folder.write("releve.tsv", tsvStatement(3)));
+    openOnTab(1, folder.write("releve.ofx", "<OFX></OFX>"));
+    openOnTab(2, folder.write("releve2.tsv", tsvStatement(3)));
+    for (const auto& guard : kGuards) {
+        for (int tab = 0; tab < 3; ++tab) {
+            if (tab == guard.tab) continue;
+            SCOPED_TRACE(std::string(guard.name) + " on tab " + std::to_string(tab));
+            window.SSTab1->setCurrentIndex(tab);
+            const auto before = stateOfWindow();
+            services.expectMessage(kWrongTab, QStringLiteral("Onglet en cours"), MessageIcon::information);
+            (window.*guard.command)->trigger();
+            services.verifyAllUsed();
+            EXPECT_EQ(stateOfWindow(), before);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, EditionCommandsRefuseToRunWithoutASource) {
+    for (const auto& guard : kGuards) {
+        SCOPED_TRACE(guard.name);
+        window.SSTab1->setCurrentIndex(guard.tab);
+        const auto before = stateOfWindow();
+        services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
+        (window.*guard.command)->trigger();
+        services.verifyAllUsed();
+        EXPECT_EQ(stateOfWindow(), before);
+    }
+}
+
+TEST_F(MainWindowTest, QifConversionTakesAnOpenedEmptyFileForNoSource) {
+    openOnTab(0, folder.write("vide.tsv", ""));
+    ASSERT_FALSE(window.Text4->text().isEmpty());
+    services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
+    window.mnu_Convert->trigger();
+}
+
+TEST_F(MainWindowTest, OfxModificationTestsThePathNotTheView) {
+    window.SSTab1->setCurrentIndex(1);
+    window.TextOFX->showStatement("<OFX>");
+    services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
+    window.mnu_OFX->trigger();
+}
+
+TEST_F(MainWindowTest, QuitAnsweredNoKeepsEverything) {
+    openOnTab(0, folder.write("releve.tsv", tsvStatement(2)));
+    openOnTab(1, folder.write("releve.ofx", "<OFX><STMTTRN></OFX>"));
+    openOnTab(2, folder.write("autre.tsv", tsvStatement(1)));
+    window.NomOFX->setChecked(true);
+    window.Text3->setText(QStringLiteral("/tmp/choisi.qif"));
+    window.SSTab1->setCurrentIndex(1);
+    window.show();
+    const auto before = stateOfWindow();
+    const QString clipboard = services.clipboard;
+
+    services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, false);
+    window.mnu_quit->trigger();
+    services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, false);
+    window.QuitterOFX->click();
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(stateOfWindow(), before);
+    EXPECT_EQ(services.clipboard, clipboard);
+}
+
+TEST_F(MainWindowTest, QuitAnsweredYesClosesEveryWindow) {
+    window.show();
+    window.loadedPref = new QDialog(&window);
+    services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, true);
+    window.mnu_quit->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.loadedPref.isNull()) << "the hidden preferences form must be discarded";
+}
+
+TEST_F(MainWindowTest, CloseBoxEndsWithoutAsking) {
+    window.show();
+    // Any question here would be an unscripted prompt and fail the test.
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace relvo::test

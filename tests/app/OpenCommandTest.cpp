@@ -1,0 +1,203 @@
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "MainWindowFixture.h"
+#include "OfxSample.h"
+#include "app/OpenLogic.h"
+#include "app/StatementView.h"
+#include "text/Lines.h"
+
+namespace relvo::test {
+namespace {
+
+const ShownMessage kTooBigMessage{kTooBig, QStringLiteral("Erreur !"), MessageIcon::error};
+
+TEST_F(MainWindowTest, OpeningOnTab0FillsItsBoxesAndPutsTheCountOnTheClipboard) {
+    window.Text1->showStatement("!Type:Bank\r\n");
+    window.Text3->setText(QStringLiteral("/tmp/tape.qif"));
+    const auto otherTabs = std::make_pair(stateOfTab(1), stateOfTab(2));
+    const auto file = folder.write("releve.mars.tsv", tsvStatement(12) + "Solde final\t1,00\r");
+
+    openOnTab(0, file);
+
+    EXPECT_EQ(window.Text4->text(), pathOf(file));
+    EXPECT_EQ(window.Text2->statementText(), tsvStatement(12) + "Solde final\t1,00\r\n");
+    EXPECT_TRUE(window.Text2->isEnabled());
+    EXPECT_EQ(window.Text3->text(), pathOf(folder.path() / "releve.mars.qif"));
+    EXPECT_EQ(window.Text1->statementText(), "");
+    EXPECT_EQ(services.clipboard, QStringLiteral("13"));
+    EXPECT_EQ(services.clipboardWrites, 1);
+    EXPECT_EQ(std::make_pair(stateOfTab(1), stateOfTab(2)), otherTabs);
+    EXPECT_EQ(window.currentTab(), 0);
+}
+
+struct CountCase {
+    const char* name;
+    std::string bytes;
+    const char* clipboard;
+};
+
+TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
+    const CountCase cases[] = {
+        {"twelve dated lines", tsvStatement(12), "12"},
+        {"trailing empty line", tsvStatement(12) + "\r\n", "13"},
+        {"no dated line", "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n", "0"},
+        {"empty file", "", "0"},
+        {"LF-only file beginning with a date", "01/03/2024\tA\t-1\n02/03/2024\tB\t-2\n", "1"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto file = folder.write("releve.tsv", testCase.bytes);
+        openOnTab(0, file);
+        EXPECT_EQ(services.clipboard.toStdString(), testCase.clipboard);
+        // The file is still shown and recorded, whatever its count.
+        EXPECT_EQ(window.Text4->text(), pathOf(file));
+        EXPECT_EQ(window.Text2->statementText(), joinWithCrLf(splitLines(testCase.bytes)));
+        EXPECT_EQ(window.Text3->text(), pathOf(folder.path() / "releve.qif"));
+    }
+}
+
+TEST_F(MainWindowTest, OpeningOnTab2LeavesTheClipboardAlone) {
+    services.clipboard = QStringLiteral("texte d'un autre programme");
+    window.Text9->showStatement("<OFX>");
+    const auto otherTabs = std::make_pair(stateOfTab(0), stateOfTab(1));
+    std::filesystem::create_directory(folder.path() / "dossier.mars");
+    const auto file = folder.write("dossier.mars/releve", tsvStatement(4));
+
+    openOnTab(2, file);
+
+    EXPECT_EQ(window.Text5->text(), pathOf(file));
+    EXPECT_EQ(window.Text6->statementText(), tsvStatement(4));
+    EXPECT_TRUE(window.Text6->isEnabled());
+    EXPECT_EQ(window.Text8->text(), pathOf(folder.path() / "dossier.ofx"))
+        << "without a dot in the name the path is cut inside the folder name";
+    EXPECT_EQ(window.Text9->statementText(), "");
+    EXPECT_EQ(services.clipboardWrites, 0);
+    EXPECT_EQ(services.clipboard, QStringLiteral("texte d'un autre programme"));
+    EXPECT_EQ(std::make_pair(stateOfTab(0), stateOfTab(1)), otherTabs);
+}
+
+TEST_F(MainWindowTest, OpeningOnTab1ShowsTheStatementLaidOutAndItsOperationCount) {
+    window.NomOFX->setChecked(true);
+    window.VirguleOFX->setChecked(true);
+    const auto otherTabs = std::make_pair(stateOfTab(0), stateOfTab(2));
+    const auto file = folder.write("releve.ofx", writtenOfxStatement());
+
+    openOnTab(1, file);
+
+    EXPECT_EQ(window.ChemSourceOFX->text(), pathOf(file));
+    const std::string text = writtenOfxStatement() + "\r\n";
+    EXPECT_EQ(window.TextOFX->statementText(), layoutOfxForDisplay(text, text));
+    EXPECT_TRUE(window.TextOFX->isEnabled());
+    EXPECT_EQ(window.Text7->text(), QStringLiteral("2"));
+    EXPECT_TRUE(window.NomOFX->isChecked());
+    EXPECT_TRUE(window.VirguleOFX->isChecked());
+    EXPECT_EQ(services.clipboardWrites, 0);
+    EXPECT_EQ(std::make_pair(stateOfTab(0), stateOfTab(2)), otherTabs);
+
+    // On screen every CR LF and CR CR LF is one line break.
+    const QStringList shown = window.TextOFX->toPlainText().split(QLatin1Char('\n'));
+    const QStringList expected = {
+        "OFXHEADER:100", "DATA:OFXSGML", "VERSION:102", "SECURITY:NONE", "ENCODING:USASCII", "CHARSET:1252",
+        "COMPRESSION:NONE", "OLDFILEUID:NONE", "NEWFILEUID:NONE", QString::fromStdString(kOfxSignOn),
+        QString::fromStdString(kOfxMessages), "", QString::fromStdString(kOfxAccount), "",
+        QString::fromStdString(kOfxListStart), "", QString::fromStdString(kOfxFirstOperation),
+        QString::fromStdString(kOfxSecondOperation), "", QString::fromStdString(kOfxClosing), ""};
+    EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+}
+
+TEST_F(MainWindowTest, OpeningAnotherFileReplacesTheTabsSource) {
+    openOnTab(1, folder.write("premier.ofx", "<STMTTRN><STMTTRN>"));
+    const auto second = folder.write("second.ofx", "<OFX>");
+    openOnTab(1, second);
+    EXPECT_EQ(window.ChemSourceOFX->text(), pathOf(second));
+    EXPECT_EQ(window.TextOFX->statementText(), "<OFX>\r\r\n");
+    EXPECT_EQ(window.Text7->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        const auto largest = folder.write("limite.tsv", std::string(65000, 'x'));
+        openOnTab(tab, largest);
+        EXPECT_EQ((tab == 1 ? window.ChemSourceOFX : tab == 0 ? window.Text4 : window.Text5)->text(), pathOf(largest));
+
+        window.Text1->showStatement("QIF");
+        window.Text9->showStatement("OFX");
+        const auto before = stateOfWindow();
+        const auto clipboardWrites = services.clipboardWrites;
+        openOnTab(tab, folder.write("trop-gros.tsv", std::string(65001, 'x')), kTooBigMessage);
+        EXPECT_EQ(stateOfWindow(), before);
+        EXPECT_EQ(services.clipboardWrites, clipboardWrites);
+    }
+}
+
+TEST_F(MainWindowTest, RefusesAFileWhoseSizeCannotBeRead) {
+    window.Text1->showStatement("QIF");
+    const auto before = stateOfWindow();
+    const std::filesystem::path unreadableSizes[] = {folder.path() / "absent.tsv", folder.path()};
+    for (const auto& path : unreadableSizes) {
+        SCOPED_TRACE(path.string());
+        openOnTab(0, path, kTooBigMessage);
+        EXPECT_EQ(stateOfWindow(), before);
+    }
+    EXPECT_EQ(services.clipboardWrites, 0);
+}
+
+TEST_F(MainWindowTest, ReportsAFileThatCannotBeRead) {
+    // A kernel file that passes the size check but refuses every read, root included.
+    const std::filesystem::path unreadable = "/proc/self/clear_refs";
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        window.Text1->showStatement("QIF");
+        window.Text9->showStatement("OFX");
+        window.SSTab1->setCurrentIndex(tab);
+        const auto before = stateOfWindow();
+        openOnTab(tab, unreadable,
+                  ShownMessage{QStringLiteral("Impossible d'ouvrir le fichier: /proc/self/clear_refs"),
+                               QStringLiteral("Ouverture de fichier..."), MessageIcon::information});
+        // Only the result view of a conversion tab has been emptied.
+        auto expected = before;
+        for (auto& box : expected) {
+            if (tab == 0 && box.rfind("Text1=", 0) == 0) box = "Text1=";
+            if (tab == 2 && box.rfind("Text9=", 0) == 0) box = "Text9=";
+        }
+        EXPECT_EQ(stateOfWindow(), expected);
+    }
+    EXPECT_EQ(services.clipboardWrites, 0);
+}
+
+TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
+    window.Text1->showStatement("QIF");
+    window.Text9->showStatement("OFX");
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        window.SSTab1->setCurrentIndex(tab);
+        const auto before = stateOfWindow();
+        services.expectOpenDialog(tab == 1 ? kOfxFilter : kTsvFilter, QString(), std::nullopt);
+        window.mnu_ouvrir->trigger();
+        services.verifyAllUsed();
+        EXPECT_EQ(stateOfWindow(), before);
+    }
+    EXPECT_EQ(services.clipboardWrites, 0);
+}
+
+TEST_F(MainWindowTest, ShowsTheShortSampleAsItIs) {
+    const std::filesystem::path sample = std::filesystem::path(RELVO_SAMPLES) / "releve-court.tsv";
+    openOnTab(0, sample);
+    EXPECT_EQ(services.clipboard, QStringLiteral("9"));
+    const auto shownLine = [this](int line) {
+        return window.Text2->document()->findBlockByNumber(line).text().toStdString();
+    };
+    EXPECT_EQ(shownLine(0), "Numéro de compte :\t30004 01234 00012345678 90");
+    EXPECT_EQ(shownLine(9), "04/03/2024\tCHEQUE N° 1234599\t-250,00");
+    EXPECT_EQ(shownLine(12), "07/03/2024\tVIR SEPA RECU /DE NOTAIRE\t12\u00A0345,00");
+    EXPECT_EQ(shownLine(13), "08/03/2024\t\"PAIEMENT PAR CARTE X4527");
+    EXPECT_EQ(shownLine(16), "Solde final\t13 999,99");
+}
+
+}  // namespace
+}  // namespace relvo::test
