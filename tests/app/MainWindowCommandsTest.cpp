@@ -7,6 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/StatementView.h"
+#include "settings/Settings.h"
 
 namespace relvo::test {
 namespace {
@@ -59,6 +60,14 @@ TEST_F(MainWindowTest, QifConversionTakesAnOpenedEmptyFileForNoSource) {
     ASSERT_FALSE(window.Text4->text().isEmpty());
     services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
     window.mnu_Convert->trigger();
+}
+
+TEST_F(MainWindowTest, OfxConversionTakesAnOpenedEmptyFileForASource) {
+    // A bank identity in the configuration, so that the dialog opens without a message of its own.
+    ASSERT_TRUE(saveSettings(folder.path(), Settings{"", BankIdentity{"12345", "11111", "1234567A123", "11"}}));
+    openOnTab(2, folder.write("vide.tsv", ""));
+    services.expectModal(QStringLiteral("ConvertOFX"));
+    window.mnu_ConvertOFX->trigger();
 }
 
 TEST_F(MainWindowTest, OfxModificationTestsThePathNotTheView) {
