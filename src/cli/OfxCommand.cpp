@@ -1,10 +1,155 @@
+#include <optional>
+
+#include "app/OpenLogic.h"
 #include "cli/CliCommands.h"
+#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/OfxConversionMessages.h"
+#include "settings/Settings.h"
+#include "text/FileIo.h"
+#include "text/TextReplace.h"
 
 namespace relvo::cli {
+namespace {
 
-int runOfxCommand(const std::vector<std::string>&, CliContext& context) {
-    context.err << "relvo-convert : commande non disponible\n";
-    return kWrongUsage;
+namespace fs = std::filesystem;
+
+struct OfxCommandLine {
+    OfxConversionOptions options;
+    // The parts of the identity given on the command line; the others come from the settings.
+    std::optional<std::string> bankCode, branchCode, accountNumber, ribKey;
+    std::optional<LocalDateTime> serverTime;
+    std::string source;
+    std::string destination;  // "-" for standard output
+};
+
+// Identity parts go into a Windows-1252 file: printable ASCII only, so that no byte is misread.
+bool isPrintableAscii(const std::string& text) {
+    for (const char character : text) {
+        if (character < 0x20 || character > 0x7E) return false;
+    }
+    return true;
+}
+
+// Nothing, after saying why, when the arguments are not an ofx command line.
+std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
+    OfxCommandLine line;
+    const std::pair<const char*, std::optional<std::string>*> identityOptions[] = {
+        {"--bank", &line.bankCode},
+        {"--branch", &line.branchCode},
+        {"--account", &line.accountNumber},
+        {"--key", &line.ribKey},
+    };
+    std::vector<std::string> files;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
+        std::optional<std::string>* identityPart = nullptr;
+        for (const auto& [name, part] : identityOptions) {
+            if (argument == name) identityPart = part;
+        }
+        if (identityPart) {
+            if (!hasValue || !isPrintableAscii(arguments[index + 1])) {
+                err << "relvo-convert ofx : " << argument << " attend une valeur en caractères ASCII\n";
+                return std::nullopt;
+            }
+            *identityPart = arguments[++index];
+        } else if (argument == "--server-time") {
+            if (!hasValue || !(line.serverTime = parseCompactDateTime(arguments[index + 1]))) {
+                err << "relvo-convert ofx : --server-time attend une date et une heure AAAAMMJJHHMMSS\n";
+                return std::nullopt;
+            }
+            ++index;
+        } else if (argument == "--invert") {
+            line.options.invertAmounts = true;
+        } else if (argument == "--name") {
+            line.options.commentField = CommentField::name;
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            err << "relvo-convert ofx : option inconnue « " << argument << " »\n";
+            return std::nullopt;
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (files.empty() || files.size() > 2) {
+        err << "relvo-convert ofx : il faut un fichier SOURCE et au plus une DESTINATION\n";
+        return std::nullopt;
+    }
+    line.source = files[0];
+    line.destination = files.size() == 2 ? files[1] : defaultDestinationPath(line.source, "ofx");
+    return line;
+}
+
+// The identity as the window reads it from the preferences (each part cut to the length of its
+// box), then the parts given on the command line.
+BankIdentity identityFor(const OfxCommandLine& line, const fs::path& programFolder) {
+    const BankIdentity stored = loadSettings(programFolder).bankIdentity;
+    return {line.bankCode.value_or(stored.bankCode.substr(0, 5)),
+            line.branchCode.value_or(stored.branchCode.substr(0, 5)),
+            line.accountNumber.value_or(stored.accountNumber.substr(0, 11)),
+            line.ribKey.value_or(stored.ribKey.substr(0, 2))};
+}
+
+// The window's message texts, with plain line ends for a terminal.
+std::string forTerminal(const std::string& message) { return replaceAll(message, "\r\n", "\n") + "\n"; }
+
+int exitStatusOf(OfxConversionOutcome::Kind kind) {
+    using Kind = OfxConversionOutcome::Kind;
+    switch (kind) {
+        case Kind::Converted:
+            return kDone;
+        case Kind::NotATsvStatement:
+        case Kind::BankIdentityIncomplete:
+            return kRefused;
+        case Kind::NoSourceOpened:
+        case Kind::CannotOpenSource:
+        case Kind::CannotWriteDestination:
+            return kFileError;
+    }
+    return kFileError;
+}
+
+OfxConversionOutcome failure(OfxConversionOutcome::Kind kind) {
+    OfxConversionOutcome outcome;
+    outcome.kind = kind;
+    return outcome;
+}
+
+// The conversion with the document written to standard output instead of a file.
+OfxConversionOutcome convertToOutput(const fs::path& source, const OfxConversionOptions& options,
+                                     const BankIdentity& identity, const LocalDateTime& now, std::ostream& out) {
+    const auto bytes = readFileBytes(source);
+    if (!bytes) return failure(OfxConversionOutcome::Kind::CannotOpenSource);
+    OfxConversionOutcome outcome = convertTsvBytesToOfx(*bytes, options, identity, now);
+    if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
+    if (!out.write(outcome.ofxText.data(), static_cast<std::streamsize>(outcome.ofxText.size())).flush()) {
+        return failure(OfxConversionOutcome::Kind::CannotWriteDestination);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context) {
+    const auto line = parseArguments(arguments, context.err);
+    if (!line) {
+        context.err << '\n' << kUsage;
+        return kWrongUsage;
+    }
+    // Reading the settings makes the program's folder the current one: the paths are fixed first.
+    const fs::path source = fs::absolute(line->source);
+    const fs::path destination = line->destination == "-" ? fs::path() : fs::absolute(line->destination);
+    const BankIdentity identity = identityFor(*line, context.programFolder);
+    const LocalDateTime now = line->serverTime.value_or(currentLocalDateTime());
+
+    const OfxConversionOutcome outcome = line->destination == "-"
+                                             ? convertToOutput(source, line->options, identity, now, context.out)
+                                             : convertTsvToOfx(true, source, destination, line->options, identity, now);
+    if (const auto message = ofxConversionMessage(outcome, line->source, line->destination)) {
+        context.err << forTerminal(message->text);
+    } else if (const auto warning = linesWithoutAmountWarning(outcome.linesWithoutAmount)) {
+        context.err << forTerminal(warning->text);
+    }
+    return exitStatusOf(outcome.kind);
 }
 
 }  // namespace relvo::cli

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "ofx/ConvertTsvToOfx.h"
+#include "settings/Settings.h"
+#include "support/TempFolder.h"
+
+namespace relvo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::TempFolder;
+
+const std::string kDataFolder = std::string(RELVO_TEST_DATA) + "/ofx/conversion/";
+const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
+const std::string kIdentityHint = "\nParamétrez vos données bancaires dans le Menu Options\n";
+
+struct OfxRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class OfxCommand : public ::testing::Test {
+protected:
+    OfxRun run(std::vector<std::string> arguments) {
+        std::ostringstream out;
+        std::ostringstream err;
+        CliContext context{programFolder.path(), out, err};
+        arguments.insert(arguments.begin(), "ofx");
+        OfxRun result;
+        result.status = runCli(arguments, context);
+        result.out = out.str();
+        result.err = err.str();
+        return result;
+    }
+
+    void writeSettings(const BankIdentity& identity) {
+        programFolder.write(std::string(kSettingsFileName), settingsFileText(Settings{"", identity}));
+    }
+
+    // A copy of a statement of the test data in the test's own folder.
+    fs::path copyOfStatement(const std::string& name) const {
+        return folder.write(name, readBytes(kDataFolder + name));
+    }
+
+    TempFolder programFolder;  // where the configuration file lives
+    TempFolder folder;         // the user's files
+};
+
+TEST_F(OfxCommand, WritesBesideTheSourceTheBytesOfTheWindow) {
+    writeSettings(kIdentity);
+    const auto source = copyOfStatement("worked-example.tsv");
+    const OfxRun result = run({"--server-time", "20070530090507", source.string()});
+    EXPECT_EQ(result.status, kDone);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(readBytes(folder.path() / "worked-example.ofx"), readBytes(kDataFolder + "worked-example.ofx"));
+}
+
+TEST_F(OfxCommand, TakesTheDialogsOptionsAndTheIdentityOptions) {
+    const auto source = copyOfStatement("statement-of-every-kind.tsv");
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* golden;
+    } cases[] = {
+        {"label in MEMO", {}, "statement-of-every-kind.ofx"},
+        {"label in NAME, amounts inverted", {"--invert", "--name"}, "statement-of-every-kind-name-inverted.ofx"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<std::string> arguments = testCase.options;
+        const std::vector<std::string> identity = {"--bank",        "12345",         "--branch", "11111",
+                                                   "--account",     "1234567A123",   "--key",    "11",
+                                                   "--server-time", "20240401083000"};
+        arguments.insert(arguments.end(), identity.begin(), identity.end());
+        arguments.push_back(source.string());
+        arguments.push_back("-");
+        const OfxRun result = run(arguments);
+        EXPECT_EQ(result.status, kDone);
+        EXPECT_EQ(result.out, readBytes(kDataFolder + testCase.golden));
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "\"-\" writes no file";
+}
+
+TEST_F(OfxCommand, IdentityIsCutAsTheWindowReadsItThenReplacedPartByPart) {
+    writeSettings({"123456", "111112", "1234567A1234", ""});
+    const auto source = copyOfStatement("worked-example.tsv");
+
+    const OfxRun incomplete = run({source.string(), "-"});
+    EXPECT_EQ(incomplete.status, kRefused);
+    EXPECT_EQ(incomplete.err, "Le code Clé doit être constitué de 2 caractères numériques" + kIdentityHint);
+    EXPECT_EQ(incomplete.out, "");
+
+    const OfxRun completed = run({"--key", "113", "--branch", "22222", source.string(), "-"});
+    EXPECT_EQ(completed.status, kDone);
+    EXPECT_NE(completed.out.find("<BANKID>12345<BRANCHID>22222<ACCTID>1234567A123<ACCTTYPE>CHECKING<ACCTKEY>113<"),
+              std::string::npos);
+
+    const OfxRun emptied = run({"--key", "11", "--bank", "", source.string(), "-"});
+    EXPECT_EQ(emptied.status, kRefused);
+    EXPECT_EQ(emptied.err, "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint);
+}
+
+TEST_F(OfxCommand, ServerTimeDefaultsToTheLocalClock) {
+    writeSettings(kIdentity);
+    const auto source = copyOfStatement("worked-example.tsv");
+    const std::string before = compactDateTime(currentLocalDateTime());
+    const OfxRun result = run({source.string(), "-"});
+    const std::string after = compactDateTime(currentLocalDateTime());
+    ASSERT_EQ(result.status, kDone);
+    const std::size_t stamp = result.out.find("<DTSERVER>") + 10;
+    EXPECT_GE(result.out.substr(stamp, 14), before);
+    EXPECT_LE(result.out.substr(stamp, 14), after);
+}
+
+TEST_F(OfxCommand, RelativePathsAreTheCallersEvenThoughTheSettingsMoveTheCurrentFolder) {
+    writeSettings(kIdentity);
+    copyOfStatement("worked-example.tsv");
+    fs::current_path(folder.path());
+    const OfxRun result = run({"--server-time", "20070530090507", "worked-example.tsv", "sortie.ofx"});
+    EXPECT_EQ(result.status, kDone) << result.err;
+    EXPECT_EQ(readBytes(folder.path() / "sortie.ofx"), readBytes(kDataFolder + "worked-example.ofx"));
+    EXPECT_FALSE(fs::exists(programFolder.path() / "sortie.ofx"));
+}
+
+TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
+    const auto statement = copyOfStatement("worked-example.tsv");
+    const auto notAStatement = folder.write("notes.tsv", "bonjour\r\n");
+    const std::string missing = (folder.path() / "absent.tsv").string();
+    const std::string unwritable = (folder.path() / "dossier absent" / "sortie.ofx").string();
+    const std::string destination = (folder.path() / "sortie.ofx").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"not a statement, even without identity",
+         {notAStatement.string(), destination},
+         kRefused,
+         "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\nIl ne peut pas être converti !\n"},
+        {"no configuration: no bank code",
+         {statement.string(), destination},
+         kRefused,
+         "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint},
+        {"source missing", {missing, destination}, kFileError, "Impossible d'ouvrir le fichier: " + missing + "\n"},
+        {"destination in a missing folder",
+         {"--bank", "1", "--branch", "2", "--account", "3", "--key", "4", statement.string(), unwritable},
+         kFileError,
+         "Impossible d'écrire le fichier : " + unwritable + "\n"},
+        {"destination is the source",
+         {"--bank", "1", "--branch", "2", "--account", "3", "--key", "4", statement.string(), statement.string()},
+         kFileError,
+         "Impossible d'écrire le fichier : " + statement.string() + "\n"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const OfxRun result = run(testCase.arguments);
+        EXPECT_EQ(result.status, testCase.status);
+        EXPECT_EQ(result.err, testCase.message);
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(fs::exists(destination));
+    }
+    EXPECT_EQ(readBytes(statement), readBytes(kDataFolder + "worked-example.tsv"));
+}
+
+TEST_F(OfxCommand, LinesWithoutAmountAreReportedOnStandardError) {
+    writeSettings(kIdentity);
+    const auto source =
+        folder.write("releve.tsv", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\t\r\n");
+    const OfxRun result = run({source.string(), "-"});
+    EXPECT_EQ(result.status, kDone);
+    EXPECT_EQ(result.err,
+              "1 opération n'a pas été convertie : son montant est vide ou n'est pas un nombre.\n"
+              "Ligne du fichier : 3\n");
+    EXPECT_NE(result.out.find("<MEMO>A</STMTTRN>"), std::string::npos);
+}
+
+TEST_F(OfxCommand, ShowsTheUsageForAWrongCommandLine) {
+    const std::string source = copyOfStatement("worked-example.tsv").string();
+    const std::vector<std::string> cases[] = {
+        {},
+        {"--bank"},
+        {source, "--key"},
+        {"--account", "12\xC3\xA9", source},
+        {"--server-time", "2007053009050", source},
+        {"--server-time", "20070231090507", source},
+        {"--server-time", "20070530250507", source},
+        {"--server-time", "2007053009050x", source},
+        {"--payee", source},
+        {source, "a.ofx", "b.ofx"},
+    };
+    for (const auto& arguments : cases) {
+        std::string shown;
+        for (const auto& argument : arguments) shown += "[" + argument + "]";
+        SCOPED_TRACE(shown);
+        const OfxRun result = run(arguments);
+        EXPECT_EQ(result.status, kWrongUsage);
+        EXPECT_NE(result.err.find(kUsage), std::string::npos);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "nothing written";
+}
+
+}  // namespace
+}  // namespace relvo::cli
