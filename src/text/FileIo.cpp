@@ -78,8 +78,11 @@ bool replaceFileContent(const std::filesystem::path& path, std::string_view byte
         return writeFileBytes(target, bytes);
     }
 
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    if (target.parent_path().empty()) temporary = "." + target.filename().string() + ".XXXXXX";
+    // A hidden name beside the file, so that the rename stays within one file system.
+    std::string temporaryName = target.filename().string();
+    temporaryName.insert(temporaryName.begin(), '.');
+    temporaryName.append(".XXXXXX");
+    std::string temporary = (target.parent_path() / temporaryName).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) return false;
 

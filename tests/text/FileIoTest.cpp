@@ -109,6 +109,17 @@ TEST(ReplaceFileContent, CreatesAMissingFile) {
     EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
+TEST(ReplaceFileContent, AcceptsAPathRelativeToTheCurrentFolder) {
+    TempFolder folder;
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.path());
+    const bool replaced = replaceFileContent("releve.ofx", "content");
+    fs::current_path(previous);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(readBytes(folder.path() / "releve.ofx"), "content");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
 TEST(ReplaceFileContent, ReplacesTheFileALinkNames) {
     TempFolder folder;
     const auto target = folder.write("target.ofx", "old");
