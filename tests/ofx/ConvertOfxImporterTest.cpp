@@ -1,0 +1,295 @@
+// Real importers read the files the conversion writes: libofx (its ofxdump program) and
+// python3-ofxparse. What they report of each transaction is compared with the statement.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ConvertOfxTestSupport.h"
+#include "ofx/Fitid.h"
+#include "support/TempFolder.h"
+#include "tsv/Amount.h"
+#include "tsv/TsvStatement.h"
+
+namespace relvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::kExampleIdentity;
+using test::readBytes;
+using test::TempFolder;
+
+// One transaction as an importer reports it; texts in UTF-8, dates YYYY-MM-DD.
+struct Transaction {
+    std::string type;
+    std::string date;
+    std::string amount;
+    std::string fitid;
+    std::string payee;
+    std::string memo;
+    std::string chequeNumber;
+
+    bool operator==(const Transaction&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Transaction& t) {
+    return out << "{" << t.type << " " << t.date << " " << t.amount << " " << t.fitid << " payee=\"" << t.payee
+               << "\" memo=\"" << t.memo << "\" cheque=\"" << t.chequeNumber << "\"}";
+}
+
+// What an importer read in a file.
+struct Imported {
+    std::string bankCode, branchCode, accountNumber;
+    std::string startDate, endDate;
+    std::vector<Transaction> transactions;
+};
+
+struct CommandResult {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+CommandResult runCommand(const std::string& command, const fs::path& errorFile) {
+    CommandResult result;
+    FILE* pipe = ::popen((command + " 2>'" + errorFile.string() + "'").c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, read);
+    result.status = ::pclose(pipe);
+    result.errors = readBytes(errorFile);
+    return result;
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string afterPrefix(const std::string& line, const std::string& prefix) {
+    return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : std::string();
+}
+
+// ctime's "Sun Mar 31 10:59:00 2024 UTC" as 2024-03-31.
+std::string isoDate(const std::string& ctimeText) {
+    char month[4] = {};
+    int day = 0, year = 0;
+    if (std::sscanf(ctimeText.c_str(), "%*3s %3s %d %*d:%*d:%*d %d", month, &day, &year) != 3) return ctimeText;
+    static const char* const kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const char* found = std::strstr(kMonths, month);
+    char iso[40];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", year, found ? static_cast<int>(found - kMonths) / 3 + 1 : 0, day);
+    return iso;
+}
+
+Imported parseOfxdump(const std::string& output) {
+    Imported imported;
+    std::istringstream lines(output);
+    Transaction* current = nullptr;
+    for (std::string line; std::getline(lines, line);) {
+        const auto field = [&](const char* name) { return afterPrefix(line, std::string("    ") + name + ": "); };
+        if (line == "ofx_proc_transaction():") {
+            imported.transactions.emplace_back();
+            current = &imported.transactions.back();
+        } else if (line.empty() || line.back() == ':') {
+            current = line.empty() ? current : nullptr;
+        } else if (!field("Bank ID").empty()) {
+            imported.bankCode = field("Bank ID");
+        } else if (!field("Branch ID").empty()) {
+            imported.branchCode = field("Branch ID");
+        } else if (!field("Account #").empty()) {
+            imported.accountNumber = field("Account #");
+        } else if (!field("Start date of this statement").empty()) {
+            imported.startDate = isoDate(field("Start date of this statement"));
+        } else if (!field("End date of this statement").empty()) {
+            imported.endDate = isoDate(field("End date of this statement"));
+        } else if (current) {
+            if (line.rfind("    Transaction type: ", 0) == 0) {
+                const std::string type = field("Transaction type");
+                current->type = type.substr(0, type.find(':'));
+            } else if (!field("Date posted").empty()) {
+                current->date = isoDate(field("Date posted"));
+            } else if (!field("Total money amount").empty()) {
+                current->amount = field("Total money amount");
+            } else if (!field("Financial institution's ID for this transaction").empty()) {
+                current->fitid = field("Financial institution's ID for this transaction");
+            } else if (line.rfind("    Check number:", 0) == 0) {
+                current->chequeNumber = field("Check number");
+            } else if (!field("Name of payee or transaction description").empty()) {
+                current->payee = field("Name of payee or transaction description");
+            } else if (!field("Extra transaction information (memo)").empty()) {
+                current->memo = field("Extra transaction information (memo)");
+            }
+        }
+    }
+    return imported;
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+        fields.push_back(line.substr(start, tab - start));
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+Imported parseOfxparse(const std::string& output) {
+    Imported imported;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto fields = splitTabs(line);
+        if (fields[0] == "ACCOUNT" && fields.size() == 4) {
+            imported.bankCode = fields[1];
+            imported.branchCode = fields[2];
+            imported.accountNumber = fields[3];
+        } else if (fields[0] == "DATES" && fields.size() == 3) {
+            imported.startDate = fields[1];
+            imported.endDate = fields[2];
+        } else if (fields[0] == "TRN" && fields.size() == 8) {
+            imported.transactions.push_back(
+                {fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]});
+        }
+    }
+    return imported;
+}
+
+// One operation of a statement as the importers must see it; `label` in UTF-8.
+struct ExpectedOperation {
+    const char* type;
+    const char* date;
+    const char* amount;  // as read from the file, point and leading zero
+    const char* label;
+    const char* chequeNumber;
+};
+
+struct ImporterCase {
+    const char* name;
+    const char* statement;  // in the test data
+    OfxConversionOptions options;
+    const char* startDate;
+    const char* endDate;
+    std::vector<ExpectedOperation> operations;
+};
+
+const std::vector<ExpectedOperation> kEveryKind = {
+    {"ATM", "2024-03-31", "-4.20", "CARTE X4527 BOULANGERIE 30/03", ""},
+    {"PAYMENT", "2024-03-30", "-42.00", "CARTEBLEUE COTISATION", ""},
+    {"CHECK", "2024-03-29", "-250.00", "CHEQUE N° 1234567", "1234567"},
+    {"POS", "2024-03-28", "-87.45", "DEBIT CARTE BANCAIRE SUPERMARCHE", ""},
+    {"DIRECTDEP", "2024-03-27", "300.00", "CHEQUE N° 7654321", ""},
+    {"PAYMENT", "2024-03-26", "-18.90", "PAIEMENT PAR CARTE X4527", ""},
+    {"PAYMENT", "2024-03-25", "-15.99", "PRLV SEPA FREE MOBILE", ""},
+    {"PAYMENT", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", ""},
+    {"PAYMENT", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", ""},
+    {"DIRECTDEP", "2024-03-22", "0.50", "INTERETS", ""},
+    {"DIRECTDEP", "2024-03-21", "2345.67", "VIR SEPA RECU /DE EMPLOYEUR SARL DUPONT", ""},
+    {"PAYMENT", "2024-03-20", "-0.05", "COMMISSION", ""},
+};
+
+const ImporterCase kCases[] = {
+    {"worked example",
+     "worked-example.tsv",
+     {},
+     "2007-05-28",
+     "2007-05-28",
+     {{"ATM", "2007-05-28", "-45.30", "CARTE ABC", ""}}},
+    {"every kind of operation, label in MEMO",
+     "statement-of-every-kind.tsv",
+     {},
+     "2024-03-20",
+     "2024-03-31",
+     kEveryKind},
+    {"every kind of operation, label in NAME, amounts inverted",
+     "statement-of-every-kind.tsv",
+     {true, CommentField::name},
+     "2024-03-20",
+     "2024-03-31",
+     kEveryKind},
+};
+
+std::string turnedOver(const std::string& amount) { return amount[0] == '-' ? amount.substr(1) : "-" + amount; }
+
+// The FITIDs the statement's operations must carry: the fields as read, ranked among repeats.
+std::vector<std::string> expectedFitids(const std::string& statementBytes) {
+    std::vector<std::string> fitids;
+    FitidSequence sequence;
+    for (const auto& operation : parseTsvStatement(statementBytes).operations) {
+        if (!operation.isComplete()) continue;
+        const auto amount = parseAmount(operation.amount);
+        if (amount && !amount->isZero())
+            fitids.push_back(sequence.next(operation.date, operation.label, operation.amount));
+    }
+    return fitids;
+}
+
+std::vector<Transaction> expectedTransactions(const ImporterCase& testCase, const std::string& statementBytes) {
+    const auto fitids = expectedFitids(statementBytes);
+    std::vector<Transaction> transactions;
+    for (std::size_t index = 0; index < testCase.operations.size(); ++index) {
+        const ExpectedOperation& operation = testCase.operations[index];
+        const bool inName = testCase.options.commentField == CommentField::name;
+        transactions.push_back({operation.type, operation.date,
+                                testCase.options.invertAmounts ? turnedOver(operation.amount) : operation.amount,
+                                index < fitids.size() ? fitids[index] : "(none)", inName ? operation.label : "",
+                                inName ? "" : operation.label, operation.chequeNumber});
+    }
+    return transactions;
+}
+
+class ConvertOfxImporters : public ::testing::Test {
+protected:
+    // The file the window would write for the case, in the test's folder.
+    fs::path convertCase(const ImporterCase& testCase) {
+        const auto destination = folder.path() / "releve.ofx";
+        const auto outcome = convertTsvToOfx(true, std::string(RELVO_TEST_DATA "/ofx/conversion/") + testCase.statement,
+                                             destination, testCase.options, kExampleIdentity, test::kExampleMoment);
+        EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        return destination;
+    }
+
+    void expectImported(const Imported& imported, const ImporterCase& testCase) {
+        EXPECT_EQ(imported.bankCode, "12345");
+        EXPECT_EQ(imported.branchCode, "11111");
+        EXPECT_EQ(imported.accountNumber, "1234567A123");
+        EXPECT_EQ(imported.startDate, testCase.startDate);
+        EXPECT_EQ(imported.endDate, testCase.endDate);
+        const std::string statement = readBytes(std::string(RELVO_TEST_DATA "/ofx/conversion/") + testCase.statement);
+        EXPECT_EQ(imported.transactions, expectedTransactions(testCase, statement));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ConvertOfxImporters, LibofxReadsEveryTransaction) {
+    ASSERT_TRUE(fs::exists(RELVO_OFXDUMP)) << "ofxdump not found: install the Debian package \"ofx\" "
+                                              "(scripts/install-deps.sh) and configure the build again";
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.name);
+        const auto file = convertCase(testCase);
+        const CommandResult result =
+            runCommand(quoted(RELVO_OFXDUMP) + " " + quoted(file.string()), folder.path() / "err");
+        ASSERT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(result.errors.find("LibOFX ERROR"), std::string::npos) << result.errors;
+        expectImported(parseOfxdump(result.output), testCase);
+    }
+}
+
+TEST_F(ConvertOfxImporters, OfxparseReadsEveryTransaction) {
+    ASSERT_TRUE(fs::exists(RELVO_PYTHON3)) << "python3 not found";
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.name);
+        const auto file = convertCase(testCase);
+        const CommandResult result =
+            runCommand(quoted(RELVO_PYTHON3) + " " + quoted(RELVO_OFXPARSE_SCRIPT) + " " + quoted(file.string()),
+                       folder.path() / "err");
+        ASSERT_EQ(result.status, 0) << result.errors
+                                    << "\n(python3-ofxparse missing? install it with scripts/install-deps.sh)";
+        expectImported(parseOfxparse(result.output), testCase);
+    }
+}
+
+}  // namespace
+}  // namespace relvo
