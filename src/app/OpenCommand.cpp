@@ -43,7 +43,8 @@ void runOpenCommand(frmMain& window) {
 
     const auto size = regularFileSize(path);
     if (!size || *size > kLargestOpenedFile) {
-        window.services().showMessage(&window, QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 65 Ko)"),
+        window.services().showMessage(&window,
+                                      QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 65 Ko)"),
                                       QStringLiteral("Erreur !"), MessageIcon::error);
         return;
     }

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,8 +126,8 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
     Label1 = make.label("Label1", QStringLiteral("Nombre d'opérations présentes dans le relevé :"));
     Label1->setAlignment(Qt::AlignCenter);
     Text7 = make.countBox("Text7", Label1->text());
-    Label7 = make.label("Label7",
-                        QStringLiteral("Visualisation du fichier source avec mise en page pour un meilleur affichage :"));
+    Label7 = make.label(
+        "Label7", QStringLiteral("Visualisation du fichier source avec mise en page pour un meilleur affichage :"));
     TextOFX = make.view("TextOFX", Label7->text());
     Frame2 = make.frame("Frame2", QStringLiteral("Traitement du fichier OFX"));
     Frame5 = make.frame("Frame5", QStringLiteral("Commentaires"));
@@ -244,8 +244,8 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
     connect(mnu_propos, &QAction::triggered, this, &frmMain::runAbout);
     // Every tab button runs its menu command and nothing else.
     const std::pair<QPushButton*, QAction*> routes[] = {
-        {Ouvrir, mnu_ouvrir},    {Parcourir, mnu_Saveas},   {Convertir, mnu_Convert},    {Quitter, mnu_quit},
-        {OuvrirOFX, mnu_ouvrir}, {ModifierOFX, mnu_OFX},    {QuitterOFX, mnu_quit},      {Ouvrir1, mnu_ouvrir},
+        {Ouvrir, mnu_ouvrir},     {Parcourir, mnu_Saveas},      {Convertir, mnu_Convert}, {Quitter, mnu_quit},
+        {OuvrirOFX, mnu_ouvrir},  {ModifierOFX, mnu_OFX},       {QuitterOFX, mnu_quit},   {Ouvrir1, mnu_ouvrir},
         {Parcourir1, mnu_Saveas}, {Convertir1, mnu_ConvertOFX}, {Quitter1, mnu_quit},
     };
     for (const auto& [button, action] : routes) connect(button, &QPushButton::clicked, action, &QAction::trigger);

@@ -30,6 +30,10 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     std::string bytes;
+    // Room for the whole file at once, so that a large one is not copied as the text grows.
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     bool failed = false;
     while (true) {

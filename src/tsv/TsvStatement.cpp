@@ -1,5 +1,7 @@
 #include "tsv/TsvStatement.h"
 
+#include <algorithm>
+
 #include "text/FileIo.h"
 #include "text/Lines.h"
 
@@ -49,13 +51,11 @@ bool isDateLine(std::string_view line) {
 }
 
 TsvStatement parseTsvStatement(std::string_view bytes) {
+    const auto lines = splitLines(bytes);
+    const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
     TsvStatement statement;
-    bool inOperations = false;
-    for (const auto line : splitLines(bytes)) {
-        if (!inOperations && !isDateLine(line)) continue;
-        inOperations = true;
-        statement.operations.push_back(operationOf(line));
-    }
+    statement.operations.reserve(static_cast<std::size_t>(lines.end() - first));
+    for (auto line = first; line != lines.end(); ++line) statement.operations.push_back(operationOf(*line));
     return statement;
 }
 

@@ -34,10 +34,8 @@ struct OpenCase {
 
 TEST_F(EnterKeyTest, EnterInABoxOrOnAnOptionRunsTheOpenCommandOfTheTab) {
     const OpenCase cases[] = {
-        {"destination box of tab 0", 0, window.Text3},
-        {"path box of tab 1", 1, window.ChemSourceOFX},
-        {"selected option of tab 1", 1, window.NotesOFX},
-        {"other option of tab 1", 1, window.VirguleOFX},
+        {"destination box of tab 0", 0, window.Text3},    {"path box of tab 1", 1, window.ChemSourceOFX},
+        {"selected option of tab 1", 1, window.NotesOFX}, {"other option of tab 1", 1, window.VirguleOFX},
         {"destination box of tab 2", 2, window.Text8},
     };
     for (const auto& testCase : cases) {

@@ -37,9 +37,12 @@ std::vector<std::string> MainWindowTest::stateOfTab(int tab) const {
             return {describe("Text4", window.Text4), describe("Text2", window.Text2), describe("Text3", window.Text3),
                     describe("Text1", window.Text1)};
         case 1:
-            return {describe("ChemSourceOFX", window.ChemSourceOFX), describe("Text7", window.Text7),
-                    describe("TextOFX", window.TextOFX),           describe("NotesOFX", window.NotesOFX),
-                    describe("NomOFX", window.NomOFX),             describe("PointOFX", window.PointOFX),
+            return {describe("ChemSourceOFX", window.ChemSourceOFX),
+                    describe("Text7", window.Text7),
+                    describe("TextOFX", window.TextOFX),
+                    describe("NotesOFX", window.NotesOFX),
+                    describe("NomOFX", window.NomOFX),
+                    describe("PointOFX", window.PointOFX),
                     describe("VirguleOFX", window.VirguleOFX)};
         default:
             return {describe("Text5", window.Text5), describe("Text6", window.Text6), describe("Text8", window.Text8),
@@ -56,8 +59,9 @@ std::vector<std::string> MainWindowTest::stateOfWindow() const {
 }
 
 std::string tsvStatement(int operations) {
-    std::string text = "Num\xE9ro de compte :\t30004 01234 00012345678 90\r\nDevise :\tEUR\r\n\r\n"
-                       "Date\tLibell\xE9\tMontant(EUROS)\r\n";
+    std::string text =
+        "Num\xE9ro de compte :\t30004 01234 00012345678 90\r\nDevise :\tEUR\r\n\r\n"
+        "Date\tLibell\xE9\tMontant(EUROS)\r\n";
     for (int index = 0; index < operations; ++index) {
         const int day = 28 - index % 28;
         text += (day < 10 ? "0" : "") + std::to_string(day) + "/03/2024\tPAIEMENT PAR CARTE X4527 CAF\xC9\t-3,50\r\n";

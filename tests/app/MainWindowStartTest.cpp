@@ -125,8 +125,7 @@ TEST_F(MainWindowTest, GivesEachControlItsNameAndAnAccessibleName) {
     for (const auto& control : controlsOf(window)) {
         SCOPED_TRACE(control.name);
         ASSERT_NE(control.widget, nullptr);
-        EXPECT_EQ(window.findChildren<QWidget*>(QString::fromLatin1(control.name)),
-                  QList<QWidget*>{control.widget});
+        EXPECT_EQ(window.findChildren<QWidget*>(QString::fromLatin1(control.name)), QList<QWidget*>{control.widget});
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.widget);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control.accessibleName.toStdString());
@@ -163,7 +162,10 @@ TEST_F(MainWindowTest, HasTheFourMenusInOrder) {
          "mnu_options",
          QStringLiteral("&Options"),
          {{window.mnu_pref, "mnu_pref", QStringLiteral("&Préférences")}}},
-        {window.mnu_aide, "mnu_aide", QStringLiteral("& ?"), {{window.mnu_propos, "mnu_propos", QStringLiteral("&A propos")}}},
+        {window.mnu_aide,
+         "mnu_aide",
+         QStringLiteral("& ?"),
+         {{window.mnu_propos, "mnu_propos", QStringLiteral("&A propos")}}},
     };
     const QList<QAction*> bar = window.menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
@@ -191,16 +193,16 @@ TEST_F(MainWindowTest, HasTheFourMenusInOrder) {
 
 TEST_F(MainWindowTest, RoutesEveryButtonToItsMenuCommand) {
     const std::pair<QPushButton*, QAction*> routes[] = {
-        {window.Ouvrir, window.mnu_ouvrir},        {window.Parcourir, window.mnu_Saveas},
-        {window.Convertir, window.mnu_Convert},    {window.Quitter, window.mnu_quit},
-        {window.OuvrirOFX, window.mnu_ouvrir},     {window.ModifierOFX, window.mnu_OFX},
-        {window.QuitterOFX, window.mnu_quit},      {window.Ouvrir1, window.mnu_ouvrir},
-        {window.Parcourir1, window.mnu_Saveas},    {window.Convertir1, window.mnu_ConvertOFX},
+        {window.Ouvrir, window.mnu_ouvrir},     {window.Parcourir, window.mnu_Saveas},
+        {window.Convertir, window.mnu_Convert}, {window.Quitter, window.mnu_quit},
+        {window.OuvrirOFX, window.mnu_ouvrir},  {window.ModifierOFX, window.mnu_OFX},
+        {window.QuitterOFX, window.mnu_quit},   {window.Ouvrir1, window.mnu_ouvrir},
+        {window.Parcourir1, window.mnu_Saveas}, {window.Convertir1, window.mnu_ConvertOFX},
         {window.Quitter1, window.mnu_quit},
     };
-    const QList<QAction*> commands = {window.mnu_ouvrir, window.mnu_Saveas,  window.mnu_Print,
-                                      window.mnu_quit,   window.mnu_Convert, window.mnu_OFX,
-                                      window.mnu_ConvertOFX, window.mnu_pref, window.mnu_propos};
+    const QList<QAction*> commands = {window.mnu_ouvrir,     window.mnu_Saveas,  window.mnu_Print,
+                                      window.mnu_quit,       window.mnu_Convert, window.mnu_OFX,
+                                      window.mnu_ConvertOFX, window.mnu_pref,    window.mnu_propos};
     // Only the routing is observed here: the commands themselves are kept from running.
     for (QAction* command : commands) QObject::disconnect(command, &QAction::triggered, &window, nullptr);
     for (const auto& [button, expected] : routes) {

@@ -100,12 +100,27 @@ TEST_F(MainWindowTest, OpeningOnTab1ShowsTheStatementLaidOutAndItsOperationCount
 
     // On screen every CR LF and CR CR LF is one line break.
     const QStringList shown = window.TextOFX->toPlainText().split(QLatin1Char('\n'));
-    const QStringList expected = {
-        "OFXHEADER:100", "DATA:OFXSGML", "VERSION:102", "SECURITY:NONE", "ENCODING:USASCII", "CHARSET:1252",
-        "COMPRESSION:NONE", "OLDFILEUID:NONE", "NEWFILEUID:NONE", QString::fromStdString(kOfxSignOn),
-        QString::fromStdString(kOfxMessages), "", QString::fromStdString(kOfxAccount), "",
-        QString::fromStdString(kOfxListStart), "", QString::fromStdString(kOfxFirstOperation),
-        QString::fromStdString(kOfxSecondOperation), "", QString::fromStdString(kOfxClosing), ""};
+    const QStringList expected = {"OFXHEADER:100",
+                                  "DATA:OFXSGML",
+                                  "VERSION:102",
+                                  "SECURITY:NONE",
+                                  "ENCODING:USASCII",
+                                  "CHARSET:1252",
+                                  "COMPRESSION:NONE",
+                                  "OLDFILEUID:NONE",
+                                  "NEWFILEUID:NONE",
+                                  QString::fromStdString(kOfxSignOn),
+                                  QString::fromStdString(kOfxMessages),
+                                  "",
+                                  QString::fromStdString(kOfxAccount),
+                                  "",
+                                  QString::fromStdString(kOfxListStart),
+                                  "",
+                                  QString::fromStdString(kOfxFirstOperation),
+                                  QString::fromStdString(kOfxSecondOperation),
+                                  "",
+                                  QString::fromStdString(kOfxClosing),
+                                  ""};
     EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
 }
 

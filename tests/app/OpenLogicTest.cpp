@@ -112,8 +112,8 @@ TEST(LayoutOfxForDisplay, AppliesTheSevenStepsInOrder) {
         {"reference of 523 characters gives no marker", "....", std::string(523, '.'), "...."},
         {"reference of 524 characters gives a one-character marker", "aXbX", referenceWithMarker("X"),
          "aX\r\r\nbX\r\r\n"},
-        {"reference of 530 characters gives a seven-character marker",
-         "<DTEND>20070528<DTEND>", referenceWithMarker("<DTEND>"), "<DTEND>\r\r\n20070528<DTEND>\r\r\n"},
+        {"reference of 530 characters gives a seven-character marker", "<DTEND>20070528<DTEND>",
+         referenceWithMarker("<DTEND>"), "<DTEND>\r\r\n20070528<DTEND>\r\r\n"},
         {"marker of fifteen characters, rest of the reference ignored", "<DTEND>20070528X",
          referenceWithMarker("<DTEND>20070528", "<STMTTRN>"), "<DTEND>20070528\r\r\nX"},
         {"marker not found in the text", "<OFX>", referenceWithMarker("<DTEND>20070528"), "<OFX>"},
@@ -121,11 +121,10 @@ TEST(LayoutOfxForDisplay, AppliesTheSevenStepsInOrder) {
         {"step 3 before the list end", "x</BANKTRANLIST>", "", "x\r\r\n\r\r\n</BANKTRANLIST>"},
         {"step 4 makes every LF a CR LF", "a\nb\r\nc", "", "a\r\nb\r\r\nc"},
         {"steps 1 to 3 breaks become CR CR LF in a CR LF text",
-         "<DTEND>20070528<STMTTRN>x</STMTTRN></BANKTRANLIST>\r\n",
-         referenceWithMarker("<DTEND>20070528"),
+         "<DTEND>20070528<STMTTRN>x</STMTTRN></BANKTRANLIST>\r\n", referenceWithMarker("<DTEND>20070528"),
          "<DTEND>20070528\r\r\n\r\r\n<STMTTRN>x</STMTTRN>\r\r\n\r\r\n</BANKTRANLIST>\r\r\n"},
-        {"steps 5 to 7 add plain CR LF after step 4", "<BANKMSGSRSV1><BANKACCTFROM>a</BANKACCTFROM><BANKTRANLIST>",
-         "", "\r\n<BANKMSGSRSV1>\r\n\r\n<BANKACCTFROM>a</BANKACCTFROM>\r\n\r\n<BANKTRANLIST>"},
+        {"steps 5 to 7 add plain CR LF after step 4", "<BANKMSGSRSV1><BANKACCTFROM>a</BANKACCTFROM><BANKTRANLIST>", "",
+         "\r\n<BANKMSGSRSV1>\r\n\r\n<BANKACCTFROM>a</BANKACCTFROM>\r\n\r\n<BANKTRANLIST>"},
         {"marker that is a tag goes before step 2", "<STMTTRN>a", referenceWithMarker("<STMTTRN>"),
          "\r\r\n<STMTTRN>\r\r\na"},
         {"exact case only", "<stmttrn><BankTranList>", "", "<stmttrn><BankTranList>"},
@@ -147,10 +146,11 @@ TEST(LayoutOfxForDisplay, LaysOutAWrittenStatementAsTheOpenCommandShowsIt) {
 
     // The header's lone LFs become CR LF; the breaks of steps 1 to 3 come before step 4 and get a CR more.
     std::string header;
-    for (const char character : kOfxHeader) header += character == '\n' ? std::string("\r\n") : std::string(1, character);
+    for (const char character : kOfxHeader)
+        header += character == '\n' ? std::string("\r\n") : std::string(1, character);
 
-    const std::string expected = header + kOfxSignOn + "\r\n" + kOfxMessages + "\r\n\r\n" + kOfxAccount +
-                                 "\r\n\r\n" + kOfxListStart + "\r\r\n" + "\r\r\n" + kOfxFirstOperation + "\r\r\n" +
+    const std::string expected = header + kOfxSignOn + "\r\n" + kOfxMessages + "\r\n\r\n" + kOfxAccount + "\r\n\r\n" +
+                                 kOfxListStart + "\r\r\n" + "\r\r\n" + kOfxFirstOperation + "\r\r\n" +
                                  kOfxSecondOperation + "\r\r\n\r\r\n" + kOfxClosing + "\r\r\n";
     EXPECT_EQ(layoutOfxForDisplay(source->text, source->text), expected);
 }

@@ -33,11 +33,20 @@ TEST(ParseAmount, ReadsTheBankFormAndTheCommonVariants) {
         {"rounded to zero loses its sign", "-0,004", ",00"},
         {"every digit kept", "-123456789012345678,99", "-123456789012345678,99"},
         {"surrounding spaces", "  -45,30 ", "-45,30"},
-        {"surrounding non-breaking spaces", "\xA0" "12,5\xA0", "12,50"},
+        {"surrounding non-breaking spaces",
+         "\xA0"
+         "12,5\xA0",
+         "12,50"},
         {"leading plus", "+2500,00", "2500,00"},
         {"groups with spaces", "1 234 567,89", "1234567,89"},
-        {"groups with non-breaking spaces", "12\xA0" "345,00", "12345,00"},
-        {"mixed group separators", "-1 234\xA0" "567", "-1234567,00"},
+        {"groups with non-breaking spaces",
+         "12\xA0"
+         "345,00",
+         "12345,00"},
+        {"mixed group separators",
+         "-1 234\xA0"
+         "567",
+         "-1234567,00"},
         {"point as decimal separator", "-45.30", "-45,30"},
         {"point with groups", "1 234.5", "1234,50"},
         {"empty", "", std::nullopt},

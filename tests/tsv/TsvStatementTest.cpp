@@ -10,13 +10,15 @@
 namespace relvo {
 namespace {
 
-const std::string kHeading = "Date de t\xE9l\xE9" "chargement :\t15/04/2024\r\n\r\nDate\tLibell\xE9\tMontant(EUROS)\r\n";
+const std::string kHeading =
+    "Date de t\xE9l\xE9"
+    "chargement :\t15/04/2024\r\n\r\nDate\tLibell\xE9\tMontant(EUROS)\r\n";
 
 std::string twelveDatedLines() {
     std::string lines;
     for (int day = 12; day >= 1; --day) {
-        lines += (day < 10 ? "0" : "") + std::to_string(day) + "/03/2024\tCARTE X4527\t-" + std::to_string(day) +
-                 ",50\r\n";
+        lines +=
+            (day < 10 ? "0" : "") + std::to_string(day) + "/03/2024\tCARTE X4527\t-" + std::to_string(day) + ",50\r\n";
     }
     return lines;
 }
@@ -38,8 +40,12 @@ TEST(ParseTsvStatement, TakesEveryLineFromTheFirstDateLine) {
          "06/03/2024\tX\t-1\r\n\r\nSolde final\t13 999,99\r\n",
          {{"06/03/2024", "X", "-1", 3}, {"", "", "", 0}, {"Solde final", "13 999,99", "", 2}}},
         {"heading line starting with a date is the first operation",
-         "15/04/2024 : t\xE9l\xE9" "chargement\r\nDate\tLibell\xE9\tMontant\r\n",
-         {{"15/04/2024 : t\xE9l\xE9" "chargement", "", "", 1}, {"Date", "Libell\xE9", "Montant", 3}}},
+         "15/04/2024 : t\xE9l\xE9"
+         "chargement\r\nDate\tLibell\xE9\tMontant\r\n",
+         {{"15/04/2024 : t\xE9l\xE9"
+           "chargement",
+           "", "", 1},
+          {"Date", "Libell\xE9", "Montant", 3}}},
         {"date alone", "28/05/2007", {{"28/05/2007", "", "", 1}}},
         {"31 February does not start the operations", "31/02/2007\tX\t1\r\n", {}},
         {"quoted label with a lone LF stays one operation",
@@ -51,9 +57,7 @@ TEST(ParseTsvStatement, TakesEveryLineFromTheFirstDateLine) {
         {"CR inside quotes ends the line",
          "08/03/2024\t\"CARTE\rLIBRAIRIE\"\t-18,90\r\n",
          {{"08/03/2024", "\"CARTE", "", 2}, {"LIBRAIRIE\"", "-18,90", "", 2}}},
-        {"fields beyond the third are counted, not kept",
-         "01/01/2024\ta\tb\tc\td\r\n",
-         {{"01/01/2024", "a", "b", 5}}},
+        {"fields beyond the third are counted, not kept", "01/01/2024\ta\tb\tc\td\r\n", {{"01/01/2024", "a", "b", 5}}},
         {"trailing TAB makes an empty field", "01/01/2024\tX\t\r\n", {{"01/01/2024", "X", "", 3}}},
         {"TAB alone makes two empty fields", "01/01/2024\r\n\t\r\n", {{"01/01/2024", "", "", 1}, {"", "", "", 2}}},
         {"LF-only file beginning with a date is one operation",
@@ -97,8 +101,12 @@ TEST(ReadTsvStatement, ReadsTheShortSample) {
     // Seven operations, the empty line and the closing balance line.
     ASSERT_EQ(statement->operations.size(), 9u);
     EXPECT_EQ(statement->operations[2].label, "CHEQUE N\xB0 1234599");
-    EXPECT_EQ(statement->operations[5].amount, "12\xA0" "345,00");
-    EXPECT_EQ(statement->operations[6].label, "\"PAIEMENT PAR CARTE X4527\nLIBRAIRIE L'\xC9" "CUME 07/03\"");
+    EXPECT_EQ(statement->operations[5].amount,
+              "12\xA0"
+              "345,00");
+    EXPECT_EQ(statement->operations[6].label,
+              "\"PAIEMENT PAR CARTE X4527\nLIBRAIRIE L'\xC9"
+              "CUME 07/03\"");
     EXPECT_EQ(statement->operations[7].fieldCount, 0);
     EXPECT_EQ(statement->operations[8].date, "Solde final");
 }
