@@ -1,32 +1,12 @@
 #include "ofx/Fitid.h"
 
-#include <cstdio>
-
 namespace relvo {
 namespace {
 
 constexpr std::uint64_t kFnvOffsetBasis = 14695981039346656037ULL;
 constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
 
-// A TAB never occurs inside a field (fields are cut at TABs), so it keeps the three fields apart:
-// "A" "BC" and "AB" "C" hash differently.
-std::string operationKey(std::string_view date, std::string_view label, std::string_view amount) {
-    std::string key;
-    key.reserve(date.size() + label.size() + amount.size() + 2);
-    key.append(date).append(1, '\t').append(label).append(1, '\t').append(amount);
-    return key;
-}
-
-std::string fitidOfKey(std::string_view key, std::size_t rank) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%016llX-%zu", static_cast<unsigned long long>(fnv1a64(key)), rank);
-    return text;
-}
-
-}  // namespace
-
-std::uint64_t fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = kFnvOffsetBasis;
+std::uint64_t continueFnv1a64(std::uint64_t hash, std::string_view bytes) {
     for (const char byte : bytes) {
         hash ^= static_cast<unsigned char>(byte);
         hash *= kFnvPrime;
@@ -34,16 +14,32 @@ std::uint64_t fnv1a64(std::string_view bytes) {
     return hash;
 }
 
-std::string makeFitid(std::string_view date, std::string_view label, std::string_view amount, std::size_t rank) {
-    return fitidOfKey(operationKey(date, label, amount), rank);
+}  // namespace
+
+std::uint64_t fnv1a64(std::string_view bytes) { return continueFnv1a64(kFnvOffsetBasis, bytes); }
+
+std::uint64_t operationHash(std::string_view date, std::string_view label, std::string_view amount) {
+    // A TAB never occurs inside a field (fields are cut at TABs), so it keeps the fields apart:
+    // "A" "BC" and "AB" "C" hash differently.
+    std::uint64_t hash = continueFnv1a64(kFnvOffsetBasis, date);
+    hash = continueFnv1a64(hash, "\t");
+    hash = continueFnv1a64(hash, label);
+    hash = continueFnv1a64(hash, "\t");
+    return continueFnv1a64(hash, amount);
+}
+
+std::string makeFitid(std::uint64_t hash, std::size_t rank) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string fitid(16, '0');
+    for (int position = 15; position >= 0; --position, hash >>= 4) fitid[position] = kHexDigits[hash & 0xF];
+    fitid += '-';
+    fitid += std::to_string(rank);
+    return fitid;
 }
 
 std::string FitidSequence::next(std::string_view date, std::string_view label, std::string_view amount) {
-    std::string key = operationKey(date, label, amount);
-    std::size_t& timesSeen = seen_[key];
-    std::string fitid = fitidOfKey(key, timesSeen);
-    ++timesSeen;
-    return fitid;
+    const std::uint64_t hash = operationHash(date, label, amount);
+    return makeFitid(hash, seen_[hash]++);
 }
 
 }  // namespace relvo

@@ -134,8 +134,8 @@ TEST(ConvertTsvToOfxFitid, UniqueWithinAFileOfIdenticalOperations) {
         fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     ASSERT_EQ(fitids.size(), 5u);
     EXPECT_EQ((std::set<std::string>(fitids.begin(), fitids.end())).size(), 5u);
-    EXPECT_EQ(fitids[1], makeFitid("02/03/2024", "PAIEMENT PAR CARTE CAFE", "-3,50", 0));
-    EXPECT_EQ(fitids[3], makeFitid("02/03/2024", "PAIEMENT PAR CARTE CAFE", "-3,50", 2));
+    EXPECT_EQ(fitids[1], makeFitid(operationHash("02/03/2024", "PAIEMENT PAR CARTE CAFE", "-3,50"), 0));
+    EXPECT_EQ(fitids[3], makeFitid(operationHash("02/03/2024", "PAIEMENT PAR CARTE CAFE", "-3,50"), 2));
 }
 
 TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
