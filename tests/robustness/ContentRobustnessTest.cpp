@@ -1,0 +1,203 @@
+// Every reader and writer of the logic fed with each bad file of badContents(): each gives its
+// specified result, and no file but the one a writer is there to write ever changes.
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "app/OpenLogic.h"
+#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ModifyOfxStatement.h"
+#include "qif/BuildQifText.h"
+#include "robustness/BadContents.h"
+#include "robustness/ByteChecks.h"
+#include "robustness/CliRun.h"
+#include "robustness/FolderSnapshot.h"
+#include "settings/Settings.h"
+#include "support/TempFolder.h"
+#include "tsv/TsvStatement.h"
+
+namespace relvo::robustness {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+
+constexpr std::string_view kOfxHeader =
+    "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\nCHARSET:1252\n"
+    "COMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n<OFX>";
+
+// Every FITID of the document: at most 32 characters of A-Z, a-z, 0-9 and "-", none twice.
+::testing::AssertionResult fitidsAreUniqueAndPlain(std::string_view document) {
+    constexpr std::string_view kTag = "<FITID>";
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t found = document.find(kTag); found != std::string_view::npos;
+         found = document.find(kTag, found)) {
+        found += kTag.size();
+        const std::string_view fitid = document.substr(found, document.find('<', found) - found);
+        const bool plain = !fitid.empty() && fitid.size() <= 32 &&
+                           fitid.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-") ==
+                               std::string_view::npos;
+        if (!plain) return ::testing::AssertionFailure() << "FITID \"" << fitid << "\" is not plain";
+        if (!seen.insert(fitid).second) return ::testing::AssertionFailure() << "FITID " << fitid << " is repeated";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(BadContentTest, TsvReadingFindsTheOperationsOfEveryFile) {
+    for (const BadContent& content : badContents()) {
+        SCOPED_TRACE(content.name);
+        const TempFolder folder;
+        const auto path = folder.write("releve.tsv", content.bytes);
+        const FolderSnapshot before(folder.path());
+
+        const auto statement = readTsvStatement(path);
+        ASSERT_TRUE(statement);
+        EXPECT_EQ(statement->operations.size(), content.operations);
+        EXPECT_TRUE(statement->operations == parseTsvStatement(content.bytes).operations);
+
+        const auto source = readSourceText(path);
+        ASSERT_TRUE(source);
+        EXPECT_TRUE(sameBytes(source->bytes, content.bytes));
+        EXPECT_EQ(countStatementOperations(source->lines()), static_cast<int>(content.operations));
+        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
+    }
+}
+
+TEST(BadContentTest, QifConversionGivesTheSpecifiedTextFromFileAndBytes) {
+    const QifConversionOptions every;
+    for (const BadContent& content : badContents()) {
+        SCOPED_TRACE(content.name);
+        const TempFolder folder;
+        const auto path = folder.write("releve.tsv", content.bytes);
+        const FolderSnapshot before(folder.path());
+
+        const QifConversionOutcome outcome = buildQifText(path, every);
+        const QifConversionOutcome fromBytes = buildQifTextFromStatement(parseTsvStatement(content.bytes), every);
+        ASSERT_EQ(outcome.kind, content.qif);
+        EXPECT_EQ(fromBytes.kind, outcome.kind);
+        EXPECT_TRUE(sameBytes(fromBytes.qifText, outcome.qifText));
+        if (outcome.kind == QifConversionOutcome::Kind::Converted) {
+            EXPECT_EQ(outcome.convertedCount, content.qifCount);
+            EXPECT_TRUE(outcome.qifText.starts_with("!Type:Bank\r\n"));
+            EXPECT_TRUE(outcome.qifText.ends_with("\r\n"));
+            EXPECT_EQ(occurrences(outcome.qifText, "\r\n^"), content.qifRecords);
+            for (const std::string& piece : content.qifPieces) EXPECT_TRUE(holds(outcome.qifText, piece));
+        }
+
+        // The first operation alone: refused when it is all the statement has.
+        QifConversionOptions first;
+        first.convertAll = false;
+        first.requestedCount = 1;
+        first.availableCount = static_cast<int>(content.operations);
+        const QifConversionOutcome firstOnly = buildQifText(path, first);
+        if (content.operations <= 1) {
+            EXPECT_EQ(firstOnly.kind, QifConversionOutcome::Kind::CountTooLarge);
+        } else {
+            ASSERT_EQ(firstOnly.kind, QifConversionOutcome::Kind::Converted);
+            EXPECT_EQ(firstOnly.convertedCount, 1);
+            EXPECT_EQ(occurrences(firstOnly.qifText, "\r\n^"), 1u);
+        }
+        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
+    }
+}
+
+TEST(BadContentTest, OfxConversionWritesTheSpecifiedDocumentOrNothing) {
+    using Kind = OfxConversionOutcome::Kind;
+    for (const BadContent& content : badContents()) {
+        SCOPED_TRACE(content.name);
+        const TempFolder folder;
+        const auto source = folder.write("releve.tsv", content.bytes);
+        const auto destination = folder.path() / "releve.ofx";
+        const FolderSnapshot before(folder.path());
+
+        const OfxConversionOutcome outcome = convertTsvToOfx(true, source, destination, {}, kIdentity, kServerTime);
+        const OfxConversionOutcome fromBytes = convertTsvBytesToOfx(content.bytes, {}, kIdentity, kServerTime);
+        ASSERT_EQ(outcome.kind, content.ofx);
+        EXPECT_EQ(fromBytes.kind, outcome.kind);
+        EXPECT_TRUE(sameBytes(fromBytes.ofxText, outcome.ofxText));
+        if (outcome.kind != Kind::Converted) {
+            EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
+            continue;
+        }
+        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.ofx"}));
+        EXPECT_TRUE(sameBytes(readBytes(destination), outcome.ofxText));
+
+        const std::string& document = outcome.ofxText;
+        EXPECT_TRUE(document.starts_with(kOfxHeader));
+        EXPECT_EQ(document.find_first_of("\r\n", kOfxHeader.size()), std::string::npos) << "a line break in the body";
+        EXPECT_TRUE(document.ends_with("</BANKMSGSRSV1></OFX>"));
+        EXPECT_EQ(occurrences(document, "<STMTTRN><TRNTYPE>"), content.ofxRecords);
+        EXPECT_TRUE(fitidsAreUniqueAndPlain(document));
+        EXPECT_EQ(outcome.linesWithoutAmount, content.linesWithoutAmount);
+        for (const std::string& piece : content.ofxPieces) EXPECT_TRUE(holds(document, piece));
+        EXPECT_EQ(countOfxTransactions(outcome.displayText), countOfxTransactions(document));
+    }
+}
+
+TEST(BadContentTest, OfxLayoutAndModificationKeepTheTextAndRewriteOnlyTheirFile) {
+    struct Choice {
+        CommentField comment;
+        DecimalSeparator separator;
+        std::string_view goneTag;  // no longer in the modified text
+        char goneSeparator;
+    };
+    constexpr Choice kChoices[] = {{CommentField::notes, DecimalSeparator::point, "<NAME>", ','},
+                                   {CommentField::name, DecimalSeparator::comma, "<MEMO>", '.'}};
+    for (const BadContent& content : badContents()) {
+        SCOPED_TRACE(content.name);
+        const TempFolder folder;
+        const auto path = folder.write("releve.ofx", content.bytes);
+        const FolderSnapshot before(folder.path());
+
+        const auto source = readSourceText(path);
+        ASSERT_TRUE(source);
+        const std::string shown = layoutOfxForDisplay(source->text, source->text);
+        EXPECT_GE(shown.size(), source->text.size());
+        EXPECT_EQ(countOfxTransactions(shown), countOfxTransactions(source->text));
+
+        for (const Choice& choice : kChoices) {
+            const auto modified = modifyOfxFile(path, choice.comment, choice.separator);
+            ASSERT_TRUE(modified);
+            const std::string& text = modified->modifiedText;
+            EXPECT_EQ(text.size(), source->text.size());
+            EXPECT_EQ(text.find(choice.goneTag), std::string::npos);
+            EXPECT_EQ(text.find(choice.goneSeparator), std::string::npos);
+            EXPECT_EQ(countOfxTransactions(modified->viewText), countOfxTransactions(text));
+            EXPECT_TRUE(sameBytes(modifyOfxStatement(source->text, choice.comment, choice.separator).modifiedText, text));
+        }
+        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
+
+        const auto modified = modifyOfxFile(path, CommentField::notes, DecimalSeparator::point);
+        ASSERT_TRUE(modified);
+        ASSERT_TRUE(writeModifiedOfx(path, modified->modifiedText));
+        EXPECT_TRUE(sameBytes(readBytes(path), modified->modifiedText + "\r\n"));
+        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.ofx"}));
+    }
+}
+
+TEST(BadContentTest, ConfigurationFileIsReadByLineNumberAndNeverRewrittenByReading) {
+    for (const BadContent& content : badContents()) {
+        SCOPED_TRACE(content.name);
+        const CurrentFolderGuard currentFolder;
+        const TempFolder folder;
+        const auto file = folder.write("config_Relvo.ini", content.bytes);
+        const FolderSnapshot before(folder.path());
+
+        const Settings loaded = loadSettings(folder.path());
+        EXPECT_TRUE(loaded == content.settings);
+        EXPECT_TRUE(parseSettings(content.bytes) == loaded);
+        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
+
+        // Saved again, the values come back the same from a file of eleven CR LF lines.
+        ASSERT_TRUE(saveSettings(folder.path(), loaded));
+        const std::string saved = readBytes(file);
+        EXPECT_TRUE(sameBytes(saved, settingsFileText(loaded)));
+        EXPECT_EQ(occurrences(saved, "\r\n"), 11u);
+        EXPECT_TRUE(loadSettings(folder.path()) == loaded);
+        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"config_Relvo.ini"}));
+    }
+}
+
+}  // namespace
+}  // namespace relvo::robustness
