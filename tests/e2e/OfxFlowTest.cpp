@@ -1,0 +1,130 @@
+// The OFX flows: the bank identity typed in Pref then a TSV converted on tab 2, and an OFX
+// statement rewritten on tab 1 through the viewer.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <regex>
+
+#include "app/StatementView.h"
+#include "e2e/StatementFixtures.h"
+#include "e2e/UserFlowFixture.h"
+#include "ofx/ConvertOFX.h"
+#include "ofx/Editeur.h"
+#include "settings/Pref.h"
+#include "settings/Settings.h"
+
+namespace relvo::test {
+namespace {
+
+// DTSERVER comes from the clock and FITID from a digest: both shown as "*" once their shape is checked.
+std::string withoutClockAndFitids(const std::string& ofx) {
+    static const std::regex kServerTime("<DTSERVER>[0-9]{14}<");
+    static const std::regex kFitid("<FITID>[^<]+<");
+    EXPECT_TRUE(std::regex_search(ofx, kServerTime)) << ofx;
+    const std::string masked = std::regex_replace(ofx, kServerTime, "<DTSERVER>*<");
+    return std::regex_replace(masked, kFitid, "<FITID>*<");
+}
+
+// The document kThreeOperations gives for the bank 30004, branch 01234, account 00012345678, key
+// 90, with the label line in NAME and no inversion.
+std::string expectedOfxOfThreeOperations() {
+    return "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\nCHARSET:1252\n"
+           "COMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n"
+           "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>*<LANGUAGE>FRE</SONRS>"
+           "</SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS><TRNUID>0000000000000<STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+           "<CLTCOOKIE>0000000000000<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>30004<BRANCHID>01234"
+           "<ACCTID>00012345678<ACCTTYPE>CHECKING<ACCTKEY>90</BANKACCTFROM>"
+           "<BANKTRANLIST><DTSTART>20240304<DTEND>20240306"
+           "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20240306<TRNAMT>-3.50<FITID>*<NAME>CARTE X4527 CAF\xC9 DES ARTS</STMTTRN>"
+           "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20240305<TRNAMT>2345.67<FITID>*<NAME>VIR SEPA RECU /DE EMPLOYEUR"
+           "</STMTTRN>"
+           "<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20240304<TRNAMT>-250.00<FITID>*<CHECKNUM>1234599"
+           "<NAME>CHEQUE N\xB0 1234599</STMTTRN>"
+           "</BANKTRANLIST><LEDGERBAL><BALAMT>00.00<DTASOF>20240304</LEDGERBAL>"
+           "<AVAILBAL><BALAMT>00.00<DTASOF>20240304</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
+}
+
+TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
+    chooseTab(window_, 2);
+
+    services_.expectModal(QStringLiteral("Pref"), [&](QDialog& shown) {
+        auto& pref = static_cast<Pref&>(shown);
+        expectOnScreen(pref);
+        typeInto(pref.Text10, QStringLiteral("30004"));
+        typeInto(pref.Text11, QStringLiteral("01234"));
+        typeInto(pref.Text12, QStringLiteral("00012345678"));
+        typeInto(pref.Text13, QStringLiteral("90"));
+        clickOn(pref.Ok);
+        EXPECT_FALSE(pref.isVisible());
+        EXPECT_EQ(pref.result(), QDialog::Accepted);
+    });
+    chooseMenuItem(window_, window_.mnu_options, window_.mnu_pref);
+    services_.verifyAllUsed();
+    EXPECT_TRUE(window_.loadedPref.isNull()) << "Ok unloads the form";
+    EXPECT_EQ(readBytes(settingsFilePath(folder_.path())),
+              settingsFileText({"", {"30004", "01234", "00012345678", "90"}}));
+
+    const auto source = folder_.write("compte.tsv", kThreeOperations);
+    const auto destination = folder_.path() / "compte.ofx";
+    openWith(window_.Ouvrir1, kTsvFilter, source);
+    EXPECT_EQ(window_.Text5->text(), pathText(source));
+    EXPECT_EQ(window_.Text8->text(), pathText(destination));
+
+    services_.expectModal(QStringLiteral("ConvertOFX"), [&](QDialog& shown) {
+        auto& dialog = static_cast<ConvertOFX&>(shown);
+        expectOnScreen(dialog);
+        EXPECT_EQ(dialog.Text10->text(), QStringLiteral("30004"));
+        EXPECT_EQ(dialog.Text11->text(), QStringLiteral("01234"));
+        EXPECT_EQ(dialog.Text12->text(), QStringLiteral("00012345678"));
+        EXPECT_EQ(dialog.Text13->text(), QStringLiteral("90"));
+        clickOn(dialog.Option2);  // the label line in NAME
+        EXPECT_TRUE(dialog.Option2->isChecked());
+        clickOn(dialog.Ok2);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    clickOn(window_.Convertir1);
+    services_.verifyAllUsed();
+
+    const std::string written = readBytes(destination);
+    EXPECT_EQ(withoutClockAndFitids(written), expectedOfxOfThreeOperations());
+    EXPECT_FALSE(window_.Text9->isEmptyStatement());
+    EXPECT_TRUE(window_.Text9->isEnabled());
+}
+
+TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaAfterTheViewerCloses) {
+    const std::string original = readBytes(kOfxModificationData + "releve.ofx");
+    ASSERT_FALSE(original.empty());
+    const auto source = folder_.write("releve.ofx", original);
+    chooseTab(window_, 1);
+    openWith(window_.OuvrirOFX, kOfxFilter, source);
+    EXPECT_EQ(window_.ChemSourceOFX->text(), pathText(source));
+    EXPECT_FALSE(window_.TextOFX->isEmptyStatement());
+
+    clickOn(window_.NomOFX);
+    clickOn(window_.Label17);  // "Virgule", through the label beside its button
+    EXPECT_TRUE(window_.NomOFX->isChecked());
+    EXPECT_FALSE(window_.NotesOFX->isChecked());
+    EXPECT_TRUE(window_.VirguleOFX->isChecked());
+    EXPECT_FALSE(window_.PointOFX->isChecked());
+
+    services_.expectModal(QStringLiteral("Editeur"), [&](QDialog& shown) {
+        auto& viewer = static_cast<Editeur&>(shown);
+        expectOnScreen(viewer);
+        EXPECT_TRUE(viewer.Text1->isEnabled());
+        EXPECT_EQ(viewer.Text1->statementText(), readBytes(kOfxModificationData + "releve-name-comma-preview.txt"));
+        EXPECT_EQ(readBytes(source), original) << "nothing is written while the viewer is open";
+        clickOn(viewer.Command1);
+        EXPECT_FALSE(viewer.isVisible());
+    });
+    clickOn(window_.ModifierOFX);
+    services_.verifyAllUsed();
+
+    EXPECT_EQ(readBytes(source), readBytes(kOfxModificationData + "releve-name-comma.ofx"));
+    EXPECT_EQ(window_.ChemSourceOFX->text(), pathText(source));
+}
+
+}  // namespace
+}  // namespace relvo::test
