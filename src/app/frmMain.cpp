@@ -230,6 +230,7 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
     SSTab1->addTab(tab2, QStringLiteral("Conversion de fichier TSV -> OFX"));
     SSTab1->setCurrentIndex(0);
     SSTab1->setAccessibleName(QStringLiteral("Onglets"));
+    for (int tab = 0; tab < SSTab1->count(); ++tab) SSTab1->widget(tab)->setAccessibleName(SSTab1->tabText(tab));
     // A frame inside another would otherwise be announced with the outer frame's caption.
     for (QGroupBox* frame : findChildren<QGroupBox*>()) frame->setAccessibleName(frame->title());
 

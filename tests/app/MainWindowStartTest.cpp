@@ -130,6 +130,11 @@ TEST_F(MainWindowTest, GivesEachControlItsNameAndAnAccessibleName) {
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control.accessibleName.toStdString());
     }
+    for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window.SSTab1->widget(tab));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->text(QAccessible::Name).toStdString(), window.SSTab1->tabText(tab).toStdString());
+    }
 }
 
 TEST_F(MainWindowTest, HasTheFourMenusInOrder) {
