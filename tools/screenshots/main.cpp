@@ -1,0 +1,123 @@
+// Renders every window of the program to PNG from the real forms, with a statement opened and
+// converted, for the README and for looking at the layout:
+//   relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]
+// It runs the real commands; its Services answer the dialogs and photograph each modal form.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "app/QtText.h"
+#include "app/Services.h"
+#include "app/frmMain.h"
+#include "print/PrinterDevice.h"
+#include "text/FileIo.h"
+
+namespace {
+
+class PhotographingServices : public relvo::Services {
+public:
+    explicit PhotographingServices(QString folder) : folder_(std::move(folder)) {}
+
+    QString nextOpenPath;
+    // What to do in a modal form once it is photographed, by the form's name.
+    std::map<QString, std::function<void(QDialog&)>> actions;
+
+    void save(QWidget& widget, const QString& name) {
+        const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
+        if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        else std::printf("%s\n", qPrintable(path));
+    }
+
+    void showMessage(QWidget*, const QString& text, const QString&, relvo::MessageIcon) override {
+        std::printf("  message: %s\n", qPrintable(text));
+    }
+    bool askYesNo(QWidget*, const QString&, const QString&, relvo::MessageIcon) override { return false; }
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&) override {
+        return nextOpenPath;
+    }
+    std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::unique_ptr<relvo::PrinterDevice> choosePrinter(QWidget*) override { return nullptr; }
+    int showModal(QDialog& dialog) override {
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        QApplication::processEvents();
+        save(dialog, dialog.objectName());
+        if (const auto action = actions.find(dialog.objectName()); action != actions.end()) action->second(dialog);
+        if (dialog.isVisible()) dialog.reject();
+        return dialog.result();
+    }
+    QString clipboardText() override { return clipboard_; }
+    void setClipboardText(const QString& text) override { clipboard_ = text; }
+    bool startProgram(const QString&) override { return false; }
+    void openMailLink(const QUrl&) override {}
+
+private:
+    QString folder_;
+    QString clipboard_;
+};
+
+void click(QDialog& dialog, const char* button) {
+    if (auto* found = dialog.findChild<QPushButton*>(QString::fromLatin1(button))) found->click();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]\n", stderr);
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+    QTemporaryDir programFolder;
+    const QString statement = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                       : QStringLiteral(RELVO_SAMPLES "/releve-court.tsv");
+    // A configuration with a bank identity, so the OFX dialog shows one.
+    relvo::writeFileBytes(relvo::toFileSystemPath(programFolder.filePath(QStringLiteral("config_Relvo.ini"))),
+                          "# CHEMIN DU LOGICIEL DE COMPTABILITE (EX : MONEY OU QUICKEN) #\r\n/usr/bin/gnucash\r\n\r\n"
+                          "# INFORMATION BANCAIRES (RIB) #\r\n12345\r\n11111\r\n1234567A123\r\n11\r\n\r\n"
+                          "# FIN DU FICHIER DE CONFIGURATION #\r\n# NE DETRUISEZ PAS CE FICHIER #\r\n");
+
+    PhotographingServices services(output);
+    relvo::frmMain window(services, relvo::toFileSystemPath(programFolder.path()));
+    window.show();
+    QApplication::processEvents();
+    services.actions[QStringLiteral("Convert")] = [](QDialog& dialog) { click(dialog, "Ok"); };
+    services.actions[QStringLiteral("ConvertOFX")] = [](QDialog& dialog) { click(dialog, "Ok2"); };
+
+    // Tab 0: open and convert to QIF (the destination goes to the temporary folder).
+    services.nextOpenPath = statement;
+    window.mnu_ouvrir->trigger();
+    window.Text3->setText(programFolder.filePath(QStringLiteral("releve.qif")));
+    window.mnu_Convert->trigger();
+    services.save(window, QStringLiteral("frmMain-qif"));
+
+    // Tab 2: open and convert to OFX.
+    window.SSTab1->setCurrentIndex(2);
+    window.mnu_ouvrir->trigger();
+    const QString ofxPath = programFolder.filePath(QStringLiteral("releve.ofx"));
+    window.Text8->setText(ofxPath);
+    window.mnu_ConvertOFX->trigger();
+    services.save(window, QStringLiteral("frmMain-ofx"));
+
+    // Tab 1: open the OFX just written and modify it (the viewer is photographed).
+    window.SSTab1->setCurrentIndex(1);
+    services.nextOpenPath = ofxPath;
+    window.mnu_ouvrir->trigger();
+    services.save(window, QStringLiteral("frmMain-modification"));
+    window.mnu_OFX->trigger();
+
+    window.mnu_pref->trigger();
+    window.mnu_propos->trigger();
+    return 0;
+}
