@@ -39,7 +39,7 @@ constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSG
 struct TransactionList {
     std::string records;
     std::string endDate;    // DTEND, from the first operation line
-    std::string startDate;  // DTSTART, from the last non-empty operation line
+    std::string startDate;  // DTSTART, from the last dated operation line
     std::vector<int> linesWithoutAmount;
 };
 
@@ -62,10 +62,12 @@ TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConv
     FitidSequence fitids;
     for (std::size_t index = 0; index < statement.operations.size(); ++index) {
         const StatementOperation& operation = statement.operations[index];
-        // An empty line has no date and leaves DTSTART to the line before it.
         if (operation.fieldCount == 0) continue;
-        const std::string postedDate = ofxDate(cleanOfxField(operation.date));
-        list.startDate = postedDate;
+        const std::string date = cleanOfxField(operation.date);
+        const std::string postedDate = ofxDate(date);
+        // Only a dated line moves DTSTART: an empty line or a closing balance line ("Solde final")
+        // leaves the date of the line before it, so the statement's dates stay real dates.
+        if (isDateLine(date)) list.startDate = postedDate;
         if (!operation.isComplete()) continue;
 
         const auto amount = parseAmount(cleanOfxField(operation.amount));

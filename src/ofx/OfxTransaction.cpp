@@ -78,7 +78,8 @@ std::string ofxTransactionRecord(std::string_view type, std::string_view postedD
     record.append("<DTPOSTED>").append(postedDate);
     record.append("<TRNAMT>").append(amountText);
     record.append("<FITID>").append(fitid);
-    if (type == "CHECK") record.append("<CHECKNUM>").append(chequeNumber);
+    // An empty CHECKNUM element is not valid OFX and makes importers reject the whole file.
+    if (type == "CHECK" && !chequeNumber.empty()) record.append("<CHECKNUM>").append(chequeNumber);
     record.append("<NAME>").append(labelLine);
     record.append("</STMTTRN>");
     return record;

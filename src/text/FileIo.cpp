@@ -30,10 +30,14 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     std::string bytes;
-    // Room for the whole file at once, so that a large one is not copied as the text grows.
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    if (::fstat(descriptor, &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        // A device is no statement, and some (/dev/zero, /dev/full) never come to an end.
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    // Room for the whole file at once, so that a large one is not copied as the text grows.
+    if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     bool failed = false;
     while (true) {

@@ -87,10 +87,10 @@ const std::vector<RecordCase> kRecordCases = {
      false,
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>12345678<MEMO>CHEQUE N\xB0 "
       "123456789</STMTTRN>"}},
-    {"CHEQUE alone is CHECK with an empty number",
+    {"CHEQUE alone is CHECK without a CHECKNUM element",
      {"28/05/2007\tCHEQUE\t-10"},
      false,
-     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-10.00<FITID>*<CHECKNUM><MEMO>CHEQUE</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-10.00<FITID>*<MEMO>CHEQUE</STMTTRN>"}},
     {"a credit labelled CHEQUE N\xB0 is DIRECTDEP without number",
      {"28/05/2007\tCHEQUE N\xB0 1234567\t120"},
      false,
@@ -196,11 +196,11 @@ const DatesCase kDatesCases[] = {
      "20070529",
      "20070530",
      1},
-    {"a closing line without amount gives its characters",
-     {"30/05/2007\tA\t-1", "Solde final\t13 999,99"},
-     "finaldeSo",
+    {"a closing balance line leaves the date of the last dated line",
+     {"30/05/2007\tA\t-1", "29/05/2007\tB\t-2", "", "Solde final\t13 999,99"},
+     "20070529",
      "20070530",
-     1},
+     2},
     {"DTPOSTED takes up to ten characters from the 7th", {"30/05/2007 X\tA\t-1"}, "2007 X0530", "20070530", 1},
 };
 

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -53,6 +54,19 @@ TEST(ReadFileBytes, GivesEveryByteOrNothing) {
     EXPECT_EQ(readFileBytes(folder.path()), std::nullopt) << "a folder is not a file";
     // A write-only kernel file: it opens (for root) but every read fails, which is no empty file.
     EXPECT_EQ(readFileBytes("/proc/self/clear_refs"), std::nullopt);
+    // Devices are refused: /dev/zero would be read until memory runs out.
+    EXPECT_EQ(readFileBytes("/dev/zero"), std::nullopt);
+    EXPECT_EQ(readFileBytes("/dev/null"), std::nullopt);
+}
+
+TEST(ReadFileBytes, ReadsAPipeToItsEnd) {
+    // What a shell's process substitution hands to the command line.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "a\tb", 3), 3);
+    ::close(ends[1]);
+    EXPECT_EQ(readFileBytes("/proc/self/fd/" + std::to_string(ends[0])), std::optional<std::string>("a\tb"));
+    ::close(ends[0]);
 }
 
 TEST(RegularFileSize, IsKnownOnlyForRegularFiles) {
