@@ -189,6 +189,12 @@ const std::vector<ExpectedOperation> kEveryKind = {
     {"PAYMENT", "2024-03-20", "-0.05", "COMMISSION", ""},
 };
 
+// A cheque whose label gives no number, then the closing balance line the bank's export ends with.
+const std::vector<ExpectedOperation> kClosingBalance = {
+    {"CHECK", "2024-03-31", "-40.00", "CHEQUE", ""},
+    {"ATM", "2024-03-30", "-2.30", "CARTE X1 BOULANGERIE", ""},
+};
+
 const ImporterCase kCases[] = {
     {"worked example",
      "worked-example.tsv",
@@ -208,6 +214,12 @@ const ImporterCase kCases[] = {
      "2024-03-20",
      "2024-03-31",
      kEveryKind},
+    {"cheque without number and a closing balance line",
+     "statement-with-closing-balance.tsv",
+     {},
+     "2024-03-30",
+     "2024-03-31",
+     kClosingBalance},
 };
 
 std::string turnedOver(const std::string& amount) { return amount[0] == '-' ? amount.substr(1) : "-" + amount; }
