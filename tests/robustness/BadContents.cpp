@@ -66,12 +66,13 @@ BadContent binaryAfterDate() {
     return content;
 }
 
-// One operation line of 10 MB without a line end: its label repeats OFX tags, quotes, "," and ".".
+// One operation line of 10 MB (2 MB under the sanitizer) without a line end: its label repeats OFX tags, quotes, ","
+// and ".".
 BadContent tenMegabyteLine() {
     const std::string unit = "<STMTTRN><NAME>\"A,1.5\"</BANKTRANLIST>";
     const std::string cleanUnit = "<STMTTRN><NAME>A,1.5</BANKTRANLIST>";
     const std::size_t units = kOneLineSize / unit.size();
-    BadContent content = named("a 10 MB file of one line");
+    BadContent content = named("a " + std::to_string(kOneLineSize / 1'000'000) + " MB file of one line");
     content.bytes = "28/05/2007\t" + repeated(unit, units) + "\t-1,00";
     content.operations = 1;
     content.qifCount = 1;
@@ -80,9 +81,9 @@ BadContent tenMegabyteLine() {
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 1;
     // The element of the labels is set over the whole list, the label's own "<NAME>" tags included.
-    content.ofxPieces = {"<DTSTART>20070528<DTEND>20070528<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00",
-                         "<MEMO>" + repeated("<STMTTRN><MEMO>A,1.5</BANKTRANLIST>", units) +
-                             "</STMTTRN></BANKTRANLIST><LEDGERBAL>"};
+    content.ofxPieces = {
+        "<DTSTART>20070528<DTEND>20070528<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00",
+        "<MEMO>" + repeated("<STMTTRN><MEMO>A,1.5</BANKTRANLIST>", units) + "</STMTTRN></BANKTRANLIST><LEDGERBAL>"};
     return content;
 }
 
@@ -93,11 +94,13 @@ BadContent manyShortLines() {
     const std::string zero = "01/02/2003\tX\t0";
     BadContent content = named("a file of " + std::to_string(kManyLines) + " short lines");
     content.bytes.reserve(kManyLines * (debit.size() + 2));
-    for (std::size_t index = 0; index < kManyLines; ++index) content.bytes += (index % 1000 == 0 ? debit : zero) + "\r\n";
+    for (std::size_t index = 0; index < kManyLines; ++index)
+        content.bytes += (index % 1000 == 0 ? debit : zero) + "\r\n";
     content.operations = kManyLines;
     content.qifCount = static_cast<int>(kManyLines);
     content.qifRecords = kManyLines;
-    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("01/02/2003", "-1.00", "X") + qifRecord("01/02/2003", ".00", "X")};
+    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("01/02/2003", "-1.00", "X") +
+                         qifRecord("01/02/2003", ".00", "X")};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = kManyLines / 1000;
     content.ofxPieces = {"<DTSTART>20030201<DTEND>20030201<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20030201<TRNAMT>-1.00"};
@@ -115,7 +118,7 @@ BadContent impossibleDatesOnly() {
 }
 
 // 31/12/9999 opens the statement; the impossible dates after it are operations all the same and
-// are written from their fixed character positions.
+// are written from their fixed character positions, but only a real date moves DTSTART.
 BadContent extremeDates() {
     BadContent content = named("31/12/9999 followed by 00/00/0000 and 29/02/1900");
     content.bytes = "31/12/9999\tLAST DAY\t-3,00\r\n00/00/0000\tZERO\t-1,00\r\n29/02/1900\tNOT LEAP\t2,00\r\n";
@@ -126,11 +129,11 @@ BadContent extremeDates() {
                          qifRecord("29/02/1900", "2.00", "NOT LEAP")};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 3;
-    content.ofxPieces = {"<DTSTART>19000229<DTEND>99991231",
+    content.ofxPieces = {"<DTSTART>99991231<DTEND>99991231",
                          "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>99991231<TRNAMT>-3.00<FITID>",
                          "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>00000000<TRNAMT>-1.00<FITID>",
                          "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>19000229<TRNAMT>2.00<FITID>",
-                         "<AVAILBAL><BALAMT>00.00<DTASOF>19000229</AVAILBAL>"};
+                         "<AVAILBAL><BALAMT>00.00<DTASOF>99991231</AVAILBAL>"};
     content.settings.accountingProgramPath = "00/00/0000\tZERO\t-1,00";
     return content;
 }
@@ -147,21 +150,20 @@ BadContent oddAmounts() {
     content.qifCount = 6;
     content.qifRecords = 6;
     // ",995" rounds up through the thousand nines; the texts that are no number are written as they are.
-    content.qifPieces = {
-        qifRecord("05/01/2020", "-1" + std::string(1000, '0') + ".00", "HUGE DEBIT") +
-        qifRecord("04/01/2020", digits + ".00", "HUGE CREDIT") + qifRecord("03/01/2020", "-", "MINUS") +
-        qifRecord("02/01/2020", ",", "COMMA") + qifRecord("01/01/2020", "--1", "DOUBLE MINUS") +
-        qifRecord("01/01/2020", "1,2,3", "THREE PARTS")};
+    content.qifPieces = {qifRecord("05/01/2020", "-1" + std::string(1000, '0') + ".00", "HUGE DEBIT") +
+                         qifRecord("04/01/2020", digits + ".00", "HUGE CREDIT") +
+                         qifRecord("03/01/2020", "-", "MINUS") + qifRecord("02/01/2020", ",", "COMMA") +
+                         qifRecord("01/01/2020", "--1", "DOUBLE MINUS") +
+                         qifRecord("01/01/2020", "1,2,3", "THREE PARTS")};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 2;
     content.linesWithoutAmount = {4, 5, 6, 7};
-    content.ofxPieces = {
-        "<DTSTART>20200101<DTEND>20200105<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20200105<TRNAMT>-1" +
-            std::string(1000, '0') + ".00<FITID>",
-        "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20200104<TRNAMT>" + digits + ".00<FITID>",
-        "<MEMO>HUGE CREDIT</STMTTRN></BANKTRANLIST>"};
-    content.settings = {hugeDebit,
-                        {"02/01/2020\tCOMMA\t,", "01/01/2020\tDOUBLE MINUS\t--1", "01/01/2020\tTHREE PARTS\t1,2,3", ""}};
+    content.ofxPieces = {"<DTSTART>20200101<DTEND>20200105<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20200105<TRNAMT>-1" +
+                             std::string(1000, '0') + ".00<FITID>",
+                         "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20200104<TRNAMT>" + digits + ".00<FITID>",
+                         "<MEMO>HUGE CREDIT</STMTTRN></BANKTRANLIST>"};
+    content.settings = {
+        hugeDebit, {"02/01/2020\tCOMMA\t,", "01/01/2020\tDOUBLE MINUS\t--1", "01/01/2020\tTHREE PARTS\t1,2,3", ""}};
     return content;
 }
 
@@ -220,7 +222,7 @@ BadContent tabsAndQuotes() {
 
 const std::vector<BadContent>& badContents() {
     static const std::vector<BadContent> contents = {
-        emptyFile(),    binaryFile(),          binaryAfterDate(), tenMegabyteLine(), manyShortLines(),
+        emptyFile(),           binaryFile(),   binaryAfterDate(), tenMegabyteLine(), manyShortLines(),
         impossibleDatesOnly(), extremeDates(), oddAmounts(),      longLabels(),      tabsAndQuotes(),
     };
     return contents;

@@ -10,21 +10,22 @@
 
 namespace relvo::robustness {
 
-// The sanitizer build runs about ten times slower: the million-line file is cut to a tenth there.
+// The sanitizer build runs ten to twenty times slower: the big files are cut down there.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kUnderAddressSanitizer = true;
+#define RELVO_UNDER_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-inline constexpr bool kUnderAddressSanitizer = true;
-#else
-inline constexpr bool kUnderAddressSanitizer = false;
+#define RELVO_UNDER_ADDRESS_SANITIZER 1
 #endif
+#endif
+#ifdef RELVO_UNDER_ADDRESS_SANITIZER
+inline constexpr bool kUnderAddressSanitizer = true;
 #else
 inline constexpr bool kUnderAddressSanitizer = false;
 #endif
 
 inline constexpr std::size_t kManyLines = kUnderAddressSanitizer ? 100'000 : 1'000'000;
-inline constexpr std::size_t kOneLineSize = 10'000'000;
+inline constexpr std::size_t kOneLineSize = kUnderAddressSanitizer ? 2'000'000 : 10'000'000;
 
 // One bad file and what every reader must make of it.
 struct BadContent {

@@ -48,8 +48,8 @@ TEST(BadContentCliTest, ShowAndPreviewPrintTheLaidOutTextAndWriteNothing) {
         const CliRun preview = runCommandLine({"modify-ofx", "--preview", source}, program);
         EXPECT_EQ(preview.status, 0);
         EXPECT_EQ(preview.err, "");
-        EXPECT_TRUE(
-            sameBytes(preview.out, modifyOfxStatement(sourceText->text, CommentField::notes, DecimalSeparator::point).viewText));
+        EXPECT_TRUE(sameBytes(
+            preview.out, modifyOfxStatement(sourceText->text, CommentField::notes, DecimalSeparator::point).viewText));
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
     }
 }

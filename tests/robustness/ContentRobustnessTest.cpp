@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <unordered_set>
 
 #include "app/OpenLogic.h"
@@ -31,8 +32,7 @@ constexpr std::string_view kOfxHeader =
 ::testing::AssertionResult fitidsAreUniqueAndPlain(std::string_view document) {
     constexpr std::string_view kTag = "<FITID>";
     std::unordered_set<std::string_view> seen;
-    for (std::size_t found = document.find(kTag); found != std::string_view::npos;
-         found = document.find(kTag, found)) {
+    for (std::size_t found = document.find(kTag); found != std::string_view::npos; found = document.find(kTag, found)) {
         found += kTag.size();
         const std::string_view fitid = document.substr(found, document.find('<', found) - found);
         const bool plain = !fitid.empty() && fitid.size() <= 32 &&
@@ -156,22 +156,23 @@ TEST(BadContentTest, OfxLayoutAndModificationKeepTheTextAndRewriteOnlyTheirFile)
         EXPECT_GE(shown.size(), source->text.size());
         EXPECT_EQ(countOfxTransactions(shown), countOfxTransactions(source->text));
 
+        std::optional<ModifiedOfxStatement> firstChoice;
         for (const Choice& choice : kChoices) {
-            const auto modified = modifyOfxFile(path, choice.comment, choice.separator);
+            auto modified = modifyOfxFile(path, choice.comment, choice.separator);
             ASSERT_TRUE(modified);
             const std::string& text = modified->modifiedText;
             EXPECT_EQ(text.size(), source->text.size());
             EXPECT_EQ(text.find(choice.goneTag), std::string::npos);
             EXPECT_EQ(text.find(choice.goneSeparator), std::string::npos);
             EXPECT_EQ(countOfxTransactions(modified->viewText), countOfxTransactions(text));
-            EXPECT_TRUE(sameBytes(modifyOfxStatement(source->text, choice.comment, choice.separator).modifiedText, text));
+            EXPECT_TRUE(
+                sameBytes(modifyOfxStatement(source->text, choice.comment, choice.separator).modifiedText, text));
+            if (!firstChoice) firstChoice = std::move(modified);
         }
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
 
-        const auto modified = modifyOfxFile(path, CommentField::notes, DecimalSeparator::point);
-        ASSERT_TRUE(modified);
-        ASSERT_TRUE(writeModifiedOfx(path, modified->modifiedText));
-        EXPECT_TRUE(sameBytes(readBytes(path), modified->modifiedText + "\r\n"));
+        ASSERT_TRUE(writeModifiedOfx(path, firstChoice->modifiedText));
+        EXPECT_TRUE(sameBytes(readBytes(path), firstChoice->modifiedText + "\r\n"));
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.ofx"}));
     }
 }
