@@ -3,7 +3,6 @@
 namespace relvo::robustness {
 namespace {
 
-using QifKind = QifConversionOutcome::Kind;
 using OfxKind = OfxConversionOutcome::Kind;
 
 std::string repeated(const std::string& piece, std::size_t times) {

@@ -119,7 +119,7 @@ TEST(BadContentCliTest, OfxCommandWritesTheConversionOrRefusesWithTheMessage) {
             EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.ofx"}));
             // Lines left out for their amount are told, with how many they are.
             if (!content.linesWithoutAmount.empty()) {
-                EXPECT_TRUE(holds(run.err, std::to_string(content.linesWithoutAmount.size()) + " op\xC3\xA9ration"));
+                EXPECT_TRUE(holds(run.err, std::to_string(content.linesWithoutAmount.size()) + " opération"));
             }
         } else {
             EXPECT_EQ(run.status, 1);

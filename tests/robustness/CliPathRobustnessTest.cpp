@@ -17,12 +17,8 @@ namespace {
 using test::TempFolder;
 
 constexpr const char* kOpenFailure = "Impossible d'ouvrir le fichier: {bad}\n";
-constexpr const char* kWriteFailure =
-    "Impossible d'\xC3\xA9"
-    "crire le fichier : {bad}\n";
-constexpr const char* kOutputFailure =
-    "Impossible d'\xC3\xA9"
-    "crire le fichier : -\n";
+constexpr const char* kWriteFailure = "Impossible d'écrire le fichier : {bad}\n";
+constexpr const char* kOutputFailure = "Impossible d'écrire le fichier : -\n";
 
 // In the arguments and the message, {statement} is a good TSV statement, {ofx} an OFX statement,
 // {bad} the path made for `place` with the name `badName` (or /dev/full).
@@ -90,8 +86,7 @@ std::vector<CliPathCase> cliPathCases() {
                      Place::folder,
                      "bad.tsv",
                      StandardOutput::working,
-                     "Impossible d'\xC3\xA9"
-                     "crire le fichier : /proc/version\n"});
+                     "Impossible d'écrire le fichier : /proc/version\n"});
     return cases;
 }
 
