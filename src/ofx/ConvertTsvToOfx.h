@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ofx/LocalDateTime.h"
-#include "ofx/OutputChoices.h"
+#include "tsv/OutputChoices.h"
 #include "settings/Settings.h"
 
 namespace relvo {

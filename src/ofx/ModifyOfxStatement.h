@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ofx/OutputChoices.h"
+#include "tsv/OutputChoices.h"
 
 namespace relvo {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ofx/OutputChoices.h"
+#include "tsv/OutputChoices.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo {
