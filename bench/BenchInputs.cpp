@@ -9,8 +9,13 @@ std::string makeTsvStatement(std::size_t size) {
     const char* const amounts[] = {"-45,30", "-3,10", "-120", "2500,00", "-12,99", "-61,5"};
     for (std::size_t index = 0; text.size() < size; ++index) {
         const int day = 28 - static_cast<int>(index % 28);
-        text += (day < 10 ? "0" : "") + std::to_string(day) + "/05/2007\t" + labels[index % 6] + "\t" +
-                amounts[index % 6] + "\r\n";
+        text += static_cast<char>('0' + day / 10);
+        text += static_cast<char>('0' + day % 10);
+        text += "/05/2007\t";
+        text += labels[index % 6];
+        text += '\t';
+        text += amounts[index % 6];
+        text += "\r\n";
     }
     return text;
 }
