@@ -46,7 +46,10 @@ private:
 }  // namespace
 
 QGroupBox* WidgetFactory::frame(const char* name, const QString& caption) const {
-    return named(new QGroupBox(caption), name);
+    auto* frame = named(new QGroupBox(caption), name);
+    // Otherwise a frame inside another is announced with the outer frame's caption.
+    frame->setAccessibleName(caption);
+    return frame;
 }
 
 QLabel* WidgetFactory::label(const char* name, const QString& text) const { return named(new QLabel(text), name); }

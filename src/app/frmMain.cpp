@@ -159,6 +159,9 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
         separator->addWidget(Label16, 0, 1);
         separator->addWidget(VirguleOFX, 1, 0);
         separator->addWidget(Label17, 1, 1);
+        // Only the label column takes the spare width, so each option's mark stays beside its label.
+        comments->setColumnStretch(1, 1);
+        separator->setColumnStretch(1, 1);
         auto* actions = new QVBoxLayout;
         actions->addWidget(ModifierOFX);
         actions->addWidget(QuitterOFX);

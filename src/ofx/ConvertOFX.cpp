@@ -95,13 +95,13 @@ void ConvertOFX::buildIdentityFrame() {
                    twips(120, 240, 5415, 1335));
     Label7 = place(centredLabel(make, "Label7", QStringLiteral("Banque")), Frame8, twips(960, 360, 615, 255));
     Label8 = place(centredLabel(make, "Label8", QStringLiteral("Guichet")), Frame8, twips(1800, 360, 615, 255));
-    Label9 = place(centredLabel(make, "Label9", QStringLiteral("N° de compte")), Frame8, twips(2640, 360, 1095, 255));
+    Label9 = place(centredLabel(make, "Label9", QStringLiteral("N° de compte")), Frame8, twips(2640, 360, 1275, 255));
     Label11 = place(centredLabel(make, "Label11", QStringLiteral("Clé")), Frame8, twips(4000, 360, 255, 255));
     Text10 = place(identityBox(make, "Text10", Label7, kFiveDigitsTip), Frame8, twips(960, 615, 615, 285));
     Text11 = place(identityBox(make, "Text11", Label8, kFiveDigitsTip), Frame8, twips(1800, 615, 615, 285));
     Text12 =
         place(identityBox(make, "Text12", Label9, QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)")),
-              Frame8, twips(2640, 615, 1095, 285));
+              Frame8, twips(2640, 615, 1275, 285));  // wide enough for 11 characters on Linux fonts
     Text13 = place(identityBox(make, "Text13", Label11, QStringLiteral("2 chiffres (11)")), Frame8,
                    twips(3960, 615, 375, 285));
     Label1 = place(centredLabel(make, "Label1",

@@ -96,9 +96,9 @@ TEST_F(ConvertOfxDialogTest, ControlsAtTheirPlaces) {
 
     const Placement placements[] = {
         {"Frame8", "ConvertOFX", {8, 16, 361, 89}},     {"Label7", "Frame8", {64, 24, 41, 17}},
-        {"Label8", "Frame8", {120, 24, 41, 17}},        {"Label9", "Frame8", {176, 24, 73, 17}},
+        {"Label8", "Frame8", {120, 24, 41, 17}},        {"Label9", "Frame8", {176, 24, 85, 17}},
         {"Label11", "Frame8", {267, 24, 17, 17}},       {"Text10", "Frame8", {64, 41, 41, 19}},
-        {"Text11", "Frame8", {120, 41, 41, 19}},        {"Text12", "Frame8", {176, 41, 73, 19}},
+        {"Text11", "Frame8", {120, 41, 41, 19}},        {"Text12", "Frame8", {176, 41, 85, 19}},
         {"Text13", "Frame8", {264, 41, 25, 19}},        {"Label1", "Frame8", {8, 64, 345, 17}},
         {"Frame6", "ConvertOFX", {8, 112, 169, 73}},    {"Check1", "Frame6", {16, 32, 17, 17}},
         {"Frame10", "ConvertOFX", {192, 112, 177, 73}}, {"Option1", "Frame10", {144, 20, 17, 25}},
