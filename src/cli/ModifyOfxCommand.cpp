@@ -58,11 +58,12 @@ int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& c
         return kFileError;
     }
     if (parsed->preview) {
-        context.out << statement->viewText;
-        return kDone;
+        if (writeToOutput(context.out, statement->viewText)) return kDone;
+        context.err << kCannotWriteText << "-\n";
+        return kFileError;
     }
     if (!writeModifiedOfx(path, statement->modifiedText)) {
-        context.err << "Impossible d'écrire le fichier : " << parsed->file << "\n";
+        context.err << kCannotWriteText << parsed->file << "\n";
         return kFileError;
     }
     return kDone;

@@ -121,7 +121,7 @@ OfxConversionOutcome convertToOutput(const fs::path& source, const OfxConversion
     if (!bytes) return failure(OfxConversionOutcome::Kind::CannotOpenSource);
     OfxConversionOutcome outcome = convertTsvBytesToOfx(*bytes, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
-    if (!out.write(outcome.ofxText.data(), static_cast<std::streamsize>(outcome.ofxText.size())).flush()) {
+    if (!writeToOutput(out, outcome.ofxText)) {
         return failure(OfxConversionOutcome::Kind::CannotWriteDestination);
     }
     return outcome;

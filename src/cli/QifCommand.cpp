@@ -99,7 +99,7 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
 
     const std::string bytes = qifFileBytes(outcome.qifText);
     if (line->destination == "-") {
-        if (!context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+        if (!writeToOutput(context.out, bytes)) {
             context.err << kQifCannotWriteText << line->destination << '\n';
             return kFileError;
         }

@@ -27,7 +27,10 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
         context.err << "Impossible d'ouvrir le fichier: " << files.front() << "\n";
         return kFileError;
     }
-    context.out << layoutOfxForDisplay(source->text, source->text);
+    if (!writeToOutput(context.out, layoutOfxForDisplay(source->text, source->text))) {
+        context.err << kCannotWriteText << "-\n";
+        return kFileError;
+    }
     return kDone;
 }
 
