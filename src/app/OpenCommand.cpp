@@ -36,10 +36,13 @@ void showTsvStatement(frmMain& window, int tab, const QString& chosen, const Sou
 }  // namespace
 
 void runOpenCommand(frmMain& window) {
+    const auto chosen = window.CommonDialog1->showOpen(window.currentTab() == 1 ? kOfxFilter : kTsvFilter, QString());
+    if (chosen) openChosenFile(window, *chosen);
+}
+
+void openChosenFile(frmMain& window, const QString& chosenPath) {
     const int tab = window.currentTab();
-    const auto chosen = window.CommonDialog1->showOpen(tab == 1 ? kOfxFilter : kTsvFilter, QString());
-    if (!chosen) return;
-    const std::filesystem::path path = toFileSystemPath(*chosen);
+    const std::filesystem::path path = toFileSystemPath(chosenPath);
 
     const auto size = regularFileSize(path);
     if (!size || *size > kLargestOpenedFile) {
@@ -53,16 +56,16 @@ void runOpenCommand(frmMain& window) {
 
     const auto source = readSourceText(path);
     if (!source) {
-        window.services().showMessage(&window, QStringLiteral("Impossible d'ouvrir le fichier: ") + *chosen,
+        window.services().showMessage(&window, QStringLiteral("Impossible d'ouvrir le fichier: ") + chosenPath,
                                       QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
         return;
     }
     if (tab == 1) {
         window.TextOFX->showStatement(layoutOfxForDisplay(source->text, source->text));
-        window.ChemSourceOFX->setText(*chosen);
+        window.ChemSourceOFX->setText(chosenPath);
         window.Text7->setText(QString::number(countOfxTransactions(source->text)));
     } else {
-        showTsvStatement(window, tab, *chosen, *source);
+        showTsvStatement(window, tab, chosenPath, *source);
     }
 }
 

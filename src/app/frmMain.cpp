@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -254,6 +256,12 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
     };
     for (const auto& [button, action] : routes) connect(button, &QPushButton::clicked, action, &QAction::trigger);
 
+    // Files dropped on the boxes and views open like files dropped on the window, not as text.
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->acceptDrops()) child->installEventFilter(this);
+    }
+
     // A fixed window of about 867 by 635 pixels at 96 dpi, larger when the fonts need it.
     adjustSize();
     setFixedSize(sizeHint().expandedTo(QSize(851, 596)));
@@ -279,6 +287,48 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing (several files, a web link, plain text).
+std::optional<QString> droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return std::nullopt;
+    return url.toLocalFile();
+}
+
+}  // namespace
+
+bool frmMain::handleFileDrop(QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!droppedFile(drag->mimeData())) return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const auto file = droppedFile(drop->mimeData());
+        if (!file) return false;
+        drop->acceptProposedAction();
+        openChosenFile(*this, *file);
+        return true;
+    }
+    return false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    return handleFileDrop(event) || QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!handleFileDrop(event)) QMainWindow::dragEnterEvent(event);
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    if (!handleFileDrop(event)) QMainWindow::dropEvent(event);
 }
 
 bool frmMain::passesTabGuard(int commandTab, bool sourceIsEmpty) {

@@ -6,6 +6,9 @@
 
 class QAction;
 class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -118,8 +121,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A file dropped anywhere on the window, its boxes and views included, opens on the current tab.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // Handles a drag or drop event carrying exactly one local file; false for any other event.
+    bool handleFileDrop(QEvent* event);
+
     // The guard of the three Edition commands: true when the command may go on.
     bool passesTabGuard(int commandTab, bool sourceIsEmpty);
 
