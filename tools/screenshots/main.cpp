@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -77,11 +78,14 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]\n", stderr);
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    // Absolute, since reading the configuration changes the current folder.
+    const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(output);
     QTemporaryDir programFolder;
-    const QString statement = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                       : QStringLiteral(RELVO_SAMPLES "/releve-court.tsv");
+    // The statement is copied beside the other files, so that every path shown is a short one.
+    const QString original = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(RELVO_SAMPLES "/releve-court.tsv");
+    const QString statement = programFolder.filePath(QStringLiteral("releve.tsv"));
+    QFile::copy(original, statement);
     // A configuration with a bank identity, so the OFX dialog shows one.
     relvo::writeFileBytes(relvo::toFileSystemPath(programFolder.filePath(QStringLiteral("config_Relvo.ini"))),
                           "# CHEMIN DU LOGICIEL DE COMPTABILITE (EX : MONEY OU QUICKEN) #\r\n/usr/bin/gnucash\r\n\r\n"
