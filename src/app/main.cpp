@@ -19,6 +19,17 @@ bool displayMissing() {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Qt ends the process with an abort when no windowing system answers (a DISPLAY naming no running
+// server, for instance): say so in French and leave with an error status instead.
+void reportFatalAndExit(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type != QtFatalMsg) return;
+    std::fputs("Relvo : impossible d'ouvrir une fenêtre (aucun affichage graphique ne répond).\n"
+               "Lancez Relvo depuis une session graphique.\n",
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -28,7 +39,9 @@ int main(int argc, char* argv[]) {
                    stderr);
         return EXIT_FAILURE;
     }
+    const QtMessageHandler previousHandler = qInstallMessageHandler(reportFatalAndExit);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QStringLiteral("Relvo"));
     QApplication::setApplicationVersion(QStringLiteral("1.72"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
