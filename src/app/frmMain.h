@@ -29,7 +29,8 @@ class StatementView;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // `programFolder` is where the configuration file lives (the executable's folder).
+    // `programFolder` is where the configuration file lives: the executable's folder, or the user's
+    // configuration folder when that one cannot be written (see settings/ConfigurationFolder.h).
     frmMain(Services& services, std::filesystem::path programFolder, QWidget* parent = nullptr);
     ~frmMain() override;
 
