@@ -11,8 +11,12 @@ namespace relvo {
 ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentField commentField,
                                         DecimalSeparator decimalSeparator) {
     // Both substitutions swap strings of the same length, so every character keeps its position.
-    std::string text = commentField == CommentField::notes ? replaceAll(sourceText, "<NAME>", "<MEMO>")
-                                                           : replaceAll(sourceText, "<MEMO>", "<NAME>");
+    std::string text(sourceText);
+    if (commentField == CommentField::notes) {
+        replaceAllInPlace(text, "<NAME>", "<MEMO>");
+    } else {
+        replaceAllInPlace(text, "<MEMO>", "<NAME>");
+    }
     if (decimalSeparator == DecimalSeparator::point) {
         std::ranges::replace(text, ',', '.');
     } else {

@@ -75,5 +75,27 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutOverlap) {
     }
 }
 
+TEST(ReplaceAllInPlace, GivesWhatReplaceAllGivesForTextsOfTheSameLength) {
+    const ReplaceCase cases[] = {
+        {"every occurrence", "a.b.c", ".", ",", "a,b,c"},
+        {"odd overlap leaves the rest", "aaa", "aa", "ab", "aba"},
+        {"a replacement that makes a new occurrence behind it is not searched", "aab", "ab", "aa", "aaa"},
+        {"tag cut by another tag's start", "<MEMO<MEMO>>", "<MEMO>", "<NAME>", "<MEMO<NAME>>"},
+        {"at both ends", "<MEMO>x<MEMO>", "<MEMO>", "<NAME>", "<NAME>x<NAME>"},
+        {"empty text", "", "a", "b", ""},
+        {"empty search text changes nothing", "abc", "", "", "abc"},
+        {"texts of different lengths change nothing", "abc", "b", "xy", "abc"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::string text(testCase.text);
+        replaceAllInPlace(text, testCase.from, testCase.to);
+        EXPECT_EQ(text, testCase.expected);
+        if (testCase.from.size() == testCase.to.size()) {
+            EXPECT_EQ(text, replaceAll(testCase.text, testCase.from, testCase.to));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace relvo
