@@ -1,12 +1,12 @@
 #include "ofx/ConvertTsvToOfx.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "app/OpenLogic.h"
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
 #include "text/FileIo.h"
-#include "text/Lines.h"
 #include "text/TextReplace.h"
 #include "tsv/TsvStatement.h"
 
@@ -51,43 +51,61 @@ std::string endDateOf(std::string_view firstDate) {
     return date;
 }
 
+// The number of lines splitLines gives, without making them: one per CR (a CR LF counts once),
+// and one more for any text after the last line break.
+std::size_t lineCount(std::string_view bytes) {
+    const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+    const std::size_t lastBreak = bytes.rfind('\r');
+    std::size_t rest = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    if (rest < bytes.size() && bytes[rest] == '\n') ++rest;
+    return breaks + (rest < bytes.size() ? 1 : 0);
+}
+
 TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConversionOptions& options) {
     TransactionList list;
     const TsvStatement statement = parseTsvStatement(sourceBytes);
     if (statement.operations.empty()) return list;
     // The operation lines run to the end of the file, which gives the line number of each.
-    const int firstLineNumber = static_cast<int>(splitLines(sourceBytes).size() - statement.operations.size()) + 1;
+    const int firstLineNumber = static_cast<int>(lineCount(sourceBytes) - statement.operations.size()) + 1;
     list.endDate = endDateOf(statement.operations.front().date);
+    list.records.reserve(sourceBytes.size() * 2);  // a record is about twice its line
 
     FitidSequence fitids;
+    // Kept from one line to the next, so that their room is not taken and given back each time.
+    std::string date;
+    std::string amountText;
+    std::string label;
+    std::string fitid;
     for (std::size_t index = 0; index < statement.operations.size(); ++index) {
         const StatementOperation& operation = statement.operations[index];
         if (operation.fieldCount == 0) continue;
-        const std::string date = cleanOfxField(operation.date);
+        cleanOfxFieldInto(date, operation.date);
         const std::string postedDate = ofxDate(date);
         // Only a dated line moves DTSTART: an empty line or a closing balance line ("Solde final")
         // leaves the date of the line before it, so the statement's dates stay real dates.
         if (isDateLine(date)) list.startDate = postedDate;
         if (!operation.isComplete()) continue;
 
-        const auto amount = parseAmount(cleanOfxField(operation.amount));
+        cleanOfxFieldInto(amountText, operation.amount);
+        const auto amount = parseAmount(amountText);
         if (!amount) {
             list.linesWithoutAmount.push_back(firstLineNumber + static_cast<int>(index));
             continue;
         }
-        const std::string label = cleanOfxField(operation.label);
+        cleanOfxFieldInto(label, operation.label);
         const std::string_view labelLine = ofxLabelLine(label);
         const std::string_view type = ofxTransactionType(*amount, labelLine);
         if (type.empty()) continue;
-        list.records += ofxTransactionRecord(type, postedDate, ofxAmountText(*amount, options.invertAmounts),
-                                             fitids.next(operation.date, operation.label, operation.amount),
-                                             ofxChequeNumber(label), labelLine);
+        fitid.clear();
+        fitids.appendNext(fitid, operation.date, operation.label, operation.amount);
+        appendOfxTransactionRecord(list.records, type, postedDate, ofxAmountText(*amount, options.invertAmounts), fitid,
+                                   ofxChequeNumber(label), labelLine);
     }
     // The element of the labels is set over the whole list at once, label texts included.
     if (options.commentField == CommentField::notes) {
-        list.records = replaceAll(list.records, "<NAME>", "<MEMO>");
+        replaceAllInPlace(list.records, "<NAME>", "<MEMO>");
     } else {
-        list.records = replaceAll(list.records, "<MEMO>", "<NAME>");
+        replaceAllInPlace(list.records, "<MEMO>", "<NAME>");
     }
     return list;
 }

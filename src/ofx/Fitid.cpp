@@ -28,18 +28,37 @@ std::uint64_t operationHash(std::string_view date, std::string_view label, std::
     return continueFnv1a64(hash, amount);
 }
 
-std::string makeFitid(std::uint64_t hash, std::size_t rank) {
+void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string fitid(16, '0');
-    for (int position = 15; position >= 0; --position, hash >>= 4) fitid[position] = kHexDigits[hash & 0xF];
-    fitid += '-';
-    fitid += std::to_string(rank);
+    char digits[16];
+    for (int position = 15; position >= 0; --position, hash >>= 4) digits[position] = kHexDigits[hash & 0xF];
+    text.append(digits, sizeof digits);
+    text += '-';
+    char rankDigits[20];  // a std::size_t has at most 20 decimal digits
+    std::size_t first = sizeof rankDigits;
+    do {
+        rankDigits[--first] = static_cast<char>('0' + rank % 10);
+        rank /= 10;
+    } while (rank != 0);
+    text.append(rankDigits + first, sizeof rankDigits - first);
+}
+
+std::string makeFitid(std::uint64_t hash, std::size_t rank) {
+    std::string fitid;
+    appendFitid(fitid, hash, rank);
     return fitid;
 }
 
-std::string FitidSequence::next(std::string_view date, std::string_view label, std::string_view amount) {
+void FitidSequence::appendNext(std::string& text, std::string_view date, std::string_view label,
+                               std::string_view amount) {
     const std::uint64_t hash = operationHash(date, label, amount);
-    return makeFitid(hash, seen_[hash]++);
+    appendFitid(text, hash, seen_[hash]++);
+}
+
+std::string FitidSequence::next(std::string_view date, std::string_view label, std::string_view amount) {
+    std::string fitid;
+    appendNext(fitid, date, label, amount);
+    return fitid;
 }
 
 }  // namespace relvo

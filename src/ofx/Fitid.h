@@ -19,11 +19,16 @@ std::uint64_t operationHash(std::string_view date, std::string_view label, std::
 // characters of 0-9, A-F and "-" (ranks below 10^15).
 std::string makeFitid(std::uint64_t hash, std::size_t rank);
 
+// The same FITID added at the end of `text`.
+void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank);
+
 // Gives each operation of one file its FITID. Repeats of an identical operation are numbered, so
 // every FITID of the file differs, and the same operation gets the same FITID in every file.
 class FitidSequence {
 public:
     std::string next(std::string_view date, std::string_view label, std::string_view amount);
+    // The same, added at the end of `text`.
+    void appendNext(std::string& text, std::string_view date, std::string_view label, std::string_view amount);
 
 private:
     // Counted by hash: two different operations whose hashes collide are numbered apart, so the

@@ -1,5 +1,7 @@
 #include "ofx/OfxTransaction.h"
 
+#include <algorithm>
+
 namespace relvo {
 namespace {
 
@@ -19,7 +21,18 @@ constexpr std::string_view kLineBreakMarker = "&C";
 
 std::string cleanOfxField(std::string_view field) {
     std::string clean;
-    clean.reserve(field.size());
+    cleanOfxFieldInto(clean, field);
+    return clean;
+}
+
+void cleanOfxFieldInto(std::string& clean, std::string_view field) {
+    // Most fields hold neither, and go in at once.
+    if (std::none_of(field.begin(), field.end(),
+                     [](char character) { return character == '"' || character == '\n'; })) {
+        clean.assign(field);
+        return;
+    }
+    clean.clear();
     for (const char character : field) {
         if (character == '\n') {
             clean += kLineBreakMarker;
@@ -27,7 +40,6 @@ std::string cleanOfxField(std::string_view field) {
             clean += character;
         }
     }
-    return clean;
 }
 
 std::string ofxDate(std::string_view dateField) {
@@ -70,19 +82,17 @@ std::string_view ofxTransactionType(const DecimalAmount& amount, std::string_vie
     return "PAYMENT";
 }
 
-std::string ofxTransactionRecord(std::string_view type, std::string_view postedDate, std::string_view amountText,
-                                 std::string_view fitid, std::string_view chequeNumber, std::string_view labelLine) {
-    std::string record;
-    record.reserve(96 + labelLine.size());
-    record.append("<STMTTRN><TRNTYPE>").append(type);
-    record.append("<DTPOSTED>").append(postedDate);
-    record.append("<TRNAMT>").append(amountText);
-    record.append("<FITID>").append(fitid);
+void appendOfxTransactionRecord(std::string& records, std::string_view type, std::string_view postedDate,
+                                std::string_view amountText, std::string_view fitid, std::string_view chequeNumber,
+                                std::string_view labelLine) {
+    records.append("<STMTTRN><TRNTYPE>").append(type);
+    records.append("<DTPOSTED>").append(postedDate);
+    records.append("<TRNAMT>").append(amountText);
+    records.append("<FITID>").append(fitid);
     // An empty CHECKNUM element is not valid OFX and makes importers reject the whole file.
-    if (type == "CHECK" && !chequeNumber.empty()) record.append("<CHECKNUM>").append(chequeNumber);
-    record.append("<NAME>").append(labelLine);
-    record.append("</STMTTRN>");
-    return record;
+    if (type == "CHECK" && !chequeNumber.empty()) records.append("<CHECKNUM>").append(chequeNumber);
+    records.append("<NAME>").append(labelLine);
+    records.append("</STMTTRN>");
 }
 
 }  // namespace relvo

@@ -11,6 +11,8 @@ namespace relvo {
 
 // A field with every LF made the two characters "&C" and every double quote removed.
 std::string cleanOfxField(std::string_view field);
+// The same written into `clean`, whose room is kept from one operation line to the next.
+void cleanOfxFieldInto(std::string& clean, std::string_view field);
 
 // YYYYMMDD from a DD/MM/YYYY date field by character positions: from the 7th on (at most ten
 // characters), then the 4th and 5th, then the 1st and 2nd; a short field gives what it has.
@@ -29,9 +31,10 @@ std::string ofxAmountText(const DecimalAmount& amount, bool invert);
 // a zero amount, which gives no record.
 std::string_view ofxTransactionType(const DecimalAmount& amount, std::string_view labelLine);
 
-// One <STMTTRN> record, its label in NAME (the whole list is moved to MEMO afterwards when asked).
-// A CHECK record carries CHECKNUM, the others do not.
-std::string ofxTransactionRecord(std::string_view type, std::string_view postedDate, std::string_view amountText,
-                                 std::string_view fitid, std::string_view chequeNumber, std::string_view labelLine);
+// One <STMTTRN> record added at the end of `records`, its label in NAME (the whole list is moved
+// to MEMO afterwards when asked). A CHECK record carries CHECKNUM, the others do not.
+void appendOfxTransactionRecord(std::string& records, std::string_view type, std::string_view postedDate,
+                                std::string_view amountText, std::string_view fitid, std::string_view chequeNumber,
+                                std::string_view labelLine);
 
 }  // namespace relvo
