@@ -13,6 +13,16 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
+// The character of every byte, made once from the two ranges above.
+constexpr std::array<char16_t, 256> makeDecodeTable() {
+    std::array<char16_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char16_t>(byte);
+    }
+    return table;
+}
+constexpr std::array<char16_t, 256> kDecodeTable = makeDecodeTable();
+
 std::optional<char> encodeOne(char16_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
     for (std::size_t index = 0; index < kHighControls.size(); ++index) {
@@ -24,22 +34,25 @@ std::optional<char> encodeOne(char16_t character) {
 }  // namespace
 
 std::u16string decodeWindows1252(std::string_view bytes) {
-    std::u16string text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        text.push_back(value >= 0x80 && value < 0xA0 ? kHighControls[value - 0x80] : char16_t{value});
+    std::u16string text(bytes.size(), u'\0');
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        text[index] = kDecodeTable[static_cast<unsigned char>(bytes[index])];
     }
     return text;
 }
 
 std::optional<std::string> encodeWindows1252(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (const char16_t character : text) {
+    std::string bytes(text.size(), '\0');
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char16_t character = text[index];
+        // Plain ASCII, by far the most common, skips the look-up.
+        if (character < 0x80) {
+            bytes[index] = static_cast<char>(character);
+            continue;
+        }
         const auto byte = encodeOne(character);
         if (!byte) return std::nullopt;
-        bytes.push_back(*byte);
+        bytes[index] = *byte;
     }
     return bytes;
 }
