@@ -24,6 +24,12 @@ bool isCountTooLarge(const QifConversionOptions& options) {
 
 // Appends the label with each LF made a space and the double quotes taken out.
 void appendCleanLabel(std::string& text, std::string_view label) {
+    // Most labels hold neither, and go in at once.
+    if (std::none_of(label.begin(), label.end(),
+                     [](char character) { return character == '"' || character == '\n'; })) {
+        text += label;
+        return;
+    }
     for (const char character : label) {
         if (character == '"') continue;
         text += character == '\n' ? ' ' : character;

@@ -84,17 +84,24 @@ std::optional<DecimalAmount> parseAmount(std::string_view text) {
 }
 
 std::string formatTwoDecimals(const DecimalAmount& amount) {
-    std::string cents = amount.integerDigits + (amount.fractionDigits + "00").substr(0, 2);
+    // The amount in cents: the integer digits, then the first two decimals (zeros when missing).
+    std::string cents;
+    cents.reserve(amount.integerDigits.size() + 3);
+    cents += amount.integerDigits;
+    cents.append(amount.fractionDigits, 0, 2);
+    if (amount.fractionDigits.size() < 2) cents.append(2 - amount.fractionDigits.size(), '0');
     if (amount.fractionDigits.size() > 2 && amount.fractionDigits[2] >= '5') incrementDigits(cents);
 
-    const std::size_t firstSignificant = cents.find_first_not_of('0');
-    cents = firstSignificant == std::string::npos ? std::string() : cents.substr(firstSignificant);
-    if (cents.size() < 2) cents.insert(0, 2 - cents.size(), '0');
+    // Leading zeros dropped, but at least the two decimals kept.
+    const std::size_t first = std::min(cents.find_first_not_of('0'), cents.size() - 2);
+    const std::string_view digits = std::string_view(cents).substr(first);
 
-    std::string text = amount.negative && cents != "00" ? "-" : "";
-    text.append(cents, 0, cents.size() - 2);
+    std::string text;
+    text.reserve(digits.size() + 2);
+    if (amount.negative && digits != "00") text += '-';
+    text.append(digits.substr(0, digits.size() - 2));
     text += ',';
-    text.append(cents, cents.size() - 2, 2);
+    text.append(digits.substr(digits.size() - 2));
     return text;
 }
 
