@@ -50,6 +50,17 @@ constexpr TagBreak kTagBreaks[] = {
 };
 constexpr std::string_view kAfterMarker = "\r\r\n";  // step 1's CR LF, turned by step 4
 
+// The tag of kTagBreaks that starts at `position` (a "<"), if any.
+const TagBreak* tagBreakAt(std::string_view text, std::size_t position) {
+    // Every one of them goes on with "S", "B" or "/": most other tags are passed at once.
+    const char second = position + 1 < text.size() ? text[position + 1] : '\0';
+    if (second != 'S' && second != 'B' && second != '/') return nullptr;
+    for (const TagBreak& tagBreak : kTagBreaks) {
+        if (text.substr(position).starts_with(tagBreak.tag)) return &tagBreak;
+    }
+    return nullptr;
+}
+
 // Finds the marker's occurrences from left to right without overlap, as a replacement does.
 // Boyer-Moore-Horspool, because a marker that starts with "<" would stop a plain search at
 // every tag of the text.
@@ -99,26 +110,27 @@ std::string layoutOfxForDisplay(std::string_view text, std::string_view referenc
     std::size_t nextTag = text.find('<');
     std::size_t nextLineFeed = text.find('\n');
     std::size_t copied = 0;  // text before this position is already in laidOut
+    // Copies the text up to `position`, then the break to insert there.
+    const auto insertAt = [&](std::size_t position, std::string_view lineBreak) {
+        laidOut.append(text.substr(copied, position - copied));
+        laidOut.append(lineBreak);
+        copied = position;
+    };
     while (true) {
         const std::size_t stop = std::min({markerEnds.next(), nextTag, nextLineFeed});
         if (stop == npos) break;
-        laidOut.append(text.substr(copied, stop - copied));
-        copied = stop;
         if (stop == markerEnds.next()) {
-            laidOut.append(kAfterMarker);
+            insertAt(stop, kAfterMarker);
             markerEnds.advance();
         } else if (stop == nextLineFeed) {
-            laidOut.append("\r\n");
-            copied = stop + 1;
+            insertAt(stop, "\r\n");
+            copied = stop + 1;  // the LF is replaced, not kept
             nextLineFeed = text.find('\n', stop + 1);
         } else {
-            for (const TagBreak& tagBreak : kTagBreaks) {
-                if (text.substr(stop).starts_with(tagBreak.tag) && markerEnds.next() >= stop + tagBreak.tag.size()) {
-                    laidOut.append(tagBreak.before);
-                    break;
-                }
+            if (const TagBreak* tagBreak = tagBreakAt(text, stop)) {
+                if (markerEnds.next() >= stop + tagBreak->tag.size()) insertAt(stop, tagBreak->before);
             }
-            nextTag = text.find('<', stop + 1);  // the "<" itself is copied with the next piece
+            nextTag = text.find('<', stop + 1);
         }
     }
     laidOut.append(text.substr(copied));
