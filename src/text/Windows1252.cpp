@@ -13,16 +13,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-// The character of every byte, made once from the two ranges above.
-constexpr std::array<char16_t, 256> makeDecodeTable() {
-    std::array<char16_t, 256> table{};
-    for (std::size_t byte = 0; byte < table.size(); ++byte) {
-        table[byte] = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char16_t>(byte);
-    }
-    return table;
-}
-constexpr std::array<char16_t, 256> kDecodeTable = makeDecodeTable();
-
 std::optional<char> encodeOne(char16_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
     for (std::size_t index = 0; index < kHighControls.size(); ++index) {
@@ -31,26 +21,47 @@ std::optional<char> encodeOne(char16_t character) {
     return std::nullopt;
 }
 
+bool isHighControlByte(unsigned char value) { return value >= 0x80 && value < 0xA0; }
+
+// A character the byte of the same value does not stand for.
+// Written with "|" rather than "||" so that the loops over it stay free of branches.
+bool needsLookUp(char16_t character) { return (character >= 0x80 && character < 0xA0) | (character > 0xFF); }
+
 }  // namespace
+
+// Both directions copy every character as its own value first, a loop the compiler turns into
+// vector instructions, then go back over the text only when it holds one of the 32 others.
 
 std::u16string decodeWindows1252(std::string_view bytes) {
     std::u16string text(bytes.size(), u'\0');
+    std::size_t highControls = 0;  // counted rather than flagged: a bool stops the vectorizer
     for (std::size_t index = 0; index < bytes.size(); ++index) {
-        text[index] = kDecodeTable[static_cast<unsigned char>(bytes[index])];
+        const auto value = static_cast<unsigned char>(bytes[index]);
+        text[index] = value;
+        highControls += isHighControlByte(value) ? 1 : 0;
+    }
+    if (highControls == 0) return text;
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        const auto value = static_cast<unsigned char>(bytes[index]);
+        if (isHighControlByte(value)) text[index] = kHighControls[value - 0x80];
     }
     return text;
 }
 
 std::optional<std::string> encodeWindows1252(std::u16string_view text) {
     std::string bytes(text.size(), '\0');
+    std::size_t lookUps = 0;
+    // Through a plain pointer: a char store through the string could change the string itself as
+    // far as the compiler knows, which would keep the loop from being vectorized.
+    char* const out = bytes.data();
     for (std::size_t index = 0; index < text.size(); ++index) {
-        const char16_t character = text[index];
-        // Plain ASCII, by far the most common, skips the look-up.
-        if (character < 0x80) {
-            bytes[index] = static_cast<char>(character);
-            continue;
-        }
-        const auto byte = encodeOne(character);
+        out[index] = static_cast<char>(text[index]);
+        lookUps += needsLookUp(text[index]) ? 1 : 0;
+    }
+    if (lookUps == 0) return bytes;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (!needsLookUp(text[index])) continue;
+        const auto byte = encodeOne(text[index]);
         if (!byte) return std::nullopt;
         bytes[index] = *byte;
     }
