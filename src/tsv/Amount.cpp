@@ -16,11 +16,14 @@ std::string_view trimSpaces(std::string_view text) {
     return text;
 }
 
-// Digits, either plain or grouped by threes with a space or non-breaking space between groups.
-std::optional<std::string> readIntegerDigits(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    if (std::all_of(text.begin(), text.end(), isDigit)) return std::string(text);
-    std::string digits;
+// Digits, either plain or grouped by threes with a space or non-breaking space between groups,
+// written into `digits` without the spaces; false for anything else.
+bool readIntegerDigits(std::string_view text, std::string& digits) {
+    if (text.empty()) return false;
+    if (std::all_of(text.begin(), text.end(), isDigit)) {
+        digits.assign(text);
+        return true;
+    }
     std::size_t groupLength = 0;
     bool firstGroup = true;
     for (const char character : text) {
@@ -28,15 +31,14 @@ std::optional<std::string> readIntegerDigits(std::string_view text) {
             digits.push_back(character);
             ++groupLength;
         } else if (isSpace(character)) {
-            if (groupLength == 0 || groupLength > 3 || (!firstGroup && groupLength != 3)) return std::nullopt;
+            if (groupLength == 0 || groupLength > 3 || (!firstGroup && groupLength != 3)) return false;
             firstGroup = false;
             groupLength = 0;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    if (groupLength != 3) return std::nullopt;
-    return digits;
+    return groupLength == 3;
 }
 
 // Adds one to a text of decimal digits.
@@ -69,16 +71,15 @@ std::optional<DecimalAmount> parseAmount(std::string_view text) {
     std::size_t separator = text.find(',');
     if (separator == std::string_view::npos) separator = text.find('.');
 
-    const auto integer = readIntegerDigits(text.substr(0, separator));
-    if (!integer) return std::nullopt;
     DecimalAmount amount;
+    if (!readIntegerDigits(text.substr(0, separator), amount.integerDigits)) return std::nullopt;
     if (separator != std::string_view::npos) {
         const std::string_view fraction = text.substr(separator + 1);
         if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit)) return std::nullopt;
         amount.fractionDigits = std::string(fraction);
     }
-    const std::size_t firstSignificant = integer->find_first_not_of('0');
-    amount.integerDigits = firstSignificant == std::string::npos ? std::string() : integer->substr(firstSignificant);
+    // Leading zeros are not kept: all of them go for a value below one.
+    amount.integerDigits.erase(0, amount.integerDigits.find_first_not_of('0'));
     amount.negative = negative && !amount.isZero();
     return amount;
 }
