@@ -18,9 +18,9 @@ int daysInMonth(int month, int year) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-StatementOperation operationOf(std::string_view line) {
-    StatementOperation operation;
-    if (line.empty()) return operation;
+// Fills an operation already in place in the statement, so that its strings are not moved again.
+void readOperation(std::string_view line, StatementOperation& operation) {
+    if (line.empty()) return;
     std::string* fields[] = {&operation.date, &operation.label, &operation.amount};
     std::size_t start = 0;
     int field = 0;
@@ -33,7 +33,6 @@ StatementOperation operationOf(std::string_view line) {
         start = tab + 1;
     }
     operation.fieldCount = field;
-    return operation;
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ TsvStatement parseTsvStatement(std::string_view bytes) {
     const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
     TsvStatement statement;
     statement.operations.reserve(static_cast<std::size_t>(lines.end() - first));
-    for (auto line = first; line != lines.end(); ++line) statement.operations.push_back(operationOf(*line));
+    for (auto line = first; line != lines.end(); ++line) readOperation(*line, statement.operations.emplace_back());
     return statement;
 }
 
