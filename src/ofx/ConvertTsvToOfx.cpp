@@ -72,27 +72,26 @@ TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConv
 
     FitidSequence fitids;
     // Kept from one line to the next, so that their room is not taken and given back each time.
-    std::string date;
-    std::string amountText;
-    std::string label;
+    std::string dateBuffer;
+    std::string amountBuffer;
+    std::string labelBuffer;
     std::string fitid;
     for (std::size_t index = 0; index < statement.operations.size(); ++index) {
         const StatementOperation& operation = statement.operations[index];
         if (operation.fieldCount == 0) continue;
-        cleanOfxFieldInto(date, operation.date);
+        const std::string_view date = cleanOfxFieldView(operation.date, dateBuffer);
         const std::string postedDate = ofxDate(date);
         // Only a dated line moves DTSTART: an empty line or a closing balance line ("Solde final")
         // leaves the date of the line before it, so the statement's dates stay real dates.
         if (isDateLine(date)) list.startDate = postedDate;
         if (!operation.isComplete()) continue;
 
-        cleanOfxFieldInto(amountText, operation.amount);
-        const auto amount = parseAmount(amountText);
+        const auto amount = parseAmount(cleanOfxFieldView(operation.amount, amountBuffer));
         if (!amount) {
             list.linesWithoutAmount.push_back(firstLineNumber + static_cast<int>(index));
             continue;
         }
-        cleanOfxFieldInto(label, operation.label);
+        const std::string_view label = cleanOfxFieldView(operation.label, labelBuffer);
         const std::string_view labelLine = ofxLabelLine(label);
         const std::string_view type = ofxTransactionType(*amount, labelLine);
         if (type.empty()) continue;

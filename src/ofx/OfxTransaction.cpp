@@ -20,26 +20,25 @@ constexpr std::string_view kLineBreakMarker = "&C";
 }  // namespace
 
 std::string cleanOfxField(std::string_view field) {
-    std::string clean;
-    cleanOfxFieldInto(clean, field);
-    return clean;
+    std::string buffer;
+    return std::string(cleanOfxFieldView(field, buffer));
 }
 
-void cleanOfxFieldInto(std::string& clean, std::string_view field) {
-    // Most fields hold neither, and go in at once.
+std::string_view cleanOfxFieldView(std::string_view field, std::string& buffer) {
+    // Most fields hold neither, and are used as they are.
     if (std::none_of(field.begin(), field.end(),
                      [](char character) { return character == '"' || character == '\n'; })) {
-        clean.assign(field);
-        return;
+        return field;
     }
-    clean.clear();
+    buffer.clear();
     for (const char character : field) {
         if (character == '\n') {
-            clean += kLineBreakMarker;
+            buffer += kLineBreakMarker;
         } else if (character != '"') {
-            clean += character;
+            buffer += character;
         }
     }
+    return buffer;
 }
 
 std::string ofxDate(std::string_view dateField) {

@@ -11,8 +11,9 @@ namespace relvo {
 
 // A field with every LF made the two characters "&C" and every double quote removed.
 std::string cleanOfxField(std::string_view field);
-// The same written into `clean`, whose room is kept from one operation line to the next.
-void cleanOfxFieldInto(std::string& clean, std::string_view field);
+// The same without a copy when there is nothing to take out: the field itself, or else the
+// cleaned text written into `buffer`, whose room is kept from one operation line to the next.
+std::string_view cleanOfxFieldView(std::string_view field, std::string& buffer);
 
 // YYYYMMDD from a DD/MM/YYYY date field by character positions: from the 7th on (at most ten
 // characters), then the 4th and 5th, then the 1st and 2nd; a short field gives what it has.
