@@ -1,12 +1,23 @@
 #include "ofx/ModifyOfxStatement.h"
 
-#include <algorithm>
-
 #include "app/OpenLogic.h"
 #include "text/FileIo.h"
 #include "text/TextReplace.h"
 
 namespace relvo {
+namespace {
+
+// Every `from` made `to`. Each character is written back, changed or not, through a plain pointer:
+// the compiler makes that a vector loop, which it does not for a store made only on a match.
+void replaceCharacter(std::string& text, char from, char to) {
+    char* const characters = text.data();
+    const std::size_t size = text.size();
+    for (std::size_t index = 0; index < size; ++index) {
+        characters[index] = characters[index] == from ? to : characters[index];
+    }
+}
+
+}  // namespace
 
 ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentField commentField,
                                         DecimalSeparator decimalSeparator) {
@@ -18,9 +29,9 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
         replaceAllInPlace(text, "<MEMO>", "<NAME>");
     }
     if (decimalSeparator == DecimalSeparator::point) {
-        std::ranges::replace(text, ',', '.');
+        replaceCharacter(text, ',', '.');
     } else {
-        std::ranges::replace(text, '.', ',');
+        replaceCharacter(text, '.', ',');
     }
 
     ModifiedOfxStatement statement;
