@@ -26,8 +26,8 @@ std::string cleanOfxField(std::string_view field) {
 
 std::string_view cleanOfxFieldView(std::string_view field, std::string& buffer) {
     // Most fields hold neither, and are used as they are.
-    if (std::none_of(field.begin(), field.end(),
-                     [](char character) { return character == '"' || character == '\n'; })) {
+    // Two library searches: far quicker than a test of each character on fields this short.
+    if (field.find('"') == std::string_view::npos && field.find('\n') == std::string_view::npos) {
         return field;
     }
     buffer.clear();

@@ -25,8 +25,8 @@ bool isCountTooLarge(const QifConversionOptions& options) {
 // Appends the label with each LF made a space and the double quotes taken out.
 void appendCleanLabel(std::string& text, std::string_view label) {
     // Most labels hold neither, and go in at once.
-    if (std::none_of(label.begin(), label.end(),
-                     [](char character) { return character == '"' || character == '\n'; })) {
+    // Two library searches: far quicker than a test of each character on fields this short.
+    if (label.find('"') == std::string_view::npos && label.find('\n') == std::string_view::npos) {
         text += label;
         return;
     }
