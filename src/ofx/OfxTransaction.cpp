@@ -1,7 +1,5 @@
 #include "ofx/OfxTransaction.h"
 
-#include <algorithm>
-
 namespace relvo {
 namespace {
 
