@@ -275,5 +275,27 @@ TEST(ConvertTsvToOfx, DisplayTextIsTheDocumentLaidOutAgainstItself) {
     EXPECT_EQ(transactionList(outcome.ofxText).find('\n'), std::string::npos);
 }
 
+TEST(ConvertTsvToOfx, LinesWithoutAmountAreNumberedWhateverEndsTheLines) {
+    struct NumberingCase {
+        const char* name;
+        std::string bytes;
+        std::vector<int> linesWithoutAmount;
+    };
+    const NumberingCase cases[] = {
+        {"CR LF, last line ended", "Date\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\tx\r\n", {3}},
+        {"last line not ended", "Date\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\tx", {3}},
+        {"lone CR ends a line", "Date\r28/05/2007\tA\tx\r27/05/2007\tB\t-1\r", {2}},
+        {"lone LF does not", "Da\nte\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\tx\n\r\n", {3}},
+        {"empty lines counted", "\r\n\r\nDate\r\n28/05/2007\tA\t-1\r\n\r\n27/05/2007\tB\tx\r\n", {6}},
+        {"CR after CR", "Date\r\r28/05/2007\tA\t-1\r\n27/05/2007\tB\tx\r\r", {4}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convertTsvBytesToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(outcome.linesWithoutAmount, testCase.linesWithoutAmount);
+    }
+}
+
 }  // namespace
 }  // namespace relvo
