@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace relvo::cli {
@@ -15,18 +15,8 @@ using test::TempFolder;
 
 const std::filesystem::path kData = std::filesystem::path(RELVO_TEST_DATA) / "ofx" / "modification";
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const TempFolder& folder, std::vector<std::string> arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CliContext context{folder.path(), out, err};
-    const int status = runCli(arguments, context);
-    return {status, out.str(), err.str()};
+test::CliRun run(const TempFolder& folder, const std::vector<std::string>& arguments) {
+    return test::runCommandLine(arguments, folder.path());
 }
 
 struct RewriteCase {
@@ -52,7 +42,7 @@ TEST(ModifyOfxCliTest, RewritesInPlaceWithTheOptions) {
         arguments.insert(arguments.end(), testCase.options.begin(), testCase.options.end());
         arguments.push_back(path.string());
 
-        const CliRun result = run(folder, arguments);
+        const test::CliRun result = run(folder, arguments);
         EXPECT_EQ(result.status, kDone);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "");
@@ -65,7 +55,7 @@ TEST(ModifyOfxCliTest, PreviewPrintsTheViewAndWritesNothing) {
     const std::string source = readBytes(kData / "releve.ofx");
     const auto path = folder.write("releve.ofx", source);
 
-    const CliRun result = run(folder, {"modify-ofx", "--preview", "--name", "--comma", path.string()});
+    const test::CliRun result = run(folder, {"modify-ofx", "--preview", "--name", "--comma", path.string()});
     EXPECT_EQ(result.status, kDone);
     EXPECT_EQ(result.out, readBytes(kData / "releve-name-comma-preview.txt"));
     EXPECT_EQ(result.err, "");
@@ -102,7 +92,7 @@ TEST(ModifyOfxCliTest, RefusesWrongLinesAndReportsFileErrors) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const CliRun result = run(folder, testCase.arguments);
+        const test::CliRun result = run(folder, testCase.arguments);
         EXPECT_EQ(result.status, testCase.status);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, testCase.err);
@@ -116,7 +106,7 @@ TEST(ModifyOfxCliTest, DoubleDashEndsTheOptions) {
     const auto path = folder.write("--name", "<NAME>A\r\n");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    const CliRun result = run(folder, {"modify-ofx", "--", "--name"});
+    const test::CliRun result = run(folder, {"modify-ofx", "--", "--name"});
     std::filesystem::current_path(previous);
 
     EXPECT_EQ(result.status, kDone);

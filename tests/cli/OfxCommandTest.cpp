@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommands.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "settings/Settings.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace relvo::cli {
@@ -21,24 +21,11 @@ const std::string kDataFolder = std::string(RELVO_TEST_DATA) + "/ofx/conversion/
 const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
 const std::string kIdentityHint = "\nParamétrez vos données bancaires dans le Menu Options\n";
 
-struct OfxRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class OfxCommand : public ::testing::Test {
 protected:
-    OfxRun run(std::vector<std::string> arguments) {
-        std::ostringstream out;
-        std::ostringstream err;
-        CliContext context{programFolder.path(), out, err};
+    test::CliRun run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "ofx");
-        OfxRun result;
-        result.status = runCli(arguments, context);
-        result.out = out.str();
-        result.err = err.str();
-        return result;
+        return test::runCommandLine(arguments, programFolder.path());
     }
 
     void writeSettings(const BankIdentity& identity) {
@@ -57,7 +44,7 @@ protected:
 TEST_F(OfxCommand, WritesBesideTheSourceTheBytesOfTheWindow) {
     writeSettings(kIdentity);
     const auto source = copyOfStatement("worked-example.tsv");
-    const OfxRun result = run({"--server-time", "20070530090507", source.string()});
+    const test::CliRun result = run({"--server-time", "20070530090507", source.string()});
     EXPECT_EQ(result.status, kDone);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
@@ -83,7 +70,7 @@ TEST_F(OfxCommand, TakesTheDialogsOptionsAndTheIdentityOptions) {
         arguments.insert(arguments.end(), identity.begin(), identity.end());
         arguments.push_back(source.string());
         arguments.push_back("-");
-        const OfxRun result = run(arguments);
+        const test::CliRun result = run(arguments);
         EXPECT_EQ(result.status, kDone);
         EXPECT_EQ(result.out, readBytes(kDataFolder + testCase.golden));
         EXPECT_EQ(result.err, "");
@@ -95,17 +82,17 @@ TEST_F(OfxCommand, IdentityIsCutAsTheWindowReadsItThenReplacedPartByPart) {
     writeSettings({"123456", "111112", "1234567A1234", ""});
     const auto source = copyOfStatement("worked-example.tsv");
 
-    const OfxRun incomplete = run({source.string(), "-"});
+    const test::CliRun incomplete = run({source.string(), "-"});
     EXPECT_EQ(incomplete.status, kRefused);
     EXPECT_EQ(incomplete.err, "Le code Clé doit être constitué de 2 caractères numériques" + kIdentityHint);
     EXPECT_EQ(incomplete.out, "");
 
-    const OfxRun completed = run({"--key", "113", "--branch", "22222", source.string(), "-"});
+    const test::CliRun completed = run({"--key", "113", "--branch", "22222", source.string(), "-"});
     EXPECT_EQ(completed.status, kDone);
     EXPECT_NE(completed.out.find("<BANKID>12345<BRANCHID>22222<ACCTID>1234567A123<ACCTTYPE>CHECKING<ACCTKEY>113<"),
               std::string::npos);
 
-    const OfxRun emptied = run({"--key", "11", "--bank", "", source.string(), "-"});
+    const test::CliRun emptied = run({"--key", "11", "--bank", "", source.string(), "-"});
     EXPECT_EQ(emptied.status, kRefused);
     EXPECT_EQ(emptied.err, "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint);
 }
@@ -114,7 +101,7 @@ TEST_F(OfxCommand, ServerTimeDefaultsToTheLocalClock) {
     writeSettings(kIdentity);
     const auto source = copyOfStatement("worked-example.tsv");
     const std::string before = compactDateTime(currentLocalDateTime());
-    const OfxRun result = run({source.string(), "-"});
+    const test::CliRun result = run({source.string(), "-"});
     const std::string after = compactDateTime(currentLocalDateTime());
     ASSERT_EQ(result.status, kDone);
     const std::size_t stamp = result.out.find("<DTSERVER>") + 10;
@@ -126,7 +113,7 @@ TEST_F(OfxCommand, RelativePathsAreTheCallersEvenThoughTheSettingsMoveTheCurrent
     writeSettings(kIdentity);
     copyOfStatement("worked-example.tsv");
     fs::current_path(folder.path());
-    const OfxRun result = run({"--server-time", "20070530090507", "worked-example.tsv", "sortie.ofx"});
+    const test::CliRun result = run({"--server-time", "20070530090507", "worked-example.tsv", "sortie.ofx"});
     EXPECT_EQ(result.status, kDone) << result.err;
     EXPECT_EQ(readBytes(folder.path() / "sortie.ofx"), readBytes(kDataFolder + "worked-example.ofx"));
     EXPECT_FALSE(fs::exists(programFolder.path() / "sortie.ofx"));
@@ -164,7 +151,7 @@ TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const OfxRun result = run(testCase.arguments);
+        const test::CliRun result = run(testCase.arguments);
         EXPECT_EQ(result.status, testCase.status);
         EXPECT_EQ(result.err, testCase.message);
         EXPECT_EQ(result.out, "");
@@ -177,7 +164,7 @@ TEST_F(OfxCommand, LinesWithoutAmountAreReportedOnStandardError) {
     writeSettings(kIdentity);
     const auto source =
         folder.write("releve.tsv", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\t\r\n");
-    const OfxRun result = run({source.string(), "-"});
+    const test::CliRun result = run({source.string(), "-"});
     EXPECT_EQ(result.status, kDone);
     EXPECT_EQ(result.err,
               "1 opération n'a pas été convertie : son montant est vide ou n'est pas un nombre.\n"
@@ -203,7 +190,7 @@ TEST_F(OfxCommand, ShowsTheUsageForAWrongCommandLine) {
         std::string shown;
         for (const auto& argument : arguments) shown += "[" + argument + "]";
         SCOPED_TRACE(shown);
-        const OfxRun result = run(arguments);
+        const test::CliRun result = run(arguments);
         EXPECT_EQ(result.status, kWrongUsage);
         EXPECT_NE(result.err.find(kUsage), std::string::npos);
         EXPECT_EQ(result.out, "");

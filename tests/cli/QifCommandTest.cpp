@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace relvo::cli {
@@ -16,22 +16,9 @@ using test::TempFolder;
 
 const std::string kDataFolder = std::string(RELVO_TEST_DATA) + "/qif/";
 
-struct QifRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-QifRun runQif(std::vector<std::string> arguments, const std::filesystem::path& programFolder) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CliContext context{programFolder, out, err};
+test::CliRun runQif(std::vector<std::string> arguments, const std::filesystem::path& programFolder) {
     arguments.insert(arguments.begin(), "qif");
-    QifRun run;
-    run.status = runCli(arguments, context);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    return test::runCommandLine(arguments, programFolder);
 }
 
 class QifCommand : public ::testing::Test {
@@ -46,7 +33,7 @@ protected:
 
 TEST_F(QifCommand, WritesBesideTheSourceTheBytesTheWindowWrites) {
     const std::string source = copyOfStatement("card-and-cheque.tsv");
-    const QifRun run = runQif({source}, folder.path());
+    const test::CliRun run = runQif({source}, folder.path());
     EXPECT_EQ(run.status, kDone);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "2 opérations converties...\n");
@@ -56,7 +43,7 @@ TEST_F(QifCommand, WritesBesideTheSourceTheBytesTheWindowWrites) {
 TEST_F(QifCommand, TakesEveryOptionOfTheDialog) {
     const std::string source = copyOfStatement("releve-court.tsv");
     const std::string destination = (folder.path() / "sortie.qif").string();
-    const QifRun run = runQif(
+    const test::CliRun run = runQif(
         {"--payee", source, "--first", "3", "--comma", "--invert", "--no-cheque-number", destination}, folder.path());
     EXPECT_EQ(run.status, kDone);
     EXPECT_EQ(run.err, "3 opérations converties...\n");
@@ -64,7 +51,7 @@ TEST_F(QifCommand, TakesEveryOptionOfTheDialog) {
 }
 
 TEST_F(QifCommand, WritesToStandardOutputForADash) {
-    const QifRun run = runQif({"--first", "1", kDataFolder + "card-and-cheque.tsv", "-"}, folder.path());
+    const test::CliRun run = runQif({"--first", "1", kDataFolder + "card-and-cheque.tsv", "-"}, folder.path());
     EXPECT_EQ(run.status, kDone);
     EXPECT_EQ(run.out, readBytes(kDataFolder + "card-and-cheque-first1.qif"));
     EXPECT_EQ(run.err, "1 opération convertie...\n");
@@ -101,7 +88,7 @@ TEST_F(QifCommand, RefusesWithTheWindowsMessages) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> arguments = row.arguments;
         arguments.push_back((folder.path() / "sortie.qif").string());
-        const QifRun run = runQif(arguments, folder.path());
+        const test::CliRun run = runQif(arguments, folder.path());
         EXPECT_EQ(run.status, kRefused);
         EXPECT_EQ(run.err, row.message);
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "sortie.qif"));
@@ -110,12 +97,12 @@ TEST_F(QifCommand, RefusesWithTheWindowsMessages) {
 
 TEST_F(QifCommand, ReportsFilesThatCannotBeReadOrWritten) {
     const std::string missing = (folder.path() / "absent.tsv").string();
-    const QifRun unreadable = runQif({missing}, folder.path());
+    const test::CliRun unreadable = runQif({missing}, folder.path());
     EXPECT_EQ(unreadable.status, kFileError);
     EXPECT_EQ(unreadable.err, "Impossible d'ouvrir le fichier: " + missing + "\n");
 
     const std::string destination = (folder.path() / "dossier absent" / "sortie.qif").string();
-    const QifRun unwritable = runQif({kDataFolder + "card-and-cheque.tsv", destination}, folder.path());
+    const test::CliRun unwritable = runQif({kDataFolder + "card-and-cheque.tsv", destination}, folder.path());
     EXPECT_EQ(unwritable.status, kFileError);
     EXPECT_EQ(unwritable.err, "Impossible d'écrire le fichier : " + destination + "\n");
 }
@@ -137,7 +124,7 @@ TEST_F(QifCommand, ShowsTheUsageForAWrongCommandLine) {
         std::string shown;
         for (const auto& argument : arguments) shown += "[" + argument + "]";
         SCOPED_TRACE(shown);
-        const QifRun run = runQif(arguments, folder.path());
+        const test::CliRun run = runQif(arguments, folder.path());
         EXPECT_EQ(run.status, kWrongUsage);
         EXPECT_NE(run.err.find(kUsage), std::string::npos);
         EXPECT_EQ(run.out, "");

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace relvo::cli {
@@ -13,19 +13,9 @@ namespace {
 using test::readBytes;
 using test::TempFolder;
 
-struct Shown {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Shown show(const TempFolder& folder, std::vector<std::string> arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CliContext context{folder.path(), out, err};
+test::CliRun show(const TempFolder& folder, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "show");
-    const int status = runCli(arguments, context);
-    return {status, out.str(), err.str()};
+    return test::runCommandLine(arguments, folder.path());
 }
 
 std::string repeated(const std::string& piece, int times) {
@@ -52,7 +42,7 @@ TEST(ShowCliTest, PrintsTheLaidOutStatementExactly) {
         SCOPED_TRACE(testCase.name);
         const std::string before = readBytes(testCase.file);
         ASSERT_FALSE(testCase.expected.empty());
-        const Shown result = show(folder, {testCase.file.string()});
+        const test::CliRun result = show(folder, {testCase.file.string()});
         EXPECT_EQ(result.status, kDone);
         EXPECT_EQ(result.out, testCase.expected);
         EXPECT_EQ(result.err, "");
@@ -81,7 +71,7 @@ TEST(ShowCliTest, RefusesWrongLinesAndReportsUnreadableFiles) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const Shown result = show(folder, testCase.arguments);
+        const test::CliRun result = show(folder, testCase.arguments);
         EXPECT_EQ(result.status, testCase.status);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, testCase.err);

@@ -10,12 +10,17 @@
 #include "qif/QifMessages.h"
 #include "robustness/BadContents.h"
 #include "robustness/ByteChecks.h"
-#include "robustness/CliRun.h"
+#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
 #include "support/TempFolder.h"
 
 namespace relvo::robustness {
+
+using test::CliRun;
+using test::CurrentFolderGuard;
+using test::runCommandLine;
+using test::StandardOutput;
 namespace {
 
 using test::readBytes;

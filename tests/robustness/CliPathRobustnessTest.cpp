@@ -6,12 +6,17 @@
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"
 #include "robustness/ByteChecks.h"
-#include "robustness/CliRun.h"
+#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
 #include "text/TextReplace.h"
 
 namespace relvo::robustness {
+
+using test::CliRun;
+using test::CurrentFolderGuard;
+using test::runCommandLine;
+using test::StandardOutput;
 namespace {
 
 using test::TempFolder;

@@ -12,13 +12,18 @@
 #include "qif/BuildQifText.h"
 #include "robustness/BadContents.h"
 #include "robustness/ByteChecks.h"
-#include "robustness/CliRun.h"
+#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
 #include "support/TempFolder.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo::robustness {
+
+using test::CliRun;
+using test::CurrentFolderGuard;
+using test::runCommandLine;
+using test::StandardOutput;
 namespace {
 
 using test::readBytes;

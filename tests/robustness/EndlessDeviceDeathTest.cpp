@@ -14,7 +14,7 @@
 #include "ofx/ModifyOfxStatement.h"
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"
-#include "robustness/CliRun.h"
+#include "support/CliRun.h"
 #include "settings/Settings.h"
 
 #ifdef RELVO_UNDER_ADDRESS_SANITIZER
@@ -24,6 +24,11 @@ extern "C" const char* __asan_default_options() { return "max_allocation_size_mb
 #endif
 
 namespace relvo::robustness {
+
+using test::CliRun;
+using test::CurrentFolderGuard;
+using test::runCommandLine;
+using test::StandardOutput;
 namespace {
 
 using test::TempFolder;

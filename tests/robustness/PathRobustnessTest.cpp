@@ -9,12 +9,17 @@
 #include "qif/BuildQifText.h"
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"
-#include "robustness/CliRun.h"
+#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo::robustness {
+
+using test::CliRun;
+using test::CurrentFolderGuard;
+using test::runCommandLine;
+using test::StandardOutput;
 namespace {
 
 using test::TempFolder;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace relvo::robustness {
+namespace relvo::test {
 
 // One in-process run of relvo-convert.
 struct CliRun {
@@ -33,4 +33,4 @@ private:
     std::filesystem::path saved_;
 };
 
-}  // namespace relvo::robustness
+}  // namespace relvo::test

@@ -1,4 +1,4 @@
-#include "robustness/CliRun.h"
+#include "support/CliRun.h"
 
 #include <ostream>
 #include <sstream>
@@ -6,7 +6,7 @@
 
 #include "cli/CliCommands.h"
 
-namespace relvo::robustness {
+namespace relvo::test {
 namespace {
 
 // An output that takes no byte, as a full disk.
@@ -39,4 +39,4 @@ CurrentFolderGuard::~CurrentFolderGuard() {
     std::filesystem::current_path(saved_, ignored);
 }
 
-}  // namespace relvo::robustness
+}  // namespace relvo::test
