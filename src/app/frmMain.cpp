@@ -76,6 +76,8 @@ frmMain::frmMain(Services& services, std::filesystem::path programFolder, QWidge
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // Three tabs in one row, all visible: with a larger system font the window grows instead.
+    SSTab1->setUsesScrollButtons(false);
     setCentralWidget(SSTab1);
     WidgetFactory make;
 

@@ -1,6 +1,7 @@
 // Renders every window of the program to PNG from the real forms, with a statement opened and
 // converted, for the README and for looking at the layout:
 //   relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]
+// RELVO_FONT_POINTS=N in the environment draws them with a larger system font, to check the layout.
 // It runs the real commands; its Services answer the dialogs and photograph each modal form.
 #include <QApplication>
 #include <QDialog>
@@ -74,6 +75,11 @@ void click(QDialog& dialog, const char* button) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    if (const int points = qEnvironmentVariableIntValue("RELVO_FONT_POINTS"); points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
     if (argc < 2) {
         std::fputs("usage: relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]\n", stderr);
         return 2;
