@@ -17,6 +17,7 @@ using test::CliRun;
 using test::CurrentFolderGuard;
 using test::runCommandLine;
 using test::StandardOutput;
+
 namespace {
 
 using test::TempFolder;

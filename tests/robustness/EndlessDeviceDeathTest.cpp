@@ -28,7 +28,7 @@ namespace relvo::robustness {
 using test::CliRun;
 using test::CurrentFolderGuard;
 using test::runCommandLine;
-using test::StandardOutput;
+
 namespace {
 
 using test::TempFolder;
