@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A statement of at most 65 000 bytes: the sample's heading and as many operations as fit.
 awk 'BEGIN { size = 0 } { size += length($0) + 1; if (size > 65000) exit; print }' \
-    ../shared/samples/releve-800-operations.tsv >"$work/releve.tsv"
+    tests/data/samples/releve-800-operations.tsv >"$work/releve.tsv"
 printf '# CHEMIN\r\n\r\n\r\n#\r\n12345\r\n11111\r\n1234567A123\r\n11\r\n' >"$work/config_Relvo.ini"
 cp build-bench/src/cli/relvo-convert "$work/"
 cd "$work"

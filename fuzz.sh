@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded with the
-# tests' fixtures and the sample statements. A crash leaves its input in build-fuzz/crashes/.
+# tests' fixtures (sample statements included). A crash leaves its input in build-fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")"
 seconds=${1:-60}
@@ -12,7 +12,7 @@ cmake --build build-fuzz
 
 seeds=build-fuzz/seeds
 rm -rf "$seeds" && mkdir -p "$seeds" build-fuzz/crashes
-find tests/data ../shared/samples -type f -size -200k -exec cp -t "$seeds" {} + 2>/dev/null || true
+find tests/data -type f -size -200k -exec cp -t "$seeds" {} + 2>/dev/null || true
 
 status=0
 for target in build-fuzz/fuzz/fuzz_*; do

@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 jobs=$(nproc)
 
+echo "== Le dépôt se suffit à lui-même"
+./scripts/check-self-contained.sh
+
 echo "== Tests de logique avec les sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRELVO_SANITIZE=ON \
     -DRELVO_BUILD_GUI=OFF -DRELVO_BUILD_BENCHMARKS=OFF >/dev/null
