@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "BenchInputs.h"
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
+#include "tsv/TsvStatement.h"
 #include "text/FileIo.h"
 #include "text/Lines.h"
 #include "tsv/TsvStatement.h"

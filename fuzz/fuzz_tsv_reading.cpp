@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "app/OpenLogic.h"
+#include "tsv/TsvStatement.h"
 #include "text/Lines.h"
 #include "tsv/Amount.h"
 #include "tsv/TsvStatement.h"

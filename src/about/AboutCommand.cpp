@@ -1,7 +1,7 @@
 #include "about/AboutCommand.h"
 
 #include "about/Apropos.h"
-#include "app/Services.h"
+#include "ui/Services.h"
 #include "app/frmMain.h"
 
 namespace relvo {

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "about/AboutPicture.h"
-#include "app/Services.h"
-#include "app/WidgetFactory.h"
+#include "ui/Services.h"
+#include "ui/WidgetFactory.h"
 
 #ifndef RELVO_CONTACT_ADDRESS
 #error "RELVO_CONTACT_ADDRESS is set by the build (CMake cache variable of the same name)"

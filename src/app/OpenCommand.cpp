@@ -2,11 +2,13 @@
 
 #include <QLineEdit>
 
-#include "app/CommonDialog.h"
-#include "app/OpenLogic.h"
-#include "app/QtText.h"
-#include "app/Services.h"
-#include "app/StatementView.h"
+#include "ui/CommonDialog.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
+#include "tsv/TsvStatement.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "text/FileIo.h"
 

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <system_error>
 
-#include "app/CommonDialog.h"
-#include "app/QtText.h"
-#include "app/Services.h"
-#include "app/StatementView.h"
+#include "ui/CommonDialog.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "text/FileIo.h"
 

@@ -19,12 +19,12 @@
 #include <QVBoxLayout>
 
 #include "about/AboutCommand.h"
-#include "app/CommonDialog.h"
+#include "ui/CommonDialog.h"
 #include "app/OpenCommand.h"
 #include "app/SaveAsCommand.h"
-#include "app/Services.h"
-#include "app/StatementView.h"
-#include "app/WidgetFactory.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
+#include "ui/WidgetFactory.h"
 #include "ofx/ConvertOfxCommand.h"
 #include "ofx/ModifyOfxCommand.h"
 #include "print/PrintCommand.h"

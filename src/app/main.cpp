@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/QtServices.h"
-#include "app/QtText.h"
+#include "ui/QtServices.h"
+#include "ui/QtText.h"
 #include "app/frmMain.h"
 #include "settings/ConfigurationFolder.h"
 

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "app/OpenLogic.h"
+#include "text/SourceText.h"
 #include "cli/CliCommands.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "ofx/OfxConversionMessages.h"

@@ -1,7 +1,7 @@
 #include <charconv>
 #include <optional>
 
-#include "app/OpenLogic.h"
+#include "text/SourceText.h"
 #include "cli/CliCommands.h"
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"

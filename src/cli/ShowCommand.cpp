@@ -1,4 +1,5 @@
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
 #include "cli/CliCommands.h"
 
 namespace relvo::cli {

@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <cmath>
 
-#include "app/QtText.h"
-#include "app/Services.h"
-#include "app/StatementView.h"
-#include "app/WidgetFactory.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
+#include "ui/WidgetFactory.h"
 #include "app/frmMain.h"
 #include "ofx/OfxConversionMessages.h"
 #include "settings/Pref.h"

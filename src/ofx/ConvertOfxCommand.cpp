@@ -1,6 +1,6 @@
 #include "ofx/ConvertOfxCommand.h"
 
-#include "app/Services.h"
+#include "ui/Services.h"
 #include "app/frmMain.h"
 #include "ofx/ConvertOFX.h"
 

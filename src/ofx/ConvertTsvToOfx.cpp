@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
 #include "text/FileIo.h"

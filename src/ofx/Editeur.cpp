@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/StatementView.h"
-#include "app/WidgetFactory.h"
+#include "ui/StatementView.h"
+#include "ui/WidgetFactory.h"
 
 namespace relvo {
 namespace {

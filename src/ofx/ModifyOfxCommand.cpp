@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/QtText.h"
-#include "app/Services.h"
-#include "app/StatementView.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "ofx/Editeur.h"
 #include "ofx/ModifyOfxStatement.h"

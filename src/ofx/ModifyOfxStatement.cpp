@@ -1,6 +1,7 @@
 #include "ofx/ModifyOfxStatement.h"
 
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
 #include "text/FileIo.h"
 #include "text/TextReplace.h"
 

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "app/CommonDialog.h"
-#include "app/QtText.h"
-#include "app/Services.h"
-#include "app/StatementView.h"
+#include "ui/CommonDialog.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "print/PrintStatement.h"
 #include "print/PrinterDevice.h"

@@ -4,7 +4,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
-#include "app/QtText.h"
+#include "ui/QtText.h"
 
 namespace relvo {
 namespace {

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/WidgetFactory.h"
+#include "ui/WidgetFactory.h"
 #include "app/frmMain.h"
 #include "qif/CountText.h"
 #include "qif/RunQifConversion.h"

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/Services.h"
+#include "ui/Services.h"
 #include "app/frmMain.h"
 #include "qif/Convert.h"
 

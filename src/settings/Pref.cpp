@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CommonDialog.h"
-#include "app/QtText.h"
-#include "app/Services.h"
-#include "app/WidgetFactory.h"
+#include "ui/CommonDialog.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/WidgetFactory.h"
 #include "app/frmMain.h"
 
 namespace relvo {

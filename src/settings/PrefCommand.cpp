@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/Services.h"
+#include "ui/Services.h"
 #include "app/frmMain.h"
 #include "settings/Pref.h"
 #include "settings/PrefAccess.h"

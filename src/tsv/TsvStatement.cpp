@@ -64,4 +64,11 @@ std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path) 
     return parseTsvStatement(*bytes);
 }
 
+int countStatementOperations(const std::vector<std::string_view>& lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (isDateLine(lines[index])) return static_cast<int>(lines.size() - index);
+    }
+    return 0;
+}
+
 }  // namespace relvo

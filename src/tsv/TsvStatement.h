@@ -35,4 +35,7 @@ TsvStatement parseTsvStatement(std::string_view bytes);
 // Reads the file once and closes it; nothing when it cannot be opened. No size limit.
 std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path);
 
+// Number of lines from the first date line (isDateLine) to the last line, both included; 0 without one.
+int countStatementOperations(const std::vector<std::string_view>& lines);
+
 }  // namespace relvo

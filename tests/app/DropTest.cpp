@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "MainWindowFixture.h"
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
 #include "text/TextReplace.h"
 
 namespace relvo {

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "settings/Settings.h"
 
 namespace relvo::test {

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {

@@ -13,8 +13,8 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
-#include "app/CommonDialog.h"
-#include "app/StatementView.h"
+#include "ui/CommonDialog.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "MainWindowFixture.h"
 #include "OfxSample.h"
-#include "app/OpenLogic.h"
-#include "app/StatementView.h"
+#include "ofx/OfxLayout.h"
+#include "ui/StatementView.h"
 #include "text/Lines.h"
 
 namespace relvo::test {

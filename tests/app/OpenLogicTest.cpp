@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "OfxSample.h"
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
+#include "tsv/TsvStatement.h"
 #include "support/TempFolder.h"
 #include "text/Lines.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 
 namespace relvo {
 namespace {

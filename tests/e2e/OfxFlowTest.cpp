@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <regex>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "e2e/StatementFixtures.h"
 #include "e2e/UserFlowFixture.h"
 #include "ofx/ConvertOFX.h"

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "e2e/UserFlowFixture.h"
 #include "qif/Convert.h"
 

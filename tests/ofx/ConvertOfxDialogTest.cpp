@@ -11,8 +11,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/OpenLogic.h"
-#include "app/StatementView.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "ofx/ConvertOFX.h"
 #include "ofx/LocalDateTime.h"

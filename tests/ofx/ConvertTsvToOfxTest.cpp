@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ConvertOfxTestSupport.h"
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
 #include "support/TempFolder.h"
 #include "text/TextReplace.h"
 

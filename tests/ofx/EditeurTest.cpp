@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "ofx/Editeur.h"
 
 namespace relvo {

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "ofx/Editeur.h"
 #include "support/ScriptedServices.h"

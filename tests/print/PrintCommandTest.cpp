@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <regex>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "print/PdfTools.h"
 #include "print/PrintCommand.h"

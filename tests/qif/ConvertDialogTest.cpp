@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "QifWindowFixture.h"
-#include "app/CommonDialog.h"
+#include "ui/CommonDialog.h"
 
 namespace relvo::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 #include "app/frmMain.h"
 #include "qif/Convert.h"
 #include "support/ScriptedServices.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "app/QtServices.h"
+#include "ui/QtServices.h"
 #include "support/TempFolder.h"
 
 namespace relvo::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/OpenLogic.h"
+#include "text/SourceText.h"
 
 namespace relvo::robustness {
 

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "qif/BuildQifText.h"

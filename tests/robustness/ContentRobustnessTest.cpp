@@ -6,7 +6,9 @@
 #include <optional>
 #include <unordered_set>
 
-#include "app/OpenLogic.h"
+#include "ofx/OfxLayout.h"
+#include "text/SourceText.h"
+#include "tsv/TsvStatement.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "qif/BuildQifText.h"

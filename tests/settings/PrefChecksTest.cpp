@@ -1,7 +1,7 @@
 // The checks and the saving of the Ok button.
 #include <QPushButton>
 
-#include "app/QtText.h"
+#include "ui/QtText.h"
 #include "settings/FileSizeLimit.h"
 #include "settings/PrefTestFixture.h"
 

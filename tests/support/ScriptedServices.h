@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Services.h"
+#include "ui/Services.h"
 #include "print/PrinterDevice.h"
 
 class QDialog;

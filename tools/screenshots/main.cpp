@@ -15,8 +15,8 @@
 #include <functional>
 #include <map>
 
-#include "app/QtText.h"
-#include "app/Services.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
 #include "app/frmMain.h"
 #include "print/PrinterDevice.h"
 #include "text/FileIo.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Services.h"
+#include "ui/Services.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/WidgetFactory.h"
+#include "ui/WidgetFactory.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 
 namespace relvo {
 namespace {

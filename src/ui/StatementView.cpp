@@ -1,6 +1,6 @@
-#include "app/StatementView.h"
+#include "ui/StatementView.h"
 
-#include "app/QtText.h"
+#include "ui/QtText.h"
 
 namespace relvo {
 
