@@ -27,9 +27,12 @@ const char* const kUsage =
     "      Affiche un relevé OFX mis en page pour la lecture.\n"
     "\n"
     "DESTINATION vaut par défaut le nom de SOURCE avec l'extension qif ou ofx ;\n"
-    "\"-\" écrit sur la sortie standard.\n"
+    "\"-\" écrit sur la sortie standard. DESTINATION ne peut pas être SOURCE elle-même\n"
+    "(ni un lien vers elle). \"--\" termine les options : ce qui le suit est un fichier.\n"
     "\n"
-    "Codes de sortie : 0 fait, 1 refusé, 2 mauvaise utilisation, 3 fichier illisible ou non inscriptible.\n"
+    "Codes de sortie : 0 fait, 1 refusé, 2 mauvaise utilisation, 3 fichier illisible ou non inscriptible,\n"
+    "  4 destination identique à la source (rien n'est écrit),\n"
+    "  128 + numéro du signal si interrompu (SIGINT, SIGTERM, SIGHUP ; aucun fichier temporaire ne reste).\n"
     "  --help      affiche cette aide\n"
     "  --version   affiche la version\n";
 

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommands.h"
 #include "ofx/ModifyOfxStatement.h"
+#include "text/FileIoMessages.h"
 
 namespace relvo::cli {
 namespace {
@@ -52,18 +53,23 @@ int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& c
     if (!parsed) return kWrongUsage;
 
     const std::filesystem::path path = parsed->file;
-    const auto statement = modifyOfxFile(path, parsed->commentField, parsed->decimalSeparator);
+    std::error_code readError;
+    const auto statement = modifyOfxFile(path, parsed->commentField, parsed->decimalSeparator, readError);
     if (!statement) {
-        context.err << "Impossible d'ouvrir le fichier: " << parsed->file << "\n";
+        context.err << "Impossible d'ouvrir le fichier: " << parsed->file << systemReasonSuffix(readError) << "\n";
         return kFileError;
+    }
+    if (!statement->isOfxStatement) {
+        context.err << kNotAnOfxStatementText << " (" << parsed->file << ")\n";
+        return kRefused;
     }
     if (parsed->preview) {
         if (writeToOutput(context.out, statement->viewText)) return kDone;
         context.err << kCannotWriteText << "-\n";
         return kFileError;
     }
-    if (!writeModifiedOfx(path, statement->modifiedText)) {
-        context.err << kCannotWriteText << parsed->file << "\n";
+    if (ReplaceFailure failure; !writeModifiedOfx(path, statement->modifiedText, failure)) {
+        context.err << kCannotWriteText << parsed->file << replaceFailureDetail(failure) << "\n";
         return kFileError;
     }
     return kDone;

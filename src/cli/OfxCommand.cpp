@@ -6,6 +6,7 @@
 #include "ofx/OfxConversionMessages.h"
 #include "settings/Settings.h"
 #include "text/FileIo.h"
+#include "text/FileIoMessages.h"
 #include "text/TextReplace.h"
 
 namespace relvo::cli {
@@ -40,14 +41,19 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
         {"--key", &line.ribKey},
     };
     std::vector<std::string> files;
+    bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
         const bool hasValue = index + 1 < arguments.size();
         std::optional<std::string>* identityPart = nullptr;
         for (const auto& [name, part] : identityOptions) {
-            if (argument == name) identityPart = part;
+            if (argument == name && !optionsEnded) identityPart = part;
         }
-        if (identityPart) {
+        if (optionsEnded) {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (identityPart) {
             if (!hasValue || !isPrintableAscii(arguments[index + 1])) {
                 err << "relvo-convert ofx : " << argument << " attend une valeur en caractères ASCII\n";
                 return std::nullopt;
@@ -89,6 +95,15 @@ BankIdentity identityFor(const OfxCommandLine& line, const fs::path& programFold
             line.ribKey.value_or(stored.ribKey.substr(0, 2))};
 }
 
+// The system's reason of a file failure, to follow the message.
+std::string systemDetailOf(const OfxConversionOutcome& outcome) {
+    if (outcome.kind == OfxConversionOutcome::Kind::CannotOpenSource) return systemReasonSuffix(outcome.readError);
+    if (outcome.kind == OfxConversionOutcome::Kind::CannotWriteDestination) {
+        return replaceFailureDetail(outcome.writeFailure);
+    }
+    return {};
+}
+
 // The window's message texts, with plain line ends for a terminal.
 std::string forTerminal(const std::string& message) { return replaceAll(message, "\r\n", "\n") + "\n"; }
 
@@ -99,7 +114,10 @@ int exitStatusOf(OfxConversionOutcome::Kind kind) {
             return kDone;
         case Kind::NotATsvStatement:
         case Kind::BankIdentityIncomplete:
+        case Kind::BankIdentityInvalid:
             return kRefused;
+        case Kind::DestinationIsSource:
+            return kDestinationIsSource;
         case Kind::NoSourceOpened:
         case Kind::CannotOpenSource:
         case Kind::CannotWriteDestination:
@@ -117,8 +135,13 @@ OfxConversionOutcome failure(OfxConversionOutcome::Kind kind) {
 // The conversion with the document written to standard output instead of a file.
 OfxConversionOutcome convertToOutput(const fs::path& source, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now, std::ostream& out) {
-    const auto bytes = readFileBytes(source);
-    if (!bytes) return failure(OfxConversionOutcome::Kind::CannotOpenSource);
+    std::error_code readError;
+    const auto bytes = readFileBytes(source, readError);
+    if (!bytes) {
+        OfxConversionOutcome outcome = failure(OfxConversionOutcome::Kind::CannotOpenSource);
+        outcome.readError = readError;
+        return outcome;
+    }
     OfxConversionOutcome outcome = convertTsvBytesToOfx(*bytes, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
     if (!writeToOutput(out, outcome.ofxText)) {
@@ -145,7 +168,7 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
                                              ? convertToOutput(source, line->options, identity, now, context.out)
                                              : convertTsvToOfx(true, source, destination, line->options, identity, now);
     if (const auto message = ofxConversionMessage(outcome, line->source, line->destination)) {
-        context.err << forTerminal(message->text);
+        context.err << forTerminal(message->text + systemDetailOf(outcome));
     } else if (const auto warning = linesWithoutAmountWarning(outcome.linesWithoutAmount)) {
         context.err << forTerminal(warning->text);
     }

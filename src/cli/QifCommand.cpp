@@ -6,6 +6,7 @@
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"
 #include "text/FileIo.h"
+#include "text/FileIoMessages.h"
 #include "text/TextReplace.h"
 
 namespace relvo::cli {
@@ -31,9 +32,14 @@ std::optional<int> readOperationCount(const std::string& text) {
 std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
     QifCommandLine line;
     std::vector<std::string> files;
+    bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (argument == "--first") {
+        if (optionsEnded) {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--first") {
             if (index + 1 == arguments.size() || !(line.first = readOperationCount(arguments[index + 1]))) {
                 err << "relvo-convert qif : --first attend un nombre d'opérations\n";
                 return std::nullopt;
@@ -74,9 +80,16 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << '\n' << kUsage;
         return kWrongUsage;
     }
+    // Refused before anything is read: writing the QIF there would destroy the statement.
+    if (line->destination != "-" && isSameFile(line->source, line->destination)) {
+        context.err << kDestinationIsSourceText << " : " << line->destination << '\n';
+        return kDestinationIsSource;
+    }
     const auto statement = readTsvStatement(line->source);
     if (!statement) {
-        context.err << kQifCannotOpenText << line->source << '\n';
+        std::error_code readError;
+        readFileBytes(line->source, readError);  // again, for the system's reason alone
+        context.err << kQifCannotOpenText << line->source << systemReasonSuffix(readError) << '\n';
         return kFileError;
     }
 
@@ -103,8 +116,8 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
             context.err << kQifCannotWriteText << line->destination << '\n';
             return kFileError;
         }
-    } else if (!replaceFileContent(line->destination, bytes)) {
-        context.err << kQifCannotWriteText << line->destination << '\n';
+    } else if (ReplaceFailure failure; !replaceFileContent(line->destination, bytes, failure)) {
+        context.err << kQifCannotWriteText << line->destination << replaceFailureDetail(failure) << '\n';
         return kFileError;
     }
     context.err << convertedCountText(outcome.convertedCount) << '\n';

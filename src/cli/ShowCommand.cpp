@@ -1,6 +1,7 @@
 #include "ofx/OfxLayout.h"
 #include "text/SourceText.h"
 #include "cli/CliCommands.h"
+#include "text/FileIoMessages.h"
 
 namespace relvo::cli {
 
@@ -23,9 +24,10 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
     }
 
     // Shown as the Open command of the OFX tab shows it, but with no size limit.
-    const auto source = readSourceText(files.front());
+    std::error_code readError;
+    const auto source = readSourceText(files.front(), readError);
     if (!source) {
-        context.err << "Impossible d'ouvrir le fichier: " << files.front() << "\n";
+        context.err << "Impossible d'ouvrir le fichier: " << files.front() << systemReasonSuffix(readError) << "\n";
         return kFileError;
     }
     if (!writeToOutput(context.out, layoutOfxForDisplay(source->text, source->text))) {

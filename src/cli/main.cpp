@@ -1,9 +1,11 @@
 #include <unistd.h>
 
 #include <climits>
+#include <clocale>
 #include <iostream>
 
 #include "cli/CliCommands.h"
+#include "cli/Interruption.h"
 #include "settings/ConfigurationFolder.h"
 
 namespace {
@@ -20,8 +22,10 @@ std::filesystem::path programFolder(const char* argv0) {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+    std::setlocale(LC_MESSAGES, "");  // the system's reasons of failures in the user's language
+    relvo::cli::installInterruptionHandlers();
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    relvo::cli::CliContext context{relvo::configurationFolder(programFolder(argv[0])), std::cout, std::cerr};
+    relvo::cli::CliContext context{relvo::configurationFolderPath(programFolder(argv[0])), std::cout, std::cerr};
     const int status = relvo::cli::runCli(arguments, context);
     std::cout.flush();
     return status;

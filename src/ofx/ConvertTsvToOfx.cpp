@@ -136,11 +136,6 @@ std::string buildDocument(const TransactionList& list, const BankIdentity& ident
     return document;
 }
 
-bool isSameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error) && !error;
-}
-
 OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
     OfxConversionOutcome outcome;
     outcome.kind = kind;
@@ -158,6 +153,11 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
         outcome.emptyField = *emptyField;
         return outcome;
     }
+    if (const auto refusal = checkBankIdentity(identity)) {
+        OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityInvalid);
+        outcome.emptyField = refusal->field;
+        return outcome;
+    }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
     outcome.ofxText = buildDocument(list, identity, now);
     // The document is its own reference, as when an OFX file is opened, so both look alike.
@@ -170,14 +170,23 @@ OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::p
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now) {
     if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
-    const auto sourceBytes = readFileBytes(sourcePath);
-    if (!sourceBytes) return outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
+    std::error_code readError;
+    const auto sourceBytes = readFileBytes(sourcePath, readError);
+    if (!sourceBytes) {
+        OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
+        outcome.readError = readError;
+        return outcome;
+    }
 
     OfxConversionOutcome outcome = convertTsvBytesToOfx(*sourceBytes, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
     // Writing the OFX over the statement it comes from would lose the statement.
-    if (isSameFile(sourcePath, destinationPath) || !replaceFileContent(destinationPath, outcome.ofxText)) {
-        return outcomeOf(OfxConversionOutcome::Kind::CannotWriteDestination);
+    if (isSameFile(sourcePath, destinationPath)) return outcomeOf(OfxConversionOutcome::Kind::DestinationIsSource);
+    ReplaceFailure writeFailure;
+    if (!replaceFileContent(destinationPath, outcome.ofxText, writeFailure)) {
+        OfxConversionOutcome failed = outcomeOf(OfxConversionOutcome::Kind::CannotWriteDestination);
+        failed.writeFailure = std::move(writeFailure);
+        return failed;
     }
     return outcome;
 }

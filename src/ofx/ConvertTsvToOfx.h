@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ofx/LocalDateTime.h"
+#include "text/FileIo.h"
 #include "tsv/OutputChoices.h"
+#include "settings/BankIdentityChecks.h"
 #include "settings/Settings.h"
 
 namespace relvo {
@@ -17,9 +19,6 @@ struct OfxConversionOptions {
     CommentField commentField = CommentField::notes;  // label line in MEMO (notes) or NAME (name)
 };
 
-// The parts of the bank identity, in the order they are tested.
-enum class BankIdentityField { bankCode, branchCode, accountNumber, ribKey };
-
 struct OfxConversionOutcome {
     enum class Kind {
         Converted,
@@ -28,9 +27,13 @@ struct OfxConversionOutcome {
         NotATsvStatement,        // no operation line yields a record
         BankIdentityIncomplete,  // `emptyField` is the first empty part of the identity
         CannotWriteDestination,  // the OFX file could not be created or written; nothing changed
+        DestinationIsSource,     // the destination is the statement itself (a link or another path to it)
+        BankIdentityInvalid,     // `emptyField` names the part that fails checkBankIdentity
     };
     Kind kind = Kind::Converted;
     BankIdentityField emptyField = BankIdentityField::bankCode;
+    std::error_code readError;    // with CannotOpenSource: the system's reason
+    ReplaceFailure writeFailure;  // with CannotWriteDestination: the system's reason and any restoring
     std::string ofxText;      // with Converted: the document, as the file receives it
     std::string displayText;  // with Converted: the document laid out for reading
     // With Converted: file line numbers (from 1) of the operation lines left out because their
@@ -40,7 +43,7 @@ struct OfxConversionOutcome {
 
 // Reads the TSV statement at `sourcePath` again and writes its OFX document to `destinationPath`,
 // in this order: no source opened, the file read, not a statement, the identity (first empty part),
-// then the document written whole (never half) and `Converted`. Nothing is written on any other
+// the destination (not the source), then the document written whole (never half) and `Converted`. Nothing is written on any other
 // outcome, and the source file is never written.
 OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,

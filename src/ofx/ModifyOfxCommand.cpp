@@ -26,6 +26,11 @@ void runModifyOfxCommand(frmMain& window) {
                                       QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
         return;
     }
+    if (!statement->isOfxStatement) {
+        window.services().showMessage(&window, QString::fromUtf8(kNotAnOfxStatementText),
+                                      QString::fromUtf8(kNotAnOfxStatementTitle), MessageIcon::warning);
+        return;
+    }
 
     {
         Editeur editeur(&window);

@@ -1,41 +1,138 @@
 #include "ofx/ModifyOfxStatement.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include "ofx/OfxLayout.h"
 #include "text/SourceText.h"
-#include "text/FileIo.h"
-#include "text/TextReplace.h"
 
 namespace relvo {
 namespace {
 
-// Every `from` made `to`. Each character is written back, changed or not, through a plain pointer:
-// the compiler makes that a vector loop, which it does not for a store made only on a match.
-void replaceCharacter(std::string& text, char from, char to) {
-    char* const characters = text.data();
-    const std::size_t size = text.size();
+// The OFX elements whose value is an amount of money.
+constexpr std::array<std::string_view, 22> kAmountElements = {
+    "TRNAMT",      "BALAMT",     "AVAILCASH",        "MARGINBALANCE", "SHORTBALANCE", "BUYPOWER",
+    "UNITPRICE",   "TOTAL",      "MKTVAL",           "COMMISSION",    "FEES",         "TAXES",
+    "LOAD",        "MARKUP",     "MARKDOWN",         "WITHHOLDING",   "PENALTY",      "ACCRDINT",
+    "PARVALUE",    "INTEREST",   "STATEWITHHOLDING", "VALUE",
+};
+
+bool isAmountElement(std::string_view name) {
+    return std::find(kAmountElements.begin(), kAmountElements.end(), name) != kAmountElements.end();
+}
+
+// Puts `value`, an amount, in the chosen form by swapping "," and "." in it; any other value stays.
+void setDecimalSeparator(char* value, std::size_t size, DecimalSeparator separator) {
+    const std::string_view text(value, size);
+    if (text.find_first_not_of("0123456789+-., ") != std::string_view::npos) return;
+    const std::size_t last = text.find_last_of(",.");
+    if (last == std::string_view::npos) return;
+    const char wanted = separator == DecimalSeparator::point ? '.' : ',';
+    if (text[last] == wanted) return;
+    // The same separator more than once and no other one: grouping only, no decimals to change.
+    const char other = text[last] == ',' ? '.' : ',';
+    if (text.find(text[last]) != last && text.find(other) == std::string_view::npos) return;
     for (std::size_t index = 0; index < size; ++index) {
-        characters[index] = characters[index] == from ? to : characters[index];
+        if (value[index] == ',') {
+            value[index] = '.';
+        } else if (value[index] == '.') {
+            value[index] = ',';
+        }
+    }
+}
+
+// The name of the tag opening at `open` ("<" then letters, digits or "." then ">"), or empty.
+std::string_view openingTagName(std::string_view text, std::size_t open) {
+    std::size_t end = open + 1;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+    if (end == open + 1 || end >= text.size() || text[end] != '>') return {};
+    return text.substr(open + 1, end - open - 1);
+}
+
+void setAmountSeparators(std::string& text, DecimalSeparator separator) {
+    for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const std::string_view name = openingTagName(text, open);
+        if (name.empty() || !isAmountElement(name)) continue;
+        const std::size_t start = open + name.size() + 2;
+        const std::size_t end = std::min(text.find_first_of("<\r\n", start), text.size());
+        setDecimalSeparator(text.data() + start, end - start, separator);
+    }
+}
+
+// Where the transaction opening at `start` ends: its closing tag, the next transaction or the end
+// of the list, whichever comes first.
+std::size_t transactionEnd(std::string_view text, std::size_t start) {
+    std::size_t end = text.size();
+    for (const std::string_view stop : {"</STMTTRN>", "<STMTTRN>", "</BANKTRANLIST>"}) {
+        end = std::min(end, text.find(stop, start));
+    }
+    return end;
+}
+
+// Replaces `from` by `to` (of the same length) in [start, end), outside PAYEE aggregates.
+void replaceOutsidePayee(std::string& text, std::size_t start, std::size_t end, std::string_view from,
+                         std::string_view to) {
+    std::size_t at = text.find(from, start);
+    while (at != std::string::npos && at < end) {
+        const std::size_t payee = text.find("<PAYEE>", start);
+        if (payee < at) {
+            start = std::min(text.find("</PAYEE>", payee), end);
+            at = text.find(from, start);
+            continue;
+        }
+        text.replace(at, from.size(), to);
+        at = text.find(from, at + to.size());
+    }
+}
+
+// True when `tag` stands in [start, end) outside PAYEE aggregates.
+bool holdsOutsidePayee(std::string_view text, std::size_t start, std::size_t end, std::string_view tag) {
+    std::size_t at = text.find(tag, start);
+    while (at != std::string_view::npos && at < end) {
+        const std::size_t payee = text.find("<PAYEE>", start);
+        if (payee >= at) return true;
+        start = std::min(text.find("</PAYEE>", payee), end);
+        at = text.find(tag, start);
+    }
+    return false;
+}
+
+void setCommentElement(std::string& text, CommentField commentField) {
+    const bool toMemo = commentField == CommentField::notes;
+    const std::string_view from = toMemo ? "NAME>" : "MEMO>";
+    const std::string_view to = toMemo ? "MEMO>" : "NAME>";
+    const std::string opening = "<" + std::string(from);
+    const std::string closing = "</" + std::string(from);
+    const std::string wanted = "<" + std::string(to);
+    const std::string wantedClosing = "</" + std::string(to);
+    constexpr std::string_view kTransaction = "<STMTTRN>";
+    for (std::size_t start = text.find(kTransaction); start != std::string::npos;
+         start = text.find(kTransaction, start + 1)) {
+        const std::size_t end = transactionEnd(text, start + kTransaction.size());
+        if (holdsOutsidePayee(text, start, end, wanted)) continue;
+        replaceOutsidePayee(text, start, end, opening, wanted);
+        replaceOutsidePayee(text, start, end, closing, wantedClosing);
     }
 }
 
 }  // namespace
 
+bool looksLikeOfxStatement(std::string_view text) {
+    const std::string_view start = text.substr(0, 1024);
+    return start.find("OFXHEADER:") != std::string_view::npos || start.find("<OFX>") != std::string_view::npos;
+}
+
 ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentField commentField,
                                         DecimalSeparator decimalSeparator) {
-    // Both substitutions swap strings of the same length, so every character keeps its position.
-    std::string text(sourceText);
-    if (commentField == CommentField::notes) {
-        replaceAllInPlace(text, "<NAME>", "<MEMO>");
-    } else {
-        replaceAllInPlace(text, "<MEMO>", "<NAME>");
-    }
-    if (decimalSeparator == DecimalSeparator::point) {
-        replaceCharacter(text, ',', '.');
-    } else {
-        replaceCharacter(text, '.', ',');
-    }
-
     ModifiedOfxStatement statement;
+    if (!looksLikeOfxStatement(sourceText)) {
+        statement.isOfxStatement = false;
+        return statement;
+    }
+    std::string text(sourceText);
+    setAmountSeparators(text, decimalSeparator);
+    setCommentElement(text, commentField);
     statement.viewText = layoutOfxForDisplay(text, sourceText);
     statement.modifiedText = std::move(text);
     return statement;
@@ -43,17 +140,33 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
 
 std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
                                                   DecimalSeparator decimalSeparator) {
-    const auto source = readSourceText(path);
+    std::error_code ignored;
+    return modifyOfxFile(path, commentField, decimalSeparator, ignored);
+}
+
+std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
+                                                  DecimalSeparator decimalSeparator, std::error_code& error) {
+    const auto source = readSourceText(path, error);
     if (!source) return std::nullopt;
     return modifyOfxStatement(source->text, commentField, decimalSeparator);
 }
 
 bool writeModifiedOfx(const std::filesystem::path& path, std::string_view modifiedText) {
+    ReplaceFailure ignored;
+    return writeModifiedOfx(path, modifiedText, ignored);
+}
+
+bool writeModifiedOfx(const std::filesystem::path& path, std::string_view modifiedText, ReplaceFailure& failure) {
+    failure = {};
+    if (!looksLikeOfxStatement(modifiedText)) {
+        failure.cause = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
     std::string content;
     content.reserve(modifiedText.size() + 2);
     content += modifiedText;
     content += "\r\n";
-    return replaceFileContent(path, content);
+    return replaceFileContent(path, content, failure);
 }
 
 }  // namespace relvo

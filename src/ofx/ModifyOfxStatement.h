@@ -5,30 +5,51 @@
 #include <string>
 #include <string_view>
 
+#include "text/FileIo.h"
 #include "tsv/OutputChoices.h"
 
 namespace relvo {
 
 // An OFX statement after the user's choices: what the file receives, and the same text laid out
-// for reading.
+// for reading. A text that is no OFX statement is refused: both texts are then empty and the file
+// must not be written.
 struct ModifiedOfxStatement {
+    bool isOfxStatement = true;
     std::string modifiedText;
     std::string viewText;
 };
 
-// Puts the comments in the chosen element ("<NAME>" becomes "<MEMO>" for notes, "<MEMO>" becomes
-// "<NAME>" for name), then makes every "," a "." (point) or every "." a "," (comma) over the whole
-// text. The view is laid out with `sourceText` as the reference of its marker.
+// The refusal of a file that is no OFX statement (UTF-8).
+inline constexpr const char* kNotAnOfxStatementText =
+    "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.";
+inline constexpr const char* kNotAnOfxStatementTitle = "Attention !";
+
+// True when "OFXHEADER:" (an OFX 1 header) or "<OFX>" stands in the text's first 1024 characters.
+bool looksLikeOfxStatement(std::string_view text);
+
+// Changes only what the choices are about, each change keeping every character at its position:
+// - in the value of each amount element (TRNAMT, BALAMT and the others holding an amount), the
+//   decimal separator becomes "." (point) or "," (comma), a grouping separator becoming the other
+//   one ("2,345.67" and "2.345,67"); a value already in the chosen form, or that is no amount,
+//   stays as it is; identifiers, dates, names, memos and the header are never touched;
+// - in each transaction (STMTTRN, outside its PAYEE), "<NAME>" becomes "<MEMO>" for notes and
+//   "<MEMO>" becomes "<NAME>" for name, with the closing tag when there is one; a transaction that
+//   already has the chosen element is left as it is, so none ends with two of them.
+// Tags match case exactly. The view is laid out with `sourceText` as the reference of its marker.
 ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentField commentField,
                                         DecimalSeparator decimalSeparator);
 
 // Reads the statement at `path` as the Open command does, with no size limit, and modifies it;
-// nothing when the file cannot be read.
+// nothing when the file cannot be read (`error` then gives the system's reason).
 std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
                                                   DecimalSeparator decimalSeparator);
+std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
+                                                  DecimalSeparator decimalSeparator, std::error_code& error);
 
 // Replaces the file's content with `modifiedText` and one more CR LF, never leaving it truncated:
-// false when it could not be rewritten, the file then being as it was.
+// false when it could not be rewritten, the file then being as it was. A text that is no OFX
+// statement (a refused one is empty) is never written.
 bool writeModifiedOfx(const std::filesystem::path& path, std::string_view modifiedText);
+bool writeModifiedOfx(const std::filesystem::path& path, std::string_view modifiedText, ReplaceFailure& failure);
 
 }  // namespace relvo

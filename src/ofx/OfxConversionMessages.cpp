@@ -1,5 +1,7 @@
 #include "ofx/OfxConversionMessages.h"
 
+#include "text/FileIoMessages.h"
+
 namespace relvo {
 namespace {
 
@@ -44,7 +46,10 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
                 "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !",
                 "Attention !", Icon::error};
         case Kind::BankIdentityIncomplete:
+        case Kind::BankIdentityInvalid:
             return bankIdentityMessage(outcome.emptyField);
+        case Kind::DestinationIsSource:
+            return OfxConversionMessage{kDestinationIsSourceText, "Erreur !", Icon::warning};
         case Kind::CannotWriteDestination:
             return OfxConversionMessage{"Impossible d'écrire le fichier : " + std::string(destinationPath), "Erreur !",
                                         Icon::error};

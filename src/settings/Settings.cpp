@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -29,7 +30,15 @@ std::filesystem::path settingsFilePath(const std::filesystem::path& programFolde
 }
 
 Settings parseSettings(std::string_view bytes) {
-    const std::vector<std::string_view> lines = splitLines(bytes);
+    // People edit this file: a line ends at CR LF, a lone CR or a lone LF alike.
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        lines.push_back(bytes.substr(start, end - start));
+        start = end;
+        if (start < bytes.size() && bytes[start] == '\r') ++start;
+        if (start < bytes.size() && bytes[start] == '\n' && (start == end || bytes[start - 1] == '\r')) ++start;
+    }
     const auto line = [&lines](std::size_t number) {
         return number <= lines.size() ? std::string(lines[number - 1]) : std::string();
     };

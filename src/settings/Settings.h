@@ -31,7 +31,7 @@ inline constexpr std::string_view kSettingsFileName = "config_Relvo.ini";
 std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder);
 
 // Values of a configuration file's bytes, found by line number alone (2, 5, 6, 7, 8); a line the
-// file does not have gives an empty value.
+// file does not have gives an empty value. A line ends at CR LF, a lone CR or a lone LF.
 Settings parseSettings(std::string_view bytes);
 
 // The eleven CR LF lines that saveSettings writes.

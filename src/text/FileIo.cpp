@@ -1,15 +1,23 @@
 #include "text/FileIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
+#include <cstring>
+#include <vector>
 
 namespace relvo {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -23,92 +31,315 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// Copies every byte from one descriptor to the other, from where each stands.
+bool copyAll(int from, int to) {
+    char buffer[65536];
+    while (true) {
+        const ssize_t count = ::read(from, buffer, sizeof buffer);
+        if (count == 0) return true;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (!writeAll(to, std::string_view(buffer, static_cast<std::size_t>(count)))) return false;
+    }
+}
+
+// The name of the temporary file being written, for a signal handler: written only while the
+// interrupting signals are held, so the handler never sees it half made.
+char pendingName[4096];
+std::atomic<bool> hasPendingName{false};
+
+// Holds SIGINT, SIGTERM and SIGHUP while it lives; one that arrives meanwhile is delivered after.
+class InterruptionsHeld {
+public:
+    InterruptionsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGINT);
+        sigaddset(&held, SIGTERM);
+        sigaddset(&held, SIGHUP);
+        ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~InterruptionsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    InterruptionsHeld(const InterruptionsHeld&) = delete;
+    InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
+
+private:
+    sigset_t previous_{};
+};
+
+// A new file made from `pattern` (ending in "XXXXXX") and recorded as the pending temporary file;
+// -1 with errno set when it cannot be made.
+int makePendingTemporary(std::string& pattern) {
+    const InterruptionsHeld held;
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor >= 0 && pattern.size() < sizeof pendingName) {
+        std::memcpy(pendingName, pattern.c_str(), pattern.size() + 1);
+        hasPendingName = true;
+    }
+    return descriptor;
+}
+
+// Renames (or, with an empty `to`, removes) the pending temporary file and forgets it.
+bool settlePendingTemporary(const std::string& temporary, const fs::path& to) {
+    const InterruptionsHeld held;
+    const bool renamed = !to.empty() && ::rename(temporary.c_str(), to.c_str()) == 0;
+    const int savedErrno = errno;
+    if (!renamed) ::unlink(temporary.c_str());
+    hasPendingName = false;
+    errno = savedErrno;
+    return renamed;
+}
+
+// The file a path leads to through any chain of symbolic links, followed even when the last one
+// points to nothing yet, so that the link stays and its target is written.
+fs::path finalTarget(const fs::path& path, std::error_code& error) {
+    fs::path target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+        if (hops == 40) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return {};
+        }
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return {};
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
+fs::path folderOf(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// Extended attributes (and with them access lists) of the file, given to the new one where the
+// file system allows; one that cannot be set is left out rather than failing the rewrite.
+void copyExtendedAttributes(const fs::path& from, int to) {
+    const ssize_t listSize = ::listxattr(from.c_str(), nullptr, 0);
+    if (listSize <= 0) return;
+    std::vector<char> names(static_cast<std::size_t>(listSize));
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+    if (got <= 0) return;
+    std::vector<char> value;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(got); at += std::strlen(names.data() + at) + 1) {
+        const char* name = names.data() + at;
+        const ssize_t valueSize = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (valueSize < 0) continue;
+        value.resize(static_cast<std::size_t>(valueSize));
+        const ssize_t read = ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (read < 0) continue;
+        ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(read), 0);
+    }
+}
+
+// Owner and group as they were; the group alone when the owner cannot be given (not root).
+void keepOwnerAndGroup(int descriptor, const struct stat& existing) {
+    if (::fchown(descriptor, existing.st_uid, existing.st_gid) == 0) return;
+    ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+}
+
+// The temporary file beside the target, then the rename. `existing` is null for a new file.
+bool replaceThroughRename(const fs::path& target, const struct stat* existing, std::string_view bytes,
+                          std::error_code& error) {
+    // A short name, so that a long file name still leaves room for it.
+    std::string temporary = (folderOf(target) / ".relvo-XXXXXX").string();
+    const int descriptor = makePendingTemporary(temporary);
+    if (descriptor < 0) {
+        error = lastError();
+        return false;
+    }
+    mode_t mode = 0;
+    if (existing) {
+        mode = existing->st_mode & 07777;
+        keepOwnerAndGroup(descriptor, *existing);  // before the mode: a change of owner clears set-id bits
+        copyExtendedAttributes(target, descriptor);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
+    if (!ok) error = lastError();
+    if (::close(descriptor) != 0 && ok) {
+        error = lastError();
+        ok = false;
+    }
+    if (!settlePendingTemporary(temporary, ok ? target : fs::path()) && ok) {
+        error = lastError();
+        ok = false;
+    }
+    return ok;
+}
+
+// Puts the copy's bytes back over the file.
+bool restoreFromCopy(int file, int copy) {
+    if (::lseek(file, 0, SEEK_SET) != 0 || ::lseek(copy, 0, SEEK_SET) != 0) return false;
+    if (!copyAll(copy, file)) return false;
+    const off_t size = ::lseek(copy, 0, SEEK_CUR);
+    return size >= 0 && ::ftruncate(file, size) == 0 && ::fsync(file) == 0;
+}
+
+// The file written over in place, so that its inode (hard links, owner, attributes) stays; a copy
+// in the temporary folder stands guard until the rewrite is complete. Interruptions wait meanwhile,
+// so the file is never left half written by Ctrl-C.
+bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailure& failure) {
+    const InterruptionsHeld held;
+    const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0) {
+        failure.cause = lastError();
+        return false;
+    }
+    std::error_code ignored;
+    std::string copyName = (fs::temp_directory_path(ignored) / "relvo-XXXXXX").string();
+    const int copy = ::mkostemp(copyName.data(), O_CLOEXEC);
+    if (copy < 0 || !copyAll(file, copy) || ::fsync(copy) != 0) {
+        failure.cause = lastError();
+        if (copy >= 0) {
+            ::close(copy);
+            ::unlink(copyName.c_str());
+        }
+        ::close(file);
+        return false;
+    }
+
+    const bool rewritten = ::lseek(file, 0, SEEK_SET) == 0 && writeAll(file, bytes) &&
+                           ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && ::fsync(file) == 0;
+    if (!rewritten) {
+        failure.cause = lastError();
+        failure.restoredFromCopy = restoreFromCopy(file, copy);
+    }
+    const bool closed = ::close(file) == 0;
+    if (rewritten && !closed) failure.cause = lastError();
+    ::close(copy);
+    if (rewritten || failure.restoredFromCopy) {
+        ::unlink(copyName.c_str());
+    } else {
+        failure.keptCopy = copyName;
+    }
+    return rewritten && closed;
+}
+
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+std::optional<std::string> readFileBytes(const fs::path& path) {
+    std::error_code ignored;
+    return readFileBytes(path, ignored);
+}
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::error_code& error) {
+    error.clear();
     // Plain descriptors rather than a stream, so that a read error is told apart from the end of the file.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
+    if (descriptor < 0) {
+        error = lastError();
+        return std::nullopt;
+    }
     std::string bytes;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
         // A device is no statement, and some (/dev/zero, /dev/full) never come to an end.
+        error = std::make_error_code(std::errc::not_supported);
         ::close(descriptor);
         return std::nullopt;
     }
     // Room for the whole file at once, so that a large one is not copied as the text grows.
     if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
-    bool failed = false;
     while (true) {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
         if (count == 0) break;
         if (count < 0) {
             if (errno == EINTR) continue;
-            failed = true;  // a folder (EISDIR) or a file that refuses reading
+            error = lastError();  // a folder (EISDIR) or a file that refuses reading
             break;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(descriptor);
-    if (failed) return std::nullopt;
+    if (error) return std::nullopt;
     return bytes;
 }
 
-std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path) {
+std::optional<std::uintmax_t> regularFileSize(const fs::path& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
     return size;
 }
 
-bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+bool writeFileBytes(const fs::path& path, std::string_view bytes) {
+    std::error_code ignored;
+    return writeFileBytes(path, bytes, ignored);
+}
+
+bool writeFileBytes(const fs::path& path, std::string_view bytes, std::error_code& error) {
+    error.clear();
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) {
+        error = lastError();
+        return false;
+    }
     const bool written = writeAll(descriptor, bytes);
+    if (!written) error = lastError();
     const bool closed = ::close(descriptor) == 0;
+    if (written && !closed) error = lastError();
     return written && closed;
 }
 
-bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code error;
-    // Follow a link so that the file it names is replaced, not the link.
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, error)) {
-        target = std::filesystem::weakly_canonical(path, error);
-        if (error) return false;
-    }
-    const auto status = std::filesystem::status(target, error);
-    const bool exists = std::filesystem::exists(status);
-    if (exists && !std::filesystem::is_regular_file(status)) {
-        if (std::filesystem::is_directory(status)) return false;
-        return writeFileBytes(target, bytes);
-    }
+bool replaceFileContent(const fs::path& path, std::string_view bytes) {
+    ReplaceFailure ignored;
+    return replaceFileContent(path, bytes, ignored);
+}
 
-    // A hidden name beside the file, so that the rename stays within one file system.
-    std::string temporaryName = target.filename().string();
-    temporaryName.insert(temporaryName.begin(), '.');
-    temporaryName.append(".XXXXXX");
-    std::string temporary = (target.parent_path() / temporaryName).string();
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return false;
+bool replaceFileContent(const fs::path& path, std::string_view bytes, ReplaceFailure& failure) {
+    failure = {};
+    const fs::path target = finalTarget(path, failure.cause);
+    if (failure.cause) return false;
 
     struct stat existing {};
-    mode_t mode = 0666;
-    if (exists && ::stat(target.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+    if (::stat(target.c_str(), &existing) != 0) {
+        if (errno != ENOENT) {
+            failure.cause = lastError();
+            return false;
+        }
+        return replaceThroughRename(target, nullptr, bytes, failure.cause);
     }
+    if (S_ISDIR(existing.st_mode)) {
+        failure.cause = std::make_error_code(std::errc::is_a_directory);
+        return false;
+    }
+    if (!S_ISREG(existing.st_mode)) return writeFileBytes(target, bytes, failure.cause);
 
-    bool ok = writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
-    ok = (::close(descriptor) == 0) && ok;
-    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    // Write-protected: the user's own "do not touch", which a rename would step over.
+    if (::access(target.c_str(), W_OK) != 0) {
+        failure.cause = lastError();
+        return false;
+    }
+    if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        failure.cause = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    const bool folderTakesFiles = ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
+    if (existing.st_nlink > 1 || !folderTakesFiles) return replaceInPlace(target, bytes, failure);
+    return replaceThroughRename(target, &existing, bytes, failure.cause);
+}
+
+bool isSameFile(const fs::path& first, const fs::path& second) {
+    if (first.empty() || second.empty()) return false;
+    std::error_code error;
+    if (fs::equivalent(first, second, error)) return true;
+    std::error_code firstError;
+    std::error_code secondError;
+    const fs::path a = fs::weakly_canonical(fs::absolute(first, firstError), firstError);
+    const fs::path b = fs::weakly_canonical(fs::absolute(second, secondError), secondError);
+    return !firstError && !secondError && a == b;
+}
+
+void removePendingTemporaryFile() noexcept {
+    if (hasPendingName) ::unlink(pendingName);
 }
 
 }  // namespace relvo

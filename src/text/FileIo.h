@@ -5,24 +5,51 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace relvo {
 
-// Whole-file reading and writing of bytes. Every file is closed before these return.
+// Whole-file reading and writing of bytes. Every file is closed before these return. The forms
+// taking a std::error_code& set it to the system's reason of a failure and clear it on success.
 
 // The file's bytes; nothing when it cannot be opened or read (missing, a folder, no right, a read error).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::error_code& error);
 
 // Size in bytes of a regular file; nothing when it cannot be read (missing, a folder).
 std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path);
 
 // Creates the file, or empties it, and writes the bytes. False when any step fails.
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
+bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
 
-// Replaces the file's content with the bytes without ever leaving it half written: the bytes go
-// to a temporary file in the same folder, which is then renamed over the file (keeping the old
-// file's permissions). A destination that is not a regular file (a device, a pipe) is written
-// directly. False when the file could not be replaced; a failure leaves it as it was.
+// Why a replacement failed.
+struct ReplaceFailure {
+    std::error_code cause;  // the system's reason
+    // A rewrite in place failed after it had begun: true when the old content was put back from
+    // its copy; otherwise `keptCopy` names the copy, which is then left for the user.
+    bool restoredFromCopy = false;
+    std::filesystem::path keptCopy;
+};
+
+// Replaces the file's content with the bytes without ever leaving it half written, and keeps what
+// the file was: its permissions, owner and group (when the process may set them), extended
+// attributes and hard links. The bytes go to a temporary file beside it, which is renamed over it;
+// a file with several hard links, or in a folder that takes no new file, is instead rewritten in
+// place after a copy is made in the temporary folder, put back from that copy if the rewrite fails,
+// and the copy removed. A symbolic link, even dangling, is written through; a device or a pipe is
+// written directly; a missing file is created. Refused: a folder, and a file the user may not write
+// (no write right, or no write permission bit at all, which even the superuser respects here).
+// False when the file was not replaced; it is then as it was.
 bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes);
+bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes, ReplaceFailure& failure);
+
+// True when both paths name one file: the same path written two ways, a hard link or a symbolic
+// link to it. A path that does not exist yet is the other when both lead to the same place.
+bool isSameFile(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// Removes the temporary file a replacement is writing at this moment, if any. Safe to call from a
+// signal handler (it only calls unlink), so an interrupted program leaves nothing behind.
+void removePendingTemporaryFile() noexcept;
 
 }  // namespace relvo

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace relvo {
@@ -19,9 +20,11 @@ struct SourceText {
 
 // Nothing when the file cannot be opened for reading. No size limit here.
 std::optional<SourceText> readSourceText(const std::filesystem::path& path);
+std::optional<SourceText> readSourceText(const std::filesystem::path& path, std::error_code& error);
 
-// The source path cut just after its last "." (searched in the whole path), followed by the
-// extension; the extension alone when the path holds no ".".
+// The source path with the extension in place of the file name's own: cut just after the last "."
+// of the file name when that "." is not its first character, otherwise followed by "." and the
+// extension ("releve.tsv" and "releve" give "releve.qif", ".releve" gives ".releve.qif").
 std::string defaultDestinationPath(std::string_view sourcePath, std::string_view extension);
 
 }  // namespace relvo

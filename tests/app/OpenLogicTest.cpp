@@ -77,17 +77,20 @@ struct DestinationCase {
     std::string_view destination;
 };
 
-TEST(DefaultDestinationPath, CutsAfterTheLastDotOfThePath) {
+TEST(DefaultDestinationPath, CutsAfterTheLastDotOfTheFileName) {
     const DestinationCase cases[] = {
         {"TSV to QIF", "/home/marie/releve.tsv", "qif", "/home/marie/releve.qif"},
         {"TSV to OFX", "/home/marie/releve.tsv", "ofx", "/home/marie/releve.ofx"},
         {"case of the kept part unchanged", "/home/marie/RELEVE.TSV", "qif", "/home/marie/RELEVE.qif"},
         {"last dot of several", "/tmp/releve.2024.03.tsv", "qif", "/tmp/releve.2024.03.qif"},
-        {"only dot in a folder name", "/home/marie.dupont/releve", "qif", "/home/marie.qif"},
-        {"no dot at all", "/home/marie/releve", "qif", "qif"},
+        {"only dot in a folder name", "/home/marie.dupont/releve", "qif", "/home/marie.dupont/releve.qif"},
+        {"no dot at all", "/home/marie/releve", "qif", "/home/marie/releve.qif"},
+        {"relative folder with a dot", "backup.2024/releve", "qif", "backup.2024/releve.qif"},
+        {"current folder named", "./releve", "qif", "./releve.qif"},
+        {"hidden file with an extension", "/tmp/.releve.tsv", "ofx", "/tmp/.releve.ofx"},
         {"dot at the end", "/tmp/releve.", "ofx", "/tmp/releve.ofx"},
-        {"hidden file", "/tmp/.releve", "qif", "/tmp/.qif"},
-        {"empty path", "", "ofx", "ofx"},
+        {"hidden file", "/tmp/.releve", "qif", "/tmp/.releve.qif"},
+        {"empty path", "", "ofx", ".ofx"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+#include "text/FileIo.h"
+
+namespace relvo {
+
+// A conversion asked to write over the file it reads.
+inline constexpr const char* kDestinationIsSourceText = "Le fichier source ne peut pas être choisi comme destination";
+
+// What follows a file message of the program ("Impossible d'écrire le fichier : x"): the system's
+// reason in brackets, or nothing when there is none. UTF-8, as the system's locale gives it.
+std::string systemReasonSuffix(const std::error_code& cause);
+
+// The system's reason, then, for a rewrite in place that failed midway, a line saying whether the
+// file was put back as it was or where the copy of its old content was left.
+std::string replaceFailureDetail(const ReplaceFailure& failure);
+
+}  // namespace relvo
