@@ -102,8 +102,6 @@ TEST(ConvertTsvToOfxFile, UnwritableDestinationChangesNothing) {
         source / "releve.ofx",                    // under a regular file
         folder.path() / "dossier.ofx",            // a folder
         fs::path(),                               // no path at all
-        source,                                   // the statement itself
-        folder.path() / "." / "releve.tsv",       // the statement under another name
     };
     for (const auto& destination : destinations) {
         SCOPED_TRACE(destination.string());
@@ -115,6 +113,56 @@ TEST(ConvertTsvToOfxFile, UnwritableDestinationChangesNothing) {
     EXPECT_EQ(readBytes(source), kStatement);
     EXPECT_TRUE(fs::is_empty(folder.path() / "dossier.ofx"));
     EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+TEST(ConvertTsvToOfxFile, DestinationThatIsTheSourceIsRefusedAndNothingWritten) {
+    const TempFolder folder;
+    const auto source = folder.write("releve.tsv", kStatement);
+    fs::create_hard_link(source, folder.path() / "lien-dur.ofx");
+    fs::create_symlink("releve.tsv", folder.path() / "lien.ofx");
+    fs::create_directory(folder.path() / "sous");
+    const fs::path destinations[] = {
+        source,                                      // the same path
+        folder.path() / "." / "releve.tsv",          // another spelling of it
+        folder.path() / "sous" / ".." / "releve.tsv",
+        folder.path() / "lien-dur.ofx",              // a hard link to it
+        folder.path() / "lien.ofx",                  // a symbolic link to it
+    };
+    for (const auto& destination : destinations) {
+        SCOPED_TRACE(destination.string());
+        const auto outcome = convertFile(true, source, destination);
+        EXPECT_EQ(outcome.kind, Kind::DestinationIsSource);
+        EXPECT_TRUE(outcome.ofxText.empty());
+    }
+    EXPECT_EQ(readBytes(source), kStatement);
+    EXPECT_EQ(entriesIn(folder.path()), 4u);
+}
+
+TEST(ConvertTsvToOfxFile, IdentityThatFailsThePreferencesChecksNeverReachesTheFile) {
+    struct RefusedCase {
+        const char* name;
+        BankIdentity identity;
+        BankIdentityField field;
+    };
+    const RefusedCase cases[] = {
+        {"bank code of four digits", {"1234", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
+        {"bank code with markup", {"<X>&", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
+        {"bank code of binary bytes", {std::string("\x01\xFF\0\x7F9", 5), "1", "1", "1"},
+         BankIdentityField::bankCode},
+        {"branch code with a tag", {"12345", "<B>", "1234567A123", "11"}, BankIdentityField::branchCode},
+        {"account number with an ampersand", {"12345", "11111", "A&B", "11"}, BankIdentityField::accountNumber},
+        {"key with a line break", {"12345", "11111", "1234567A123", "1\n"}, BankIdentityField::ribKey},
+    };
+    const TempFolder folder;
+    const auto statement = folder.write("releve.tsv", kStatement);
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convertFile(true, statement, folder.path() / "releve.ofx", testCase.identity);
+        EXPECT_EQ(outcome.kind, Kind::BankIdentityInvalid);
+        EXPECT_EQ(outcome.emptyField, testCase.field);
+        EXPECT_TRUE(outcome.ofxText.empty());
+    }
+    EXPECT_EQ(entriesIn(folder.path()), 1u) << "nothing written";
 }
 
 // Two statements of the same account: the second one starts with operations of the first.
@@ -143,7 +191,7 @@ TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
         fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     // Options, identity and clock do not enter the FITID.
     const auto overlap = fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name},
-                                                       BankIdentity{"9", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
+                                                       BankIdentity{"99999", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
                                       .ofxText);
     ASSERT_EQ(march.size(), 5u);
     ASSERT_EQ(overlap.size(), 3u);

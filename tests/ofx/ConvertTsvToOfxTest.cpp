@@ -226,9 +226,9 @@ TEST(ConvertTsvToOfx, ServerTimeHasTwoDigitsPerField) {
 }
 
 TEST(ConvertTsvToOfx, IdentityIsWrittenAsStored) {
-    const BankIdentity identity{"1 2", "ab", "x", "9"};
+    const BankIdentity identity{"00012", "a b", "x", "9"};
     const auto outcome = convertTsvBytesToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, identity, kExampleMoment);
-    EXPECT_NE(outcome.ofxText.find("<BANKID>1 2<BRANCHID>ab<ACCTID>x<ACCTTYPE>CHECKING<ACCTKEY>9</BANKACCTFROM>"),
+    EXPECT_NE(outcome.ofxText.find("<BANKID>00012<BRANCHID>a b<ACCTID>x<ACCTTYPE>CHECKING<ACCTKEY>9</BANKACCTFROM>"),
               std::string::npos);
 }
 

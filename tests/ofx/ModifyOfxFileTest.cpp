@@ -25,12 +25,13 @@ struct LineEndCase {
 };
 
 constexpr LineEndCase kLineEndCases[] = {
-    {"CR LF lines gain one empty line", "<OFX>\r\n<NAME>A,1\r\n</OFX>\r\n", "<OFX>\r\n<MEMO>A.1\r\n</OFX>\r\n\r\n"},
-    {"lone CR lines come back with CR LF", "<OFX>\r<NAME>A\r</OFX>\r", "<OFX>\r\n<MEMO>A\r\n</OFX>\r\n\r\n"},
-    {"LF-only lines are one line: LFs kept, CR LF twice at the end", "<OFX>\n<NAME>A\n</OFX>\n",
-     "<OFX>\n<MEMO>A\n</OFX>\n\r\n\r\n"},
+    {"CR LF lines gain one empty line", "<OFX>\r\n<STMTTRN><TRNAMT>-1,5<NAME>A,1\r\n</OFX>\r\n",
+     "<OFX>\r\n<STMTTRN><TRNAMT>-1.5<MEMO>A,1\r\n</OFX>\r\n\r\n"},
+    {"lone CR lines come back with CR LF", "<OFX>\r<STMTTRN><NAME>A\r</OFX>\r",
+     "<OFX>\r\n<STMTTRN><MEMO>A\r\n</OFX>\r\n\r\n"},
+    {"LF-only lines are one line: LFs kept, CR LF twice at the end", "<OFX>\n<STMTTRN><NAME>A\n</OFX>\n",
+     "<OFX>\n<STMTTRN><MEMO>A\n</OFX>\n\r\n\r\n"},
     {"a last line without end gets one", "<OFX>\r\n</OFX>", "<OFX>\r\n</OFX>\r\n\r\n"},
-    {"an empty file becomes one CR LF", "", "\r\n"},
 };
 
 TEST(ModifyOfxFileTest, EachRunAddsOneEmptyLineAndNothingElse) {
@@ -50,15 +51,40 @@ TEST(ModifyOfxFileTest, EachRunAddsOneEmptyLineAndNothingElse) {
 
 TEST(ModifyOfxFileTest, ReadsBeyondTheOpenLimitAndKeepsPermissions) {
     const TempFolder folder;
-    const std::string amounts(70'000, ',');
+    std::string amounts = "<OFX>";
+    for (int index = 0; index < 7'000; ++index) amounts += "<TRNAMT>1,5";  // beyond 65,536 bytes
     const auto path = folder.write("releve.ofx", amounts + "\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
     ASSERT_TRUE(rewrite(path, CommentField::notes, DecimalSeparator::point));
-    EXPECT_EQ(readBytes(path), std::string(70'000, '.') + "\r\n\r\n");
+    std::string expected = amounts;
+    for (char& character : expected) character = character == ',' ? '.' : character;
+    EXPECT_EQ(readBytes(path), expected + "\r\n\r\n");
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST(ModifyOfxFileTest, FileThatIsNoOfxStatementIsNeverWritten) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a TSV statement", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n"},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\rIHDR,.", 20)},
+        {"an empty file", ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const TempFolder folder;
+        const auto path = folder.write("releve.ofx", testCase.bytes);
+        const auto statement = modifyOfxFile(path, CommentField::notes, DecimalSeparator::point);
+        ASSERT_TRUE(statement);
+        EXPECT_FALSE(statement->isOfxStatement);
+        // Even a caller that writes all the same writes nothing.
+        EXPECT_FALSE(writeModifiedOfx(path, statement->modifiedText));
+        EXPECT_EQ(readBytes(path), testCase.bytes);
+    }
 }
 
 TEST(ModifyOfxFileTest, UnreadablePathGivesNothing) {

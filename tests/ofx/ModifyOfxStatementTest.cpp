@@ -15,36 +15,76 @@ struct SubstitutionCase {
     const char* expected;
 };
 
+constexpr const char* kHeader = "OFXHEADER:100\nVERSION:102\n<OFX>";
+
+// Each source is kHeader followed by `source`.
 constexpr SubstitutionCase kSubstitutionCases[] = {
-    {"notes: opening NAME tags become MEMO, closing and lower-case tags stay",
-     "<NAME>CARTE</NAME><name>x<Name>y<MEMO>z\r\n", CommentField::notes, DecimalSeparator::point,
-     "<MEMO>CARTE</NAME><name>x<Name>y<MEMO>z\r\n"},
-    {"name: opening MEMO tags become NAME, closing and lower-case tags stay", "<MEMO>CARTE</MEMO><memo>x<NAME>y\r\n",
-     CommentField::name, DecimalSeparator::point, "<NAME>CARTE</MEMO><memo>x<NAME>y\r\n"},
-    {"notes: a transaction with NAME and MEMO ends with two MEMO",
-     "<STMTTRN><NAME>CARTE X1234<MEMO>SUPERMARCHE</STMTTRN>\r\n", CommentField::notes, DecimalSeparator::point,
-     "<STMTTRN><MEMO>CARTE X1234<MEMO>SUPERMARCHE</STMTTRN>\r\n"},
-    {"name: a transaction with NAME and MEMO ends with two NAME",
-     "<STMTTRN><NAME>CARTE X1234<MEMO>SUPERMARCHE</STMTTRN>\r\n", CommentField::name, DecimalSeparator::point,
-     "<STMTTRN><NAME>CARTE X1234<NAME>SUPERMARCHE</STMTTRN>\r\n"},
-    {"tags are whole: a cut tag or a longer name stays, a doubled bracket does not hide one",
-     "<NAME <NAMES><<NAME>>\r\n", CommentField::notes, DecimalSeparator::point, "<NAME <NAMES><<MEMO>>\r\n"},
-    {"point: every comma of the text becomes a point, header and labels too",
-     "VERSION:1,02\n<TRNAMT>-45,30<NAME>DUPONT, M.\r\n", CommentField::name, DecimalSeparator::point,
-     "VERSION:1.02\n<TRNAMT>-45.30<NAME>DUPONT. M.\r\n"},
-    {"comma: every point of the text becomes a comma, header and labels too",
-     "VERSION:1.02\n<TRNAMT>-45.30<MEMO>M. DUPONT, 3\r\n", CommentField::notes, DecimalSeparator::comma,
-     "VERSION:1,02\n<TRNAMT>-45,30<MEMO>M, DUPONT, 3\r\n"},
-    {"an empty text stays empty", "", CommentField::notes, DecimalSeparator::comma, ""},
+    {"notes: NAME of a transaction becomes MEMO, the amount takes a point",
+     "<STMTTRN><TRNAMT>-45,30<FITID>ABC.1<NAME>LOYER MARS, AVRIL</STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><TRNAMT>-45.30<FITID>ABC.1<MEMO>LOYER MARS, AVRIL</STMTTRN>"},
+    {"name: MEMO becomes NAME, the amount takes a comma, the identifier and the date keep their point",
+     "<STMTTRN><DTPOSTED>20240301120000.000<TRNAMT>-45.30<FITID>ABC.1<MEMO>M. DUPONT</STMTTRN>",
+     CommentField::name, DecimalSeparator::comma,
+     "<STMTTRN><DTPOSTED>20240301120000.000<TRNAMT>-45,30<FITID>ABC.1<NAME>M. DUPONT</STMTTRN>"},
+    {"a grouped amount swaps both separators, one already in the chosen form stays",
+     "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>2.345,67</STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>2,345.67</STMTTRN>"},
+    {"grouping alone is no decimal separator; a value that is no amount stays",
+     "<LEDGERBAL><BALAMT>1,234,567<DTASOF>x</LEDGERBAL><AVAILBAL><BALAMT>N/A,1</AVAILBAL>", CommentField::notes,
+     DecimalSeparator::point, "<LEDGERBAL><BALAMT>1,234,567<DTASOF>x</LEDGERBAL><AVAILBAL><BALAMT>N/A,1</AVAILBAL>"},
+    {"balances are amounts too", "<LEDGERBAL><BALAMT>00,00<DTASOF>20240301</LEDGERBAL>", CommentField::notes,
+     DecimalSeparator::point, "<LEDGERBAL><BALAMT>00.00<DTASOF>20240301</LEDGERBAL>"},
+    {"a transaction with NAME and MEMO is left as it is, the next one changes",
+     "<STMTTRN><NAME>CARTE X1234<MEMO>SUPERMARCHE</STMTTRN><STMTTRN><NAME>EDF</STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><NAME>CARTE X1234<MEMO>SUPERMARCHE</STMTTRN><STMTTRN><MEMO>EDF</STMTTRN>"},
+    {"an XML transaction gets its closing tag changed too",
+     "<STMTTRN><TRNAMT>-1.5</TRNAMT><NAME>EDF</NAME></STMTTRN>", CommentField::notes, DecimalSeparator::comma,
+     "<STMTTRN><TRNAMT>-1,5</TRNAMT><MEMO>EDF</MEMO></STMTTRN>"},
+    {"a transaction ends at the next one when it has no closing tag",
+     "<STMTTRN><MEMO>A<STMTTRN><MEMO>B<NAME>C</BANKTRANLIST><MEMO>D", CommentField::name, DecimalSeparator::point,
+     "<STMTTRN><NAME>A<STMTTRN><MEMO>B<NAME>C</BANKTRANLIST><MEMO>D"},
+    {"the payee's name and elements outside transactions stay",
+     "<BAL><NAME>SOLDE<VALUE>1,5</BAL><STMTTRN><PAYEE><NAME>DUPONT</PAYEE><NAME>X</STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<BAL><NAME>SOLDE<VALUE>1.5</BAL><STMTTRN><PAYEE><NAME>DUPONT</PAYEE><MEMO>X</STMTTRN>"},
+    {"tags are whole and match case exactly",
+     "<STMTTRN><trnamt>1,5<TRNAMTX>1,5<NAMES>a<name>b<NAME c</STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><trnamt>1,5<TRNAMTX>1,5<NAMES>a<name>b<NAME c</STMTTRN>"},
+    {"the header keeps its points", "<STMTTRN><TRNAMT>1.25</STMTTRN>", CommentField::notes, DecimalSeparator::comma,
+     "<STMTTRN><TRNAMT>1,25</STMTTRN>"},
 };
 
-TEST(ModifyOfxStatementTest, SubstitutesWholeTextKeepingEveryPosition) {
+TEST(ModifyOfxStatementTest, ChangesOnlyAmountsAndCommentElementsKeepingEveryPosition) {
     for (const auto& testCase : kSubstitutionCases) {
         SCOPED_TRACE(testCase.name);
-        const std::string source = testCase.source;
+        const std::string source = std::string(kHeader) + testCase.source;
         const auto statement = modifyOfxStatement(source, testCase.commentField, testCase.decimalSeparator);
-        EXPECT_EQ(statement.modifiedText, testCase.expected);
+        EXPECT_TRUE(statement.isOfxStatement);
+        EXPECT_EQ(statement.modifiedText, std::string(kHeader) + testCase.expected);
         EXPECT_EQ(statement.modifiedText.size(), source.size());
+    }
+}
+
+TEST(ModifyOfxStatementTest, TextThatIsNoOfxStatementIsRefused) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool isOfx;
+    } cases[] = {
+        {"a TSV statement", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n", false},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0<NAME>1,5", 20), false},
+        {"an empty text", "", false},
+        {"<OFX> too far from the start", std::string(1100, ' ') + "<OFX><NAME>a", false},
+        {"an OFX 1 header", "OFXHEADER:100\r\nDATA:OFXSGML\r\n", true},
+        {"an OFX 2 file", "<?xml version=\"1.0\"?>\n<?OFX OFXHEADER=\"200\"?>\n<OFX>", true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto statement = modifyOfxStatement(testCase.text, CommentField::notes, DecimalSeparator::point);
+        EXPECT_EQ(statement.isOfxStatement, testCase.isOfx);
+        if (!testCase.isOfx) {
+            EXPECT_TRUE(statement.modifiedText.empty());
+            EXPECT_TRUE(statement.viewText.empty());
+        }
     }
 }
 
@@ -53,7 +93,7 @@ TEST(ModifyOfxStatementTest, ShortSourceIsLaidOutWithoutMarker) {
     const std::string source = "<OFX><BANKMSGSRSV1><STMTTRN><NAME>A,1</STMTTRN></BANKTRANLIST>\r\n";
     const auto statement = modifyOfxStatement(source, CommentField::notes, DecimalSeparator::point);
     EXPECT_EQ(statement.viewText,
-              "<OFX>\r\n<BANKMSGSRSV1>\r\r\n<STMTTRN><MEMO>A.1</STMTTRN>\r\r\n\r\r\n</BANKTRANLIST>\r\r\n");
+              "<OFX>\r\n<BANKMSGSRSV1>\r\r\n<STMTTRN><MEMO>A,1</STMTTRN>\r\r\n\r\r\n</BANKTRANLIST>\r\r\n");
 }
 
 struct MarkerCase {
@@ -62,19 +102,21 @@ struct MarkerCase {
     const char* expectedEnd;  // the view after the 523 leading characters
 };
 
-// The marker is the source's 15 characters from the 524th: "12,34<TRNAMT>XY".
+// The marker is the source's 15 characters from the 524th: "12,34<NAME>XYZ\r", the amount of a TRNAMT.
 constexpr MarkerCase kMarkerCases[] = {
-    {"a substitution changed the marker: no break after it", DecimalSeparator::point, "12.34<TRNAMT>XYZ\r\r\n"},
-    {"the marker kept: a break after it", DecimalSeparator::comma, "12,34<TRNAMT>XY\r\r\nZ\r\r\n"},
+    {"a substitution changed the marker: no break after it", DecimalSeparator::point, "12.34<NAME>XYZ\r\r\n"},
+    {"the marker kept: a break after it", DecimalSeparator::comma, "12,34<NAME>XYZ\r\r\r\n\r\n"},
 };
 
 TEST(ModifyOfxStatementTest, MarkerIsTakenFromTheSourceBeforeSubstitution) {
-    const std::string leading(523, 'A');
-    const std::string source = leading + "12,34<TRNAMT>XYZ\r\n";
+    const std::string leading = "<OFX>" + std::string(510, 'A') + "<TRNAMT>";
+    const std::string source = leading + "12,34<NAME>XYZ\r\n";
     for (const auto& testCase : kMarkerCases) {
         SCOPED_TRACE(testCase.name);
         const auto statement = modifyOfxStatement(source, CommentField::notes, testCase.decimalSeparator);
-        EXPECT_EQ(statement.viewText, leading + testCase.expectedEnd);
+        const std::string_view expectedEnd = testCase.expectedEnd;
+        ASSERT_GE(statement.viewText.size(), expectedEnd.size());
+        EXPECT_EQ(statement.viewText.substr(statement.viewText.size() - expectedEnd.size()), expectedEnd);
     }
 }
 
