@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/CliCommands.h"
@@ -66,6 +68,9 @@ TEST(ModifyOfxCliTest, RefusesWrongLinesAndReportsFileErrors) {
     const TempFolder folder;
     const auto path = folder.write("releve.ofx", "<OFX>\r\n");
     const std::string absent = (folder.path() / "absent.ofx").string();
+    const auto readOnly = folder.write("lecture-seule.ofx", "<OFX><STMTTRN><NAME>A\r\n");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
     const struct {
         const char* name;
         std::vector<std::string> arguments;
@@ -84,11 +89,19 @@ TEST(ModifyOfxCliTest, RefusesWrongLinesAndReportsFileErrors) {
          {"modify-ofx", path.string(), path.string()},
          kWrongUsage,
          "relvo-convert modify-ofx : un seul fichier est attendu\n\n" + std::string(kUsage)},
-        {"a missing file", {"modify-ofx", absent}, kFileError, "Impossible d'ouvrir le fichier: " + absent + "\n"},
-        {"a file on a read-only file system",
-         {"modify-ofx", "/proc/version"},
+        {"a missing file, with the system's reason",
+         {"modify-ofx", absent},
          kFileError,
-         "Impossible d'écrire le fichier : /proc/version\n"},
+         "Impossible d'ouvrir le fichier: " + absent + " (" + std::generic_category().message(ENOENT) + ")\n"},
+        {"a file that is no OFX statement",
+         {"modify-ofx", "/proc/version"},
+         kRefused,
+         "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié. (/proc/version)\n"},
+        {"a write-protected statement",
+         {"modify-ofx", readOnly.string()},
+         kFileError,
+         "Impossible d'écrire le fichier : " + readOnly.string() + " (" + std::generic_category().message(EACCES) +
+             ")\n"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -97,20 +110,21 @@ TEST(ModifyOfxCliTest, RefusesWrongLinesAndReportsFileErrors) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, testCase.err);
         EXPECT_EQ(readBytes(path), "<OFX>\r\n");
+        EXPECT_EQ(readBytes(readOnly), "<OFX><STMTTRN><NAME>A\r\n");
         EXPECT_FALSE(std::filesystem::exists(absent));
     }
 }
 
 TEST(ModifyOfxCliTest, DoubleDashEndsTheOptions) {
     const TempFolder folder;
-    const auto path = folder.write("--name", "<NAME>A\r\n");
+    const auto path = folder.write("--name", "<OFX><STMTTRN><NAME>A\r\n");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     const test::CliRun result = run(folder, {"modify-ofx", "--", "--name"});
     std::filesystem::current_path(previous);
 
     EXPECT_EQ(result.status, kDone);
-    EXPECT_EQ(readBytes(path), "<MEMO>A\r\n\r\n");
+    EXPECT_EQ(readBytes(path), "<OFX><STMTTRN><MEMO>A\r\n\r\n");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/CliCommands.h"
@@ -139,15 +141,27 @@ TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
          {statement.string(), destination},
          kRefused,
          "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint},
-        {"source missing", {missing, destination}, kFileError, "Impossible d'ouvrir le fichier: " + missing + "\n"},
-        {"destination in a missing folder",
-         {"--bank", "1", "--branch", "2", "--account", "3", "--key", "4", statement.string(), unwritable},
+        {"source missing, with the system's reason",
+         {missing, destination},
          kFileError,
-         "Impossible d'écrire le fichier : " + unwritable + "\n"},
+         "Impossible d'ouvrir le fichier: " + missing + " (" + std::generic_category().message(ENOENT) + ")\n"},
+        {"destination in a missing folder, with the system's reason",
+         {"--bank", "12345", "--branch", "2", "--account", "3", "--key", "4", statement.string(), unwritable},
+         kFileError,
+         "Impossible d'écrire le fichier : " + unwritable + " (" + std::generic_category().message(ENOENT) + ")\n"},
         {"destination is the source",
-         {"--bank", "1", "--branch", "2", "--account", "3", "--key", "4", statement.string(), statement.string()},
-         kFileError,
-         "Impossible d'écrire le fichier : " + statement.string() + "\n"},
+         {"--bank", "12345", "--branch", "2", "--account", "3", "--key", "4", statement.string(), statement.string()},
+         kDestinationIsSource,
+         "Le fichier source ne peut pas être choisi comme destination\n"},
+        {"bank code that is no five digits",
+         {"--bank", "<X>&", "--branch", "2", "--account", "3", "--key", "4", statement.string(), destination},
+         kRefused,
+         "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint},
+        {"account number with markup",
+         {"--bank", "12345", "--branch", "2", "--account", "<ACCTID>", "--key", "4", statement.string(),
+          destination},
+         kRefused,
+         "Le N° de Compte doit être constitué de caractères numériques et alphabétiques" + kIdentityHint},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -158,6 +172,32 @@ TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
         EXPECT_FALSE(fs::exists(destination));
     }
     EXPECT_EQ(readBytes(statement), readBytes(kDataFolder + "worked-example.tsv"));
+}
+
+TEST_F(OfxCommand, ConfigurationOfLfLinesAndItsChecks) {
+    const auto source = copyOfStatement("worked-example.tsv");
+    const auto configuration = std::string(kSettingsFileName);
+    programFolder.write(configuration, "# CHEMIN #\n\n\n# RIB #\n30004\n00123\n1234567A123\n45\n");
+    const test::CliRun lfLines = run({source.string(), "-"});
+    EXPECT_EQ(lfLines.status, kDone) << lfLines.err;
+    EXPECT_NE(lfLines.out.find("<BANKID>30004<BRANCHID>00123<ACCTID>1234567A123<ACCTTYPE>CHECKING<ACCTKEY>45<"),
+              std::string::npos);
+
+    // Values from the file pass the checks of the preferences before they reach the document.
+    programFolder.write(configuration, "#\r\n\r\n\r\n#\r\n<X>&\r\n00123\r\n1234567A123\r\n45\r\n");
+    const test::CliRun garbage = run({source.string(), "-"});
+    EXPECT_EQ(garbage.status, kRefused);
+    EXPECT_EQ(garbage.err, "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint);
+    EXPECT_EQ(garbage.out, "");
+}
+
+TEST_F(OfxCommand, DoubleDashEndsTheOptions) {
+    writeSettings(kIdentity);
+    const auto source = folder.write("--name", readBytes(kDataFolder + "worked-example.tsv"));
+    fs::current_path(folder.path());
+    const test::CliRun result = run({"--server-time", "20070530090507", "--", "--name", "--invert"});
+    EXPECT_EQ(result.status, kDone) << result.err;
+    EXPECT_EQ(readBytes(folder.path() / "--invert"), readBytes(kDataFolder + "worked-example.ofx"));
 }
 
 TEST_F(OfxCommand, LinesWithoutAmountAreReportedOnStandardError) {

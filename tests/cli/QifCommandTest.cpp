@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/CliCommands.h"
@@ -11,6 +13,7 @@
 namespace relvo::cli {
 namespace {
 
+namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
 
@@ -99,12 +102,61 @@ TEST_F(QifCommand, ReportsFilesThatCannotBeReadOrWritten) {
     const std::string missing = (folder.path() / "absent.tsv").string();
     const test::CliRun unreadable = runQif({missing}, folder.path());
     EXPECT_EQ(unreadable.status, kFileError);
-    EXPECT_EQ(unreadable.err, "Impossible d'ouvrir le fichier: " + missing + "\n");
+    EXPECT_EQ(unreadable.err,
+              "Impossible d'ouvrir le fichier: " + missing + " (" + std::generic_category().message(ENOENT) + ")\n");
 
     const std::string destination = (folder.path() / "dossier absent" / "sortie.qif").string();
     const test::CliRun unwritable = runQif({kDataFolder + "card-and-cheque.tsv", destination}, folder.path());
     EXPECT_EQ(unwritable.status, kFileError);
-    EXPECT_EQ(unwritable.err, "Impossible d'écrire le fichier : " + destination + "\n");
+    EXPECT_EQ(unwritable.err,
+              "Impossible d'écrire le fichier : " + destination + " (" + std::generic_category().message(ENOENT) + ")\n");
+
+    // A write-protected file is the user's "do not touch", even for the superuser.
+    const auto protectedFile = folder.write("protege.qif", "ancien");
+    fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const test::CliRun refused = runQif({kDataFolder + "card-and-cheque.tsv", protectedFile.string()}, folder.path());
+    EXPECT_EQ(refused.status, kFileError);
+    EXPECT_EQ(refused.err, "Impossible d'écrire le fichier : " + protectedFile.string() + " (" +
+                               std::generic_category().message(EACCES) + ")\n");
+    EXPECT_EQ(readBytes(protectedFile), "ancien");
+}
+
+TEST_F(QifCommand, NeverWritesOverItsSource) {
+    const std::string statement = readBytes(kDataFolder + "card-and-cheque.tsv");
+    const std::string source = folder.write("releve.tsv", statement).string();
+    const std::string qifSource = folder.write("releve.qif", statement).string();
+    fs::create_hard_link(source, folder.path() / "lien-dur.qif");
+    fs::create_symlink("releve.tsv", folder.path() / "lien.qif");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"the same path twice", {source, source}},
+        {"the same file written another way", {source, (folder.path() / "." / "releve.tsv").string()}},
+        {"a source whose default destination is itself", {qifSource}},
+        {"a hard link to the source", {source, (folder.path() / "lien-dur.qif").string()}},
+        {"a symbolic link to the source", {source, (folder.path() / "lien.qif").string()}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const test::CliRun run = runQif(testCase.arguments, folder.path());
+        EXPECT_EQ(run.status, kDestinationIsSource);
+        EXPECT_EQ(run.err, "Le fichier source ne peut pas être choisi comme destination : " + testCase.arguments.back() +
+                               "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(readBytes(source), statement);
+    EXPECT_EQ(readBytes(qifSource), statement);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "lien.qif"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 4) << "nothing written";
+}
+
+TEST_F(QifCommand, DoubleDashEndsTheOptions) {
+    folder.write("--comma", readBytes(kDataFolder + "card-and-cheque.tsv"));
+    fs::current_path(folder.path());  // as the other command tests, left there: the folder goes with the test
+    const test::CliRun run = runQif({"--", "--comma", "--payee"}, folder.path());
+    EXPECT_EQ(run.status, kDone) << run.err;
+    EXPECT_EQ(readBytes(folder.path() / "--payee"), readBytes(kDataFolder + "card-and-cheque-all.qif"));
 }
 
 TEST_F(QifCommand, ShowsTheUsageForAWrongCommandLine) {

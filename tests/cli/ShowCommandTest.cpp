@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include <string>
 #include <vector>
 
@@ -63,11 +66,19 @@ TEST(ShowCliTest, RefusesWrongLinesAndReportsUnreadableFiles) {
         {"no file", {}, kWrongUsage, "relvo-convert show : un fichier OFX est attendu\n\n" + usage},
         {"two files", {absent, absent}, kWrongUsage, "relvo-convert show : un fichier OFX est attendu\n\n" + usage},
         {"an option", {"--comma", absent}, kWrongUsage, "relvo-convert show : option inconnue « --comma »\n\n" + usage},
-        {"a missing file", {absent}, kFileError, "Impossible d'ouvrir le fichier: " + absent + "\n"},
+        {"a missing file",
+         {absent},
+         kFileError,
+         "Impossible d'ouvrir le fichier: " + absent + " (" + std::generic_category().message(ENOENT) + ")\n"},
         {"a folder",
          {folder.path().string()},
          kFileError,
-         "Impossible d'ouvrir le fichier: " + folder.path().string() + "\n"},
+         "Impossible d'ouvrir le fichier: " + folder.path().string() + " (" +
+             std::generic_category().message(EISDIR) + ")\n"},
+        {"a missing file after \"--\"",
+         {"--", "--comma"},
+         kFileError,
+         "Impossible d'ouvrir le fichier: --comma (" + std::generic_category().message(ENOENT) + ")\n"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
