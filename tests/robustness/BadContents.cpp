@@ -36,12 +36,14 @@ BadContent emptyFile() {
     return content;
 }
 
-// Three NULs, then all 256 byte values four times; the CRs cut it into five lines, none of them dated.
+// Three NULs, then all 256 byte values four times; the CRs cut it into five lines, none of them dated
+// (the configuration file, whose lines end at LF too, sees nine).
 BadContent binaryFile() {
     BadContent content = named("a binary file with NUL bytes and all 256 byte values");
     content.bytes = std::string(3, '\0') + repeated(byteRange(0, 255), 4);
-    content.settings.accountingProgramPath = byteRange(14, 255) + byteRange(0, 12);
-    content.settings.bankIdentity.bankCode = byteRange(14, 255);
+    content.settings.accountingProgramPath = byteRange(11, 12);
+    content.settings.bankIdentity = {byteRange(14, 255) + byteRange(0, 9), byteRange(11, 12),
+                                     byteRange(14, 255) + byteRange(0, 9), byteRange(11, 12)};
     return content;
 }
 
@@ -61,7 +63,7 @@ BadContent binaryAfterDate() {
     content.linesWithoutAmount = {1};
     content.ofxPieces = {"<DTSTART>20070527<DTEND>20070528<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070527<TRNAMT>-2.00<FITID>",
                          "<MEMO>CARTE X</STMTTRN></BANKTRANLIST>"};
-    content.settings.accountingProgramPath = byteRange(14, 255);
+    content.settings.accountingProgramPath = byteRange(11, 12);  // the LF of the first line ends it there
     return content;
 }
 
@@ -185,7 +187,7 @@ BadContent longLabels() {
                          "<CHECKNUM>77777777<MEMO>" + chequeLabel + "</STMTTRN>",
                          "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20200101<TRNAMT>5.00<FITID>",
                          "<MEMO>" + xs + "</STMTTRN></BANKTRANLIST>"};
-    content.settings.accountingProgramPath = quotedLine;
+    content.settings.accountingProgramPath = "01/01/2020\t\"" + xs;  // up to the LF
     return content;
 }
 
@@ -219,10 +221,22 @@ BadContent tabsAndQuotes() {
 
 }  // namespace
 
+// An OFX statement given where a TSV one is expected: no dated line, so no operation. Its
+// identifiers, names and amounts hold "," and "." and one transaction has both NAME and MEMO.
+BadContent ofxStatement() {
+    BadContent content = named("an OFX statement with separators in identifiers, names and amounts");
+    content.bytes = "OFXHEADER:100 <OFX><STMTTRN><TRNAMT>2,345.67<FITID>ABC.1<NAME>LOYER MARS, AVRIL<MEMO>EDF"
+                    "</STMTTRN><STMTTRN><DTPOSTED>20240301.5<TRNAMT>-1,5<NAME>X.Y</NAME></STMTTRN>"
+                    "<LEDGERBAL><BALAMT>00.00</LEDGERBAL></OFX>";
+    content.settings.accountingProgramPath = "";
+    return content;
+}
+
 const std::vector<BadContent>& badContents() {
     static const std::vector<BadContent> contents = {
         emptyFile(),           binaryFile(),   binaryAfterDate(), tenMegabyteLine(), manyShortLines(),
         impossibleDatesOnly(), extremeDates(), oddAmounts(),      longLabels(),      tabsAndQuotes(),
+        ofxStatement(),
     };
     return contents;
 }

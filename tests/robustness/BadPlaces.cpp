@@ -6,7 +6,8 @@
 
 namespace relvo::robustness {
 
-std::filesystem::path makePlace(const test::TempFolder& folder, Place place, const std::string& fileName) {
+std::filesystem::path makePlace(const test::TempFolder& folder, Place place, const std::string& fileName,
+                                const std::string& linkedTo) {
     namespace fs = std::filesystem;
     switch (place) {
         case Place::folder:
@@ -29,6 +30,17 @@ std::filesystem::path makePlace(const test::TempFolder& folder, Place place, con
                 return folder.path() / fileName;
             }
             return "/dev/full";
+        case Place::hardLinkToStatement:
+            fs::create_hard_link(folder.path() / linkedTo, folder.path() / fileName);
+            return folder.path() / fileName;
+        case Place::linkToStatement:
+            fs::create_symlink(linkedTo, folder.path() / fileName);
+            return folder.path() / fileName;
+        case Place::writeProtected: {
+            const fs::path path = folder.write(fileName, "<OFX><STMTTRN><NAME>KEPT</STMTTRN>\r\n");
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            return path;
+        }
     }
     return {};
 }

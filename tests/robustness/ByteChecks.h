@@ -38,4 +38,28 @@ inline std::size_t occurrences(std::string_view text, std::string_view piece) {
     return count;
 }
 
+// True when `modified` differs from `source` only by "," and "." swapped inside the value of a
+// TRNAMT or BALAMT element and by NAME and MEMO swapped in tag names; both keep their length.
+inline ::testing::AssertionResult onlyAmountsAndCommentTagsDiffer(std::string_view source, std::string_view modified) {
+    if (source.size() != modified.size()) return ::testing::AssertionFailure() << "the length changed";
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        if (source[at] == modified[at]) continue;
+        const std::size_t open = source.rfind('<', at);
+        const std::string_view tag = open == std::string_view::npos ? std::string_view() : source.substr(open, at - open);
+        const bool separators = (source[at] == ',' || source[at] == '.') && (modified[at] == ',' || modified[at] == '.');
+        const bool inAmount = tag.starts_with("<TRNAMT>") || tag.starts_with("<BALAMT>");
+        const auto isCommentTag = [](std::string_view text) {
+            return text.starts_with("<NAME>") || text.starts_with("<MEMO>") || text.starts_with("</NAME>") ||
+                   text.starts_with("</MEMO>");
+        };
+        const bool inCommentTag = open != std::string_view::npos && at < source.find('>', open) &&
+                                  isCommentTag(source.substr(open)) && isCommentTag(modified.substr(open));
+        if (!(separators && inAmount) && !inCommentTag) {
+            return ::testing::AssertionFailure() << "byte " << at << " changed outside amounts and comment tags: \""
+                                                 << source.substr(open == std::string_view::npos ? at : open, 40) << "\"";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace relvo::robustness

@@ -52,8 +52,13 @@ TEST(BadContentCliTest, ShowAndPreviewPrintTheLaidOutTextAndWriteNothing) {
         EXPECT_TRUE(sameBytes(shown.out, layoutOfxForDisplay(sourceText->text, sourceText->text)));
 
         const CliRun preview = runCommandLine({"modify-ofx", "--preview", source}, program);
-        EXPECT_EQ(preview.status, 0);
-        EXPECT_EQ(preview.err, "");
+        if (looksLikeOfxStatement(sourceText->text)) {
+            EXPECT_EQ(preview.status, 0);
+            EXPECT_EQ(preview.err, "");
+        } else {
+            EXPECT_EQ(preview.status, 1);
+            EXPECT_TRUE(holds(preview.err, kNotAnOfxStatementText));
+        }
         EXPECT_TRUE(sameBytes(
             preview.out, modifyOfxStatement(sourceText->text, CommentField::notes, DecimalSeparator::point).viewText));
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
@@ -72,8 +77,15 @@ TEST(BadContentCliTest, ModifyOfxRewritesOnlyItsFile) {
         ASSERT_TRUE(modified);
 
         const CliRun run = runCommandLine({"modify-ofx", "--name", "--comma", source.string()}, program);
-        EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, "");
+        if (!modified->isOfxStatement) {
+            // Refused with its message: a TSV or a picture given by mistake stays as it was.
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(holds(run.err, kNotAnOfxStatementText));
+            EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
+            continue;
+        }
+        EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(sameBytes(readBytes(source), modified->modifiedText + "\r\n"));
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.ofx"}));

@@ -1,5 +1,6 @@
-// relvo-convert given paths that lead to no file, and a full standard output: each command ends
-// with status 3 and its message, and nothing is created, changed or left behind.
+// relvo-convert given paths that lead to no file, to its own source or to a write-protected file,
+// and a full standard output: each command ends with its status and message (the system's reason
+// after it), and nothing is created, changed or left behind.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,11 @@ namespace {
 
 using test::TempFolder;
 
-constexpr const char* kOpenFailure = "Impossible d'ouvrir le fichier: {bad}\n";
-constexpr const char* kWriteFailure = "Impossible d'écrire le fichier : {bad}\n";
+// Followed by the system's reason in brackets.
+constexpr const char* kOpenFailure = "Impossible d'ouvrir le fichier: {bad} (";
+constexpr const char* kWriteFailure = "Impossible d'écrire le fichier : {bad} (";
 constexpr const char* kOutputFailure = "Impossible d'écrire le fichier : -\n";
+constexpr const char* kOwnSource = "Le fichier source ne peut pas être choisi comme destination";
 
 // In the arguments and the message, {statement} is a good TSV statement, {ofx} an OFX statement,
 // {bad} the path made for `place` with the name `badName` (or /dev/full).
@@ -35,6 +38,7 @@ struct CliPathCase {
     const char* badName = "bad.tsv";
     StandardOutput output = StandardOutput::working;
     const char* message = kOpenFailure;
+    int status = 3;
 };
 
 std::vector<CliPathCase> cliPathCases() {
@@ -86,13 +90,34 @@ std::vector<CliPathCase> cliPathCases() {
                      "bad.tsv",
                      StandardOutput::full,
                      kOutputFailure});
-    // A file that even root cannot replace: its folder takes no new file.
-    cases.push_back({"modify-ofx of a file that can be read but not rewritten",
-                     {"modify-ofx", "/proc/version"},
-                     Place::folder,
-                     "bad.tsv",
-                     StandardOutput::working,
-                     "Impossible d'écrire le fichier : /proc/version\n"});
+    for (const Conversion& conversion : conversions) {
+        std::vector<std::string> line = {conversion.name};
+        line.insert(line.end(), conversion.options.begin(), conversion.options.end());
+        const auto with = [&line](std::vector<std::string> files) {
+            std::vector<std::string> arguments = line;
+            arguments.insert(arguments.end(), files.begin(), files.end());
+            return arguments;
+        };
+        const std::string& name = conversion.name;
+        const auto working = StandardOutput::working;
+        cases.push_back({name + " into its own source", with({"{statement}", "{statement}"}), Place::folder, "bad.tsv",
+                         working, kOwnSource, 4});
+        cases.push_back({name + " into a hard link to its source", with({"{statement}", "{bad}"}),
+                         Place::hardLinkToStatement, "lien.out", working, kOwnSource, 4});
+        cases.push_back({name + " into a symbolic link to its source", with({"{statement}", "{bad}"}),
+                         Place::linkToStatement, "lien.out", working, kOwnSource, 4});
+        cases.push_back({name + " into a write-protected file", with({"{statement}", "{bad}"}), Place::writeProtected,
+                         "protege.out", working, kWriteFailure});
+    }
+    cases.push_back({"qif of a source whose default destination is itself", {"qif", "{bad}"},
+                     Place::hardLinkToStatement, "releve-lie.qif", StandardOutput::working, kOwnSource, 4});
+    cases.push_back({"modify-ofx of a write-protected file", {"modify-ofx", "{bad}"}, Place::writeProtected,
+                     "protege.ofx", StandardOutput::working, kWriteFailure});
+    cases.push_back({"modify-ofx of a TSV statement", {"modify-ofx", "{statement}"}, Place::folder, "bad.tsv",
+                     StandardOutput::working, "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.", 1});
+    // A file that even root cannot replace, which is no OFX statement either: refused before any write.
+    cases.push_back({"modify-ofx of a kernel file", {"modify-ofx", "/proc/version"}, Place::folder, "bad.tsv",
+                     StandardOutput::working, "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.", 1});
     return cases;
 }
 
@@ -115,7 +140,7 @@ TEST(BadPathCliTest, EachCommandEndsWithAFileErrorAndTouchesNothing) {
         const FolderSnapshot before(folder.path());
 
         const CliRun run = runCommandLine(arguments, program, row.output);
-        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.status, row.status);
         EXPECT_TRUE(holds(run.err, fill(row.message))) << run.err;
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
     }

@@ -144,11 +144,9 @@ TEST(BadContentTest, OfxLayoutAndModificationKeepTheTextAndRewriteOnlyTheirFile)
     struct Choice {
         CommentField comment;
         DecimalSeparator separator;
-        std::string_view goneTag;  // no longer in the modified text
-        char goneSeparator;
     };
-    constexpr Choice kChoices[] = {{CommentField::notes, DecimalSeparator::point, "<NAME>", ','},
-                                   {CommentField::name, DecimalSeparator::comma, "<MEMO>", '.'}};
+    constexpr Choice kChoices[] = {{CommentField::notes, DecimalSeparator::point},
+                                   {CommentField::name, DecimalSeparator::comma}};
     for (const BadContent& content : badContents()) {
         SCOPED_TRACE(content.name);
         const TempFolder folder;
@@ -161,20 +159,27 @@ TEST(BadContentTest, OfxLayoutAndModificationKeepTheTextAndRewriteOnlyTheirFile)
         EXPECT_GE(shown.size(), source->text.size());
         EXPECT_EQ(countOfxTransactions(shown), countOfxTransactions(source->text));
 
+        const bool isOfx = looksLikeOfxStatement(source->text);
         std::optional<ModifiedOfxStatement> firstChoice;
         for (const Choice& choice : kChoices) {
             auto modified = modifyOfxFile(path, choice.comment, choice.separator);
             ASSERT_TRUE(modified);
+            EXPECT_EQ(modified->isOfxStatement, isOfx);
             const std::string& text = modified->modifiedText;
-            EXPECT_EQ(text.size(), source->text.size());
-            EXPECT_EQ(text.find(choice.goneTag), std::string::npos);
-            EXPECT_EQ(text.find(choice.goneSeparator), std::string::npos);
-            EXPECT_EQ(countOfxTransactions(modified->viewText), countOfxTransactions(text));
+            if (isOfx) {
+                EXPECT_TRUE(onlyAmountsAndCommentTagsDiffer(source->text, text));
+                EXPECT_NE(text, source->text) << "each choice changes an amount of these statements";
+                EXPECT_EQ(countOfxTransactions(modified->viewText), countOfxTransactions(text));
+            } else {
+                EXPECT_TRUE(text.empty());
+                EXPECT_FALSE(writeModifiedOfx(path, text)) << "a file that is no OFX statement is never written";
+            }
             EXPECT_TRUE(
                 sameBytes(modifyOfxStatement(source->text, choice.comment, choice.separator).modifiedText, text));
             if (!firstChoice) firstChoice = std::move(modified);
         }
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
+        if (!isOfx) continue;
 
         ASSERT_TRUE(writeModifiedOfx(path, firstChoice->modifiedText));
         EXPECT_TRUE(sameBytes(readBytes(path), firstChoice->modifiedText + "\r\n"));

@@ -34,7 +34,7 @@ enum class Operation {
     saveConfig,      // saveSettings, the path being the configuration file
 };
 
-enum class Result { done, cannotOpen, cannotWrite, emptySettings, other };
+enum class Result { done, cannotOpen, cannotWrite, destinationIsSource, emptySettings, other };
 
 std::string describe(Result result) {
     switch (result) {
@@ -44,6 +44,8 @@ std::string describe(Result result) {
             return "cannot open";
         case Result::cannotWrite:
             return "cannot write";
+        case Result::destinationIsSource:
+            return "destination is the source";
         case Result::emptySettings:
             return "empty settings";
         case Result::other:
@@ -59,6 +61,7 @@ Result runOperation(Operation operation, const std::filesystem::path& path, cons
         if (kind == OfxKind::Converted) return Result::done;
         if (kind == OfxKind::CannotOpenSource) return Result::cannotOpen;
         if (kind == OfxKind::CannotWriteDestination) return Result::cannotWrite;
+        if (kind == OfxKind::DestinationIsSource) return Result::destinationIsSource;
         return Result::other;
     };
     switch (operation) {
@@ -131,6 +134,14 @@ constexpr PathCase kPathCases[] = {
     {"configuration in a missing folder, saved", Operation::saveConfig, Place::inMissingFolder, Result::cannotWrite},
     {"configuration under a plain file, saved", Operation::saveConfig, Place::underAFile, Result::cannotWrite},
     {"configuration linked to /dev/full, saved", Operation::saveConfig, Place::devFull, Result::cannotWrite},
+    {"OFX conversion into a hard link to its source", Operation::ofxDestination, Place::hardLinkToStatement,
+     Result::destinationIsSource},
+    {"OFX conversion into a symbolic link to its source", Operation::ofxDestination, Place::linkToStatement,
+     Result::destinationIsSource},
+    {"OFX conversion into a write-protected file", Operation::ofxDestination, Place::writeProtected,
+     Result::cannotWrite},
+    {"OFX rewrite of a write-protected file", Operation::rewriteOfx, Place::writeProtected, Result::cannotWrite},
+    {"write-protected configuration, saved", Operation::saveConfig, Place::writeProtected, Result::cannotWrite},
 };
 
 TEST(BadPathTest, EachOperationFailsWithItsOutcomeAndTouchesNothing) {
@@ -140,7 +151,7 @@ TEST(BadPathTest, EachOperationFailsWithItsOutcomeAndTouchesNothing) {
         const TempFolder folder;
         folder.write("good.tsv", kGoodStatement);
         const bool configuration = row.operation == Operation::loadConfig || row.operation == Operation::saveConfig;
-        const auto path = makePlace(folder, row.place, configuration ? "config_Relvo.ini" : "releve.tsv");
+        const auto path = makePlace(folder, row.place, configuration ? "config_Relvo.ini" : "releve.tsv", "good.tsv");
         const FolderSnapshot before(folder.path());
 
         EXPECT_EQ(describe(runOperation(row.operation, path, folder)), describe(row.expected));
