@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "support/TempFolder.h"
 #include "text/FileIo.h"
+#include "text/FileIoMessages.h"
 
 namespace relvo {
 namespace {
@@ -164,6 +166,127 @@ TEST(ReplaceFileContent, WritesADeviceDirectly) {
     EXPECT_TRUE(fs::is_character_file("/dev/full")) << "the device must not be replaced by a file";
     EXPECT_TRUE(replaceFileContent("/dev/null", "x"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(FileErrors, GiveTheSystemsReason) {
+    TempFolder folder;
+    std::error_code error;
+    EXPECT_FALSE(readFileBytes(folder.path() / "missing.tsv", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(readFileBytes(folder.path(), error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_TRUE(readFileBytes(folder.write("ok.tsv", "x"), error));
+    EXPECT_FALSE(error) << "cleared on success";
+
+    EXPECT_FALSE(writeFileBytes(folder.path() / "missing" / "out.qif", "x", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(writeFileBytes("/dev/full", "x", error));
+    EXPECT_EQ(error, std::errc::no_space_on_device);
+
+    ReplaceFailure failure;
+    EXPECT_FALSE(replaceFileContent(folder.path(), "x", failure));
+    EXPECT_EQ(failure.cause, std::errc::is_a_directory);
+    EXPECT_FALSE(replaceFileContent(folder.path() / "missing" / "x.ofx", "x", failure));
+    EXPECT_EQ(failure.cause, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(replaceFailureDetail(failure), " (" + failure.cause.message() + ")");
+}
+
+TEST(ReplaceFileContent, RefusesAWriteProtectedFileEvenForTheSuperuser) {
+    TempFolder folder;
+    const auto file = folder.write("releve.ofx", "kept");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ReplaceFailure failure;
+    EXPECT_FALSE(replaceFileContent(file, "new", failure));
+    EXPECT_EQ(failure.cause, std::errc::permission_denied);
+    EXPECT_EQ(readBytes(file), "kept");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+TEST(ReplaceFileContent, KeepsHardLinksOwnerAndAttributes) {
+    TempFolder folder;
+    const auto file = folder.write("releve.ofx", "old");
+    fs::create_hard_link(file, folder.path() / "copie.ofx");
+    ASSERT_EQ(::chown(file.c_str(), 4321, 8765), 0);
+    const bool attributes = ::setxattr(file.c_str(), "user.relvo", "garde", 5, 0) == 0;
+    ASSERT_TRUE(replaceFileContent(file, "new content"));
+    EXPECT_EQ(readBytes(folder.path() / "copie.ofx"), "new content") << "the other link sees the new content";
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
+    if (attributes) EXPECT_EQ(::getxattr(file.c_str(), "user.relvo", nullptr, 0), 5);
+
+    // A file of one link goes through a temporary file and a rename: the same things are kept.
+    const auto single = folder.write("seul.ofx", "old");
+    ASSERT_EQ(::chown(single.c_str(), 4321, 8765), 0);
+    const bool singleAttributes = ::setxattr(single.c_str(), "user.relvo", "garde", 5, 0) == 0;
+    ASSERT_TRUE(replaceFileContent(single, "new"));
+    ASSERT_EQ(::stat(single.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
+    if (singleAttributes) EXPECT_EQ(::getxattr(single.c_str(), "user.relvo", nullptr, 0), 5);
+    EXPECT_EQ(entriesIn(folder.path()), 3u);
+}
+
+TEST(ReplaceFileContent, RewriteInPlaceThatFailsMidwayPutsTheFileBack) {
+    TempFolder folder;
+    const std::string original(50, 'o');
+    const auto file = folder.write("releve.ofx", original);
+    fs::create_hard_link(file, folder.path() / "copie.ofx");  // several links: rewritten in place
+    ReplaceFailure failure;
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(replaceFileContent(file, std::string(1000, 'n'), failure));
+    }
+    EXPECT_EQ(failure.cause, std::errc::file_too_large);
+    EXPECT_TRUE(failure.restoredFromCopy);
+    EXPECT_TRUE(failure.keptCopy.empty());
+    EXPECT_EQ(readBytes(file), original);
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_NE(replaceFailureDetail(failure).find("remis dans son état d'origine"), std::string::npos);
+}
+
+TEST(ReplaceFileContent, WritesThroughADanglingLinkAndTakesALongName) {
+    TempFolder folder;
+    const auto link = folder.path() / "lien.ofx";
+    fs::create_symlink("cible.ofx", link);
+    ASSERT_TRUE(replaceFileContent(link, "through"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readBytes(folder.path() / "cible.ofx"), "through");
+
+    const auto longName = folder.write(std::string(251, 'r') + ".ofx", "old");
+    ASSERT_TRUE(replaceFileContent(longName, "new"));
+    EXPECT_EQ(readBytes(longName), "new");
+    EXPECT_EQ(entriesIn(folder.path()), 3u);
+}
+
+TEST(IsSameFile, FindsTheSourceUnderEveryName) {
+    TempFolder folder;
+    const auto source = folder.write("releve.tsv", "x");
+    const auto other = folder.write("autre.tsv", "x");
+    fs::create_hard_link(source, folder.path() / "dur.qif");
+    fs::create_symlink("releve.tsv", folder.path() / "lien.qif");
+    fs::create_directory(folder.path() / "sous");
+    const struct {
+        const char* name;
+        fs::path destination;
+        bool same;
+    } cases[] = {
+        {"the same path", source, true},
+        {"another spelling", folder.path() / "sous" / ".." / "releve.tsv", true},
+        {"a hard link", folder.path() / "dur.qif", true},
+        {"a symbolic link", folder.path() / "lien.qif", true},
+        {"another file of the same bytes", other, false},
+        {"a file that does not exist yet", folder.path() / "nouveau.qif", false},
+        {"an empty path", fs::path(), false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(isSameFile(source, row.destination), row.same);
+    }
+    // Neither exists yet: the same place all the same.
+    EXPECT_TRUE(isSameFile(folder.path() / "a.tsv", folder.path() / "sous" / ".." / "a.tsv"));
 }
 
 }  // namespace
