@@ -46,5 +46,28 @@ TEST(ConfigurationFolder, IgnoresARelativeConfigHomeAndUsesTheHomeFolder) {
     EXPECT_EQ(configurationFolder(home.path() / "missing"), home.path() / ".config" / "Relvo");
 }
 
+TEST(ConfigurationFolder, PathAloneCreatesNothing) {
+    const test::TempFolder home;
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", home.path().string());
+    EXPECT_EQ(configurationFolderPath(home.path() / "no-such-program-folder"), home.path() / "Relvo");
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+TEST(ConfigurationFolder, NeverRelativeToTheCurrentFolderWithoutHome) {
+    const test::TempFolder current;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(current.path());
+    std::optional<std::string> savedHome;
+    if (const char* home = ::getenv("HOME")) savedHome = home;
+    ::unsetenv("HOME");
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", "");
+    const auto folder = configurationFolderPath(current.path() / "no-such-program-folder");
+    if (savedHome) ::setenv("HOME", savedHome->c_str(), 1);
+    std::filesystem::current_path(previous);
+
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_TRUE(std::filesystem::is_empty(current.path())) << "nothing made in the current folder";
+}
+
 }  // namespace
 }  // namespace relvo
