@@ -61,58 +61,55 @@ void setAmountSeparators(std::string& text, DecimalSeparator separator) {
 }
 
 // Where the transaction opening at `start` ends: its closing tag, the next transaction or the end
-// of the list, whichever comes first.
+// of the list, whichever comes first. Tag by tag, so that a statement is read once however long.
 std::size_t transactionEnd(std::string_view text, std::size_t start) {
-    std::size_t end = text.size();
-    for (const std::string_view stop : {"</STMTTRN>", "<STMTTRN>", "</BANKTRANLIST>"}) {
-        end = std::min(end, text.find(stop, start));
-    }
-    return end;
-}
-
-// Replaces `from` by `to` (of the same length) in [start, end), outside PAYEE aggregates.
-void replaceOutsidePayee(std::string& text, std::size_t start, std::size_t end, std::string_view from,
-                         std::string_view to) {
-    std::size_t at = text.find(from, start);
-    while (at != std::string::npos && at < end) {
-        const std::size_t payee = text.find("<PAYEE>", start);
-        if (payee < at) {
-            start = std::min(text.find("</PAYEE>", payee), end);
-            at = text.find(from, start);
-            continue;
+    for (std::size_t at = text.find('<', start); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("</STMTTRN>") || rest.starts_with("<STMTTRN>") || rest.starts_with("</BANKTRANLIST>")) {
+            return at;
         }
-        text.replace(at, from.size(), to);
-        at = text.find(from, at + to.size());
     }
+    return text.size();
 }
 
-// True when `tag` stands in [start, end) outside PAYEE aggregates.
-bool holdsOutsidePayee(std::string_view text, std::size_t start, std::size_t end, std::string_view tag) {
-    std::size_t at = text.find(tag, start);
-    while (at != std::string_view::npos && at < end) {
-        const std::size_t payee = text.find("<PAYEE>", start);
-        if (payee >= at) return true;
-        start = std::min(text.find("</PAYEE>", payee), end);
-        at = text.find(tag, start);
+// Where `tag` stands in `transaction` from `from` on, outside a PAYEE aggregate; npos when nowhere.
+std::size_t findOutsidePayee(std::string_view transaction, std::string_view tag, std::size_t from) {
+    std::size_t at = transaction.find(tag, from);
+    while (at != std::string_view::npos) {
+        const std::size_t payee = transaction.find("<PAYEE>", from);
+        if (payee >= at) return at;
+        from = transaction.find("</PAYEE>", payee);
+        if (from == std::string_view::npos) return std::string_view::npos;
+        at = transaction.find(tag, from);
     }
-    return false;
+    return at;
+}
+
+// Replaces `from` by `to` (of the same length) in the transaction, outside PAYEE aggregates.
+void replaceOutsidePayee(char* transaction, std::size_t size, std::string_view from, std::string_view to) {
+    const std::string_view view(transaction, size);
+    for (std::size_t at = findOutsidePayee(view, from, 0); at != std::string_view::npos;
+         at = findOutsidePayee(view, from, at + to.size())) {
+        std::copy(to.begin(), to.end(), transaction + at);
+    }
 }
 
 void setCommentElement(std::string& text, CommentField commentField) {
     const bool toMemo = commentField == CommentField::notes;
-    const std::string_view from = toMemo ? "NAME>" : "MEMO>";
-    const std::string_view to = toMemo ? "MEMO>" : "NAME>";
-    const std::string opening = "<" + std::string(from);
-    const std::string closing = "</" + std::string(from);
-    const std::string wanted = "<" + std::string(to);
-    const std::string wantedClosing = "</" + std::string(to);
+    const std::string_view opening = toMemo ? "<NAME>" : "<MEMO>";
+    const std::string_view closing = toMemo ? "</NAME>" : "</MEMO>";
+    const std::string_view wanted = toMemo ? "<MEMO>" : "<NAME>";
+    const std::string_view wantedClosing = toMemo ? "</MEMO>" : "</NAME>";
     constexpr std::string_view kTransaction = "<STMTTRN>";
-    for (std::size_t start = text.find(kTransaction); start != std::string::npos;
-         start = text.find(kTransaction, start + 1)) {
+    for (std::size_t start = text.find(kTransaction); start != std::string::npos;) {
         const std::size_t end = transactionEnd(text, start + kTransaction.size());
-        if (holdsOutsidePayee(text, start, end, wanted)) continue;
-        replaceOutsidePayee(text, start, end, opening, wanted);
-        replaceOutsidePayee(text, start, end, closing, wantedClosing);
+        char* const transaction = text.data() + start;
+        const std::size_t size = end - start;
+        if (findOutsidePayee(std::string_view(transaction, size), wanted, 0) == std::string_view::npos) {
+            replaceOutsidePayee(transaction, size, opening, wanted);
+            replaceOutsidePayee(transaction, size, closing, wantedClosing);
+        }
+        start = text.find(kTransaction, end);
     }
 }
 
