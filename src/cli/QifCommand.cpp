@@ -82,7 +82,7 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
     }
     // Refused before anything is read: writing the QIF there would destroy the statement.
     if (line->destination != "-" && isSameFile(line->source, line->destination)) {
-        context.err << kDestinationIsSourceText << " : " << line->destination << '\n';
+        context.err << kDestinationIsSourceText << '\n';
         return kDestinationIsSource;
     }
     const auto statement = readTsvStatement(line->source);

@@ -141,8 +141,7 @@ TEST_F(QifCommand, NeverWritesOverItsSource) {
         SCOPED_TRACE(testCase.name);
         const test::CliRun run = runQif(testCase.arguments, folder.path());
         EXPECT_EQ(run.status, kDestinationIsSource);
-        EXPECT_EQ(run.err, "Le fichier source ne peut pas être choisi comme destination : " + testCase.arguments.back() +
-                               "\n");
+        EXPECT_EQ(run.err, "Le fichier source ne peut pas être choisi comme destination\n");
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(readBytes(source), statement);

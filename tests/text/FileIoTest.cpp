@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -287,6 +288,36 @@ TEST(IsSameFile, FindsTheSourceUnderEveryName) {
     }
     // Neither exists yet: the same place all the same.
     EXPECT_TRUE(isSameFile(folder.path() / "a.tsv", folder.path() / "sous" / ".." / "a.tsv"));
+}
+
+TEST(ReplaceFileContent, FileInAFolderTheUserMayNotWriteIsRewrittenInPlace) {
+    // The superuser may write any folder: the rewrite runs in a child that became "nobody".
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    const auto file = folder.write("releve.ofx", "old content");
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        ReplaceFailure failure;
+        const bool replaced = dropped && replaceFileContent(file, "new", failure);
+        ::_exit(replaced ? 0 : 10 + failure.cause.value());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(file), "new");
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written over";
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
 }  // namespace
