@@ -72,8 +72,8 @@ TEST_F(MainWindowTest, OpeningOnTab2LeavesTheClipboardAlone) {
     EXPECT_EQ(window.Text5->text(), pathOf(file));
     EXPECT_EQ(window.Text6->statementText(), tsvStatement(4));
     EXPECT_TRUE(window.Text6->isEnabled());
-    EXPECT_EQ(window.Text8->text(), pathOf(folder.path() / "dossier.ofx"))
-        << "without a dot in the name the path is cut inside the folder name";
+    EXPECT_EQ(window.Text8->text(), pathOf(folder.path() / "dossier.mars" / "releve.ofx"))
+        << "without a dot in the name the extension is added, the folder's name untouched";
     EXPECT_EQ(window.Text9->statementText(), "");
     EXPECT_EQ(services.clipboardWrites, 0);
     EXPECT_EQ(services.clipboard, QStringLiteral("texte d'un autre programme"));

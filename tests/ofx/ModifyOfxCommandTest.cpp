@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
-    const auto opened = folder.write("ouvert.ofx", "<STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
-    const auto typed = folder.write("tape.ofx", "<STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n");
+    const auto opened = folder.write("ouvert.ofx", "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
+    const auto typed = folder.write("tape.ofx", "<OFX><STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n");
     open(opened);
     const std::string openedView = window.TextOFX->statementText();
     window.ChemSourceOFX->setText(shown(typed));
@@ -53,28 +53,29 @@ TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
     services.expectModal(QStringLiteral("Editeur"), [&](QDialog& dialog) {
         auto& editeur = static_cast<Editeur&>(dialog);
         EXPECT_TRUE(editeur.Text1->isEnabled());
-        EXPECT_EQ(editeur.Text1->statementText(), "\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M, DUPONT</STMTTRN>\r\r\n");
-        EXPECT_EQ(readBytes(typed), "<STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n")
+        EXPECT_EQ(editeur.Text1->statementText(),
+                  "<OFX>\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\r\n");
+        EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n")
             << "nothing is written while the viewer is open";
         editeur.Command1->click();
     });
     window.mnu_OFX->trigger();
 
-    EXPECT_EQ(readBytes(typed), "<STMTTRN><TRNAMT>-45,30<NAME>M, DUPONT</STMTTRN>\r\n\r\n");
-    EXPECT_EQ(readBytes(opened), "<STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
+    EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\n\r\n");
+    EXPECT_EQ(readBytes(opened), "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
     EXPECT_EQ(window.ChemSourceOFX->text(), shown(typed));
     EXPECT_EQ(window.TextOFX->statementText(), openedView);
     EXPECT_TRUE(services.shownMessages.empty());
 }
 
 TEST_F(ModifyOfxCommandTest, ViewerClosedByItsCloseBoxStillRewrites) {
-    const auto path = folder.write("releve.ofx", "<NAME>CARTE,X\r<MEMO>A\r");
+    const auto path = folder.write("releve.ofx", "<OFX><STMTTRN><NAME>CARTE,X\r<TRNAMT>1,5\r");
     open(path);
 
     services.expectModal(QStringLiteral("Editeur"));  // no action: closed by its close box
     window.mnu_OFX->trigger();
 
-    EXPECT_EQ(readBytes(path), "<MEMO>CARTE.X\r\n<MEMO>A\r\n\r\n");
+    EXPECT_EQ(readBytes(path), "<OFX><STMTTRN><MEMO>CARTE,X\r\n<TRNAMT>1.5\r\n\r\n");
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
@@ -100,19 +101,30 @@ TEST_F(ModifyOfxCommandTest, UnreadableFileShowsTheMessageAndWritesNothing) {
 }
 
 TEST_F(ModifyOfxCommandTest, FileThatCannotBeRewrittenIsReportedAfterTheViewer) {
-    // Readable but on a read-only file system, so that the rewrite fails even for root.
-    const std::filesystem::path readOnly = "/proc/version";
-    const std::string before = readBytes(readOnly);
-    ASSERT_FALSE(before.empty());
+    // Write-protected, which the rewrite respects even for root.
+    const auto readOnly = folder.write("protege.ofx", "<OFX><STMTTRN><NAME>A\r\n");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
     window.SSTab1->setCurrentIndex(1);
     window.ChemSourceOFX->setText(shown(readOnly));
 
     services.expectModal(QStringLiteral("Editeur"));
-    services.expectMessage(QStringLiteral("Impossible d'écrire le fichier : /proc/version"), QStringLiteral("Erreur !"),
-                           MessageIcon::error);
+    services.expectMessage(QStringLiteral("Impossible d'écrire le fichier : ") + shown(readOnly),
+                           QStringLiteral("Erreur !"), MessageIcon::error);
     window.mnu_OFX->trigger();
 
-    EXPECT_EQ(readBytes(readOnly), before);
+    EXPECT_EQ(readBytes(readOnly), "<OFX><STMTTRN><NAME>A\r\n");
+}
+
+TEST_F(ModifyOfxCommandTest, FileThatIsNoOfxStatementIsRefusedBeforeTheViewer) {
+    const auto statement = folder.write("releve.tsv", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n");
+    window.SSTab1->setCurrentIndex(1);
+    window.ChemSourceOFX->setText(shown(statement));
+
+    services.expectMessage(QStringLiteral("Ce fichier n'est pas un relevé OFX : il n'a pas été modifié."),
+                           QStringLiteral("Attention !"), MessageIcon::warning);
+    window.mnu_OFX->trigger();
+
+    EXPECT_EQ(readBytes(statement), "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n");
 }
 
 }  // namespace
