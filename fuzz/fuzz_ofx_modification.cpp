@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char after = modified.modifiedText[at];
         if (before == after) continue;
         const bool separators = (before == ',' || before == '.') && (after == ',' || after == '.');
-        const bool tagLetter = tagLetters.find(before) != std::string_view::npos &&
-                               tagLetters.find(after) != std::string_view::npos;
+        const bool tagLetter =
+            tagLetters.find(before) != std::string_view::npos && tagLetters.find(after) != std::string_view::npos;
         FUZZ_CHECK(separators || tagLetter);
     }
     FUZZ_CHECK(modified.viewText.size() >= modified.modifiedText.size());

@@ -10,10 +10,10 @@ namespace relvo::cli {
 
 // Exit statuses of relvo-convert.
 enum ExitStatus : int {
-    kDone = 0,        // converted, rewritten or shown
-    kRefused = 1,     // count too large, not a TSV or OFX statement, incomplete or refused bank identity
-    kWrongUsage = 2,  // unknown command or option (the usage text is printed)
-    kFileError = 3,   // a file that cannot be read or written
+    kDone = 0,                 // converted, rewritten or shown
+    kRefused = 1,              // count too large, not a TSV or OFX statement, incomplete or refused bank identity
+    kWrongUsage = 2,           // unknown command or option (the usage text is printed)
+    kFileError = 3,            // a file that cannot be read or written
     kDestinationIsSource = 4,  // the destination is the source file itself: nothing written
 };
 

@@ -12,10 +12,10 @@ namespace {
 
 // The OFX elements whose value is an amount of money.
 constexpr std::array<std::string_view, 22> kAmountElements = {
-    "TRNAMT",      "BALAMT",     "AVAILCASH",        "MARGINBALANCE", "SHORTBALANCE", "BUYPOWER",
-    "UNITPRICE",   "TOTAL",      "MKTVAL",           "COMMISSION",    "FEES",         "TAXES",
-    "LOAD",        "MARKUP",     "MARKDOWN",         "WITHHOLDING",   "PENALTY",      "ACCRDINT",
-    "PARVALUE",    "INTEREST",   "STATEWITHHOLDING", "VALUE",
+    "TRNAMT",    "BALAMT",   "AVAILCASH",        "MARGINBALANCE", "SHORTBALANCE", "BUYPOWER",
+    "UNITPRICE", "TOTAL",    "MKTVAL",           "COMMISSION",    "FEES",         "TAXES",
+    "LOAD",      "MARKUP",   "MARKDOWN",         "WITHHOLDING",   "PENALTY",      "ACCRDINT",
+    "PARVALUE",  "INTEREST", "STATEWITHHOLDING", "VALUE",
 };
 
 bool isAmountElement(std::string_view name) {

@@ -20,8 +20,7 @@ struct ModifiedOfxStatement {
 };
 
 // The refusal of a file that is no OFX statement (UTF-8).
-inline constexpr const char* kNotAnOfxStatementText =
-    "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.";
+inline constexpr const char* kNotAnOfxStatementText = "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.";
 inline constexpr const char* kNotAnOfxStatementTitle = "Attention !";
 
 // True when "OFXHEADER:" (an OFX 1 header) or "<OFX>" stands in the text's first 1024 characters.

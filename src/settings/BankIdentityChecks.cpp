@@ -54,7 +54,8 @@ std::optional<BankIdentityRefusal> checkBankIdentity(const BankIdentity& identit
         if (field == BankIdentityField::bankCode && !isFiveDigits(*value)) {
             return BankIdentityRefusal{field, BankIdentityProblem::notFiveDigits};
         }
-        if (holdsUnwritableCharacter(*value)) return BankIdentityRefusal{field, BankIdentityProblem::unwritableCharacter};
+        if (holdsUnwritableCharacter(*value))
+            return BankIdentityRefusal{field, BankIdentityProblem::unwritableCharacter};
     }
     return std::nullopt;
 }

@@ -158,8 +158,7 @@ TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
          kRefused,
          "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint},
         {"account number with markup",
-         {"--bank", "12345", "--branch", "2", "--account", "<ACCTID>", "--key", "4", statement.string(),
-          destination},
+         {"--bank", "12345", "--branch", "2", "--account", "<ACCTID>", "--key", "4", statement.string(), destination},
          kRefused,
          "Le N° de Compte doit être constitué de caractères numériques et alphabétiques" + kIdentityHint},
     };

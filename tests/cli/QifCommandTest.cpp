@@ -108,8 +108,8 @@ TEST_F(QifCommand, ReportsFilesThatCannotBeReadOrWritten) {
     const std::string destination = (folder.path() / "dossier absent" / "sortie.qif").string();
     const test::CliRun unwritable = runQif({kDataFolder + "card-and-cheque.tsv", destination}, folder.path());
     EXPECT_EQ(unwritable.status, kFileError);
-    EXPECT_EQ(unwritable.err,
-              "Impossible d'écrire le fichier : " + destination + " (" + std::generic_category().message(ENOENT) + ")\n");
+    EXPECT_EQ(unwritable.err, "Impossible d'écrire le fichier : " + destination + " (" +
+                                  std::generic_category().message(ENOENT) + ")\n");
 
     // A write-protected file is the user's "do not touch", even for the superuser.
     const auto protectedFile = folder.write("protege.qif", "ancien");

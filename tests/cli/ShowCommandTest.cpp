@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <system_error>
-
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/CliCommands.h"
@@ -73,8 +72,8 @@ TEST(ShowCliTest, RefusesWrongLinesAndReportsUnreadableFiles) {
         {"a folder",
          {folder.path().string()},
          kFileError,
-         "Impossible d'ouvrir le fichier: " + folder.path().string() + " (" +
-             std::generic_category().message(EISDIR) + ")\n"},
+         "Impossible d'ouvrir le fichier: " + folder.path().string() + " (" + std::generic_category().message(EISDIR) +
+             ")\n"},
         {"a missing file after \"--\"",
          {"--", "--comma"},
          kFileError,

@@ -122,11 +122,11 @@ TEST(ConvertTsvToOfxFile, DestinationThatIsTheSourceIsRefusedAndNothingWritten) 
     fs::create_symlink("releve.tsv", folder.path() / "lien.ofx");
     fs::create_directory(folder.path() / "sous");
     const fs::path destinations[] = {
-        source,                                      // the same path
-        folder.path() / "." / "releve.tsv",          // another spelling of it
+        source,                              // the same path
+        folder.path() / "." / "releve.tsv",  // another spelling of it
         folder.path() / "sous" / ".." / "releve.tsv",
-        folder.path() / "lien-dur.ofx",              // a hard link to it
-        folder.path() / "lien.ofx",                  // a symbolic link to it
+        folder.path() / "lien-dur.ofx",  // a hard link to it
+        folder.path() / "lien.ofx",      // a symbolic link to it
     };
     for (const auto& destination : destinations) {
         SCOPED_TRACE(destination.string());
@@ -147,8 +147,7 @@ TEST(ConvertTsvToOfxFile, IdentityThatFailsThePreferencesChecksNeverReachesTheFi
     const RefusedCase cases[] = {
         {"bank code of four digits", {"1234", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
         {"bank code with markup", {"<X>&", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
-        {"bank code of binary bytes", {std::string("\x01\xFF\0\x7F9", 5), "1", "1", "1"},
-         BankIdentityField::bankCode},
+        {"bank code of binary bytes", {std::string("\x01\xFF\0\x7F9", 5), "1", "1", "1"}, BankIdentityField::bankCode},
         {"branch code with a tag", {"12345", "<B>", "1234567A123", "11"}, BankIdentityField::branchCode},
         {"account number with an ampersand", {"12345", "11111", "A&B", "11"}, BankIdentityField::accountNumber},
         {"key with a line break", {"12345", "11111", "1234567A123", "1\n"}, BankIdentityField::ribKey},

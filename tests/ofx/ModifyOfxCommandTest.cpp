@@ -53,8 +53,7 @@ TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
     services.expectModal(QStringLiteral("Editeur"), [&](QDialog& dialog) {
         auto& editeur = static_cast<Editeur&>(dialog);
         EXPECT_TRUE(editeur.Text1->isEnabled());
-        EXPECT_EQ(editeur.Text1->statementText(),
-                  "<OFX>\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\r\n");
+        EXPECT_EQ(editeur.Text1->statementText(), "<OFX>\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\r\n");
         EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n")
             << "nothing is written while the viewer is open";
         editeur.Command1->click();

@@ -225,18 +225,18 @@ BadContent tabsAndQuotes() {
 // identifiers, names and amounts hold "," and "." and one transaction has both NAME and MEMO.
 BadContent ofxStatement() {
     BadContent content = named("an OFX statement with separators in identifiers, names and amounts");
-    content.bytes = "OFXHEADER:100 <OFX><STMTTRN><TRNAMT>2,345.67<FITID>ABC.1<NAME>LOYER MARS, AVRIL<MEMO>EDF"
-                    "</STMTTRN><STMTTRN><DTPOSTED>20240301.5<TRNAMT>-1,5<NAME>X.Y</NAME></STMTTRN>"
-                    "<LEDGERBAL><BALAMT>00.00</LEDGERBAL></OFX>";
+    content.bytes =
+        "OFXHEADER:100 <OFX><STMTTRN><TRNAMT>2,345.67<FITID>ABC.1<NAME>LOYER MARS, AVRIL<MEMO>EDF"
+        "</STMTTRN><STMTTRN><DTPOSTED>20240301.5<TRNAMT>-1,5<NAME>X.Y</NAME></STMTTRN>"
+        "<LEDGERBAL><BALAMT>00.00</LEDGERBAL></OFX>";
     content.settings.accountingProgramPath = "";
     return content;
 }
 
 const std::vector<BadContent>& badContents() {
     static const std::vector<BadContent> contents = {
-        emptyFile(),           binaryFile(),   binaryAfterDate(), tenMegabyteLine(), manyShortLines(),
-        impossibleDatesOnly(), extremeDates(), oddAmounts(),      longLabels(),      tabsAndQuotes(),
-        ofxStatement(),
+        emptyFile(),    binaryFile(), binaryAfterDate(), tenMegabyteLine(), manyShortLines(), impossibleDatesOnly(),
+        extremeDates(), oddAmounts(), longLabels(),      tabsAndQuotes(),   ofxStatement(),
     };
     return contents;
 }

@@ -45,8 +45,10 @@ inline ::testing::AssertionResult onlyAmountsAndCommentTagsDiffer(std::string_vi
     for (std::size_t at = 0; at < source.size(); ++at) {
         if (source[at] == modified[at]) continue;
         const std::size_t open = source.rfind('<', at);
-        const std::string_view tag = open == std::string_view::npos ? std::string_view() : source.substr(open, at - open);
-        const bool separators = (source[at] == ',' || source[at] == '.') && (modified[at] == ',' || modified[at] == '.');
+        const std::string_view tag =
+            open == std::string_view::npos ? std::string_view() : source.substr(open, at - open);
+        const bool separators =
+            (source[at] == ',' || source[at] == '.') && (modified[at] == ',' || modified[at] == '.');
         const bool inAmount = tag.starts_with("<TRNAMT>") || tag.starts_with("<BALAMT>");
         const auto isCommentTag = [](std::string_view text) {
             return text.starts_with("<NAME>") || text.starts_with("<MEMO>") || text.starts_with("</NAME>") ||
@@ -55,8 +57,9 @@ inline ::testing::AssertionResult onlyAmountsAndCommentTagsDiffer(std::string_vi
         const bool inCommentTag = open != std::string_view::npos && at < source.find('>', open) &&
                                   isCommentTag(source.substr(open)) && isCommentTag(modified.substr(open));
         if (!(separators && inAmount) && !inCommentTag) {
-            return ::testing::AssertionFailure() << "byte " << at << " changed outside amounts and comment tags: \""
-                                                 << source.substr(open == std::string_view::npos ? at : open, 40) << "\"";
+            return ::testing::AssertionFailure()
+                   << "byte " << at << " changed outside amounts and comment tags: \""
+                   << source.substr(open == std::string_view::npos ? at : open, 40) << "\"";
         }
     }
     return ::testing::AssertionSuccess();

@@ -109,15 +109,34 @@ std::vector<CliPathCase> cliPathCases() {
         cases.push_back({name + " into a write-protected file", with({"{statement}", "{bad}"}), Place::writeProtected,
                          "protege.out", working, kWriteFailure});
     }
-    cases.push_back({"qif of a source whose default destination is itself", {"qif", "{bad}"},
-                     Place::hardLinkToStatement, "releve-lie.qif", StandardOutput::working, kOwnSource, 4});
-    cases.push_back({"modify-ofx of a write-protected file", {"modify-ofx", "{bad}"}, Place::writeProtected,
-                     "protege.ofx", StandardOutput::working, kWriteFailure});
-    cases.push_back({"modify-ofx of a TSV statement", {"modify-ofx", "{statement}"}, Place::folder, "bad.tsv",
-                     StandardOutput::working, "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.", 1});
+    cases.push_back({"qif of a source whose default destination is itself",
+                     {"qif", "{bad}"},
+                     Place::hardLinkToStatement,
+                     "releve-lie.qif",
+                     StandardOutput::working,
+                     kOwnSource,
+                     4});
+    cases.push_back({"modify-ofx of a write-protected file",
+                     {"modify-ofx", "{bad}"},
+                     Place::writeProtected,
+                     "protege.ofx",
+                     StandardOutput::working,
+                     kWriteFailure});
+    cases.push_back({"modify-ofx of a TSV statement",
+                     {"modify-ofx", "{statement}"},
+                     Place::folder,
+                     "bad.tsv",
+                     StandardOutput::working,
+                     "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.",
+                     1});
     // A file that even root cannot replace, which is no OFX statement either: refused before any write.
-    cases.push_back({"modify-ofx of a kernel file", {"modify-ofx", "/proc/version"}, Place::folder, "bad.tsv",
-                     StandardOutput::working, "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.", 1});
+    cases.push_back({"modify-ofx of a kernel file",
+                     {"modify-ofx", "/proc/version"},
+                     Place::folder,
+                     "bad.tsv",
+                     StandardOutput::working,
+                     "Ce fichier n'est pas un relevé OFX : il n'a pas été modifié.",
+                     1});
     return cases;
 }
 

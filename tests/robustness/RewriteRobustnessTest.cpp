@@ -107,7 +107,7 @@ TEST(RewriteRobustnessTest, EveryWriterKeepsWhatTheFileWas) {
 
             std::vector<std::string> arguments;
             for (const std::string& argument : writer) {
-                arguments.push_back(argument == "{file}" ? file.string()
+                arguments.push_back(argument == "{file}"        ? file.string()
                                     : argument == "{statement}" ? statement
                                                                 : argument);
             }
@@ -141,8 +141,8 @@ TEST(RewriteRobustnessTest, EveryWriterKeepsWhatTheFileWas) {
                     break;
             }
             // Only the program folder, the statement, the file and what the case made.
-            const std::size_t expectedEntries = 3 + (row.situation == Situation::hardLinks) +
-                                          (row.situation == Situation::danglingLink);
+            const std::size_t expectedEntries =
+                3 + (row.situation == Situation::hardLinks) + (row.situation == Situation::danglingLink);
             EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(folder.path()), {})),
                       expectedEntries)
                 << "a temporary file was left beside the file";
@@ -176,7 +176,8 @@ TEST(RewriteRobustnessTest, DefaultDestinationStaysBesideTheSourceUnderItsOwnNam
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(holds(readBytes(folder.path() / row.destination), "!Type:Bank"));
         EXPECT_EQ(readBytes(unrelated), "le QIF d'un autre jour");
-        EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {fs::path(row.destination).lexically_normal().string()}));
+        EXPECT_TRUE(
+            FolderSnapshot(folder.path()).sameAs(before, {fs::path(row.destination).lexically_normal().string()}));
     }
 }
 
@@ -190,7 +191,10 @@ TEST(RewriteRobustnessTest, IdentityFromTheConfigurationPassesThePreferencesChec
         {"LF lines read like CR LF lines", "#\n\n\n#\n30004\n00123\n1234567A123\n45\n", 0, "30004"},
         {"markup in the bank code", "#\r\n\r\n\r\n#\r\n<X>&\r\n00123\r\n1234567A123\r\n45\r\n", 1, nullptr},
         {"binary bytes in the bank code",
-         std::string("#\r\n\r\n\r\n#\r\n\x01\xFF") + '\0' + "\x7F" "9\r\n1\r\n1\r\n1\r\n", 1, nullptr},
+         std::string("#\r\n\r\n\r\n#\r\n\x01\xFF") + '\0' +
+             "\x7F"
+             "9\r\n1\r\n1\r\n1\r\n",
+         1, nullptr},
         {"a tag in the account number", "#\r\n\r\n\r\n#\r\n30004\r\n00123\r\n<ACCTID>\r\n45\r\n", 1, nullptr},
     };
     for (const auto& row : cases) {

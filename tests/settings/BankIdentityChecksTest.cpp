@@ -1,8 +1,8 @@
-#include "settings/BankIdentityChecks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "settings/BankIdentityChecks.h"
 
 namespace relvo {
 namespace {
@@ -32,11 +32,16 @@ TEST(BankIdentityChecks, FirstFailingFieldAndWhy) {
         {"empty account before an empty key", {"30004", "1", "", ""}, Field::accountNumber, Problem::empty},
         {"empty key", {"30004", "1", "1", ""}, Field::ribKey, Problem::empty},
         {"a tag in the branch", {"30004", "<B>", "1", "1"}, Field::branchCode, Problem::unwritableCharacter},
-        {"an ampersand in the account", {"30004", "1", "A&B", "1"}, Field::accountNumber,
-         Problem::unwritableCharacter},
+        {"an ampersand in the account", {"30004", "1", "A&B", "1"}, Field::accountNumber, Problem::unwritableCharacter},
         {"a greater-than sign in the key", {"30004", "1", "1", "4>"}, Field::ribKey, Problem::unwritableCharacter},
         {"a line feed in the key", {"30004", "1", "1", "4\n"}, Field::ribKey, Problem::unwritableCharacter},
-        {"a NUL in the account", {"30004", "1", std::string("1\0" "2", 3), "1"}, Field::accountNumber,
+        {"a NUL in the account",
+         {"30004", "1",
+          std::string("1\0"
+                      "2",
+                      3),
+          "1"},
+         Field::accountNumber,
          Problem::unwritableCharacter},
         {"DEL in the branch", {"30004", "1\x7F", "1", "1"}, Field::branchCode, Problem::unwritableCharacter},
     };
@@ -58,13 +63,17 @@ TEST(BankIdentityChecks, MessagesAreThoseOfThePreferences) {
         const char* text;
         const char* title;
     } cases[] = {
-        {{Field::bankCode, Problem::notFiveDigits}, "Vous devez entrer 5 caractères numériques pour le code Banque",
+        {{Field::bankCode, Problem::notFiveDigits},
+         "Vous devez entrer 5 caractères numériques pour le code Banque",
          "Code Banque"},
-        {{Field::bankCode, Problem::empty}, "Vous devez entrer 5 caractères numériques pour le code Banque",
+        {{Field::bankCode, Problem::empty},
+         "Vous devez entrer 5 caractères numériques pour le code Banque",
          "Code Banque"},
-        {{Field::branchCode, Problem::empty}, "Vous devez rentrer les informations concernant le code Guichet",
+        {{Field::branchCode, Problem::empty},
+         "Vous devez rentrer les informations concernant le code Guichet",
          "Code Guichet"},
-        {{Field::accountNumber, Problem::empty}, "Vous devez rentrer les informations concernant le N° de compte",
+        {{Field::accountNumber, Problem::empty},
+         "Vous devez rentrer les informations concernant le N° de compte",
          "Numéro de compte"},
         {{Field::ribKey, Problem::empty}, "Vous devez rentrer les informations concernant la clé", "Code Clé"},
         {{Field::accountNumber, Problem::unwritableCharacter},
