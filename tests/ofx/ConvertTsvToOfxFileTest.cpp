@@ -147,7 +147,7 @@ TEST(ConvertTsvToOfxFile, IdentityThatFailsThePreferencesChecksNeverReachesTheFi
     const RefusedCase cases[] = {
         {"bank code of four digits", {"1234", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
         {"bank code with markup", {"<X>&", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
-        {"bank code of binary bytes", {std::string("\x01\xFF\0\x7F9", 5), "1", "1", "1"}, BankIdentityField::bankCode},
+        {"bank code of binary bytes", {std::string("\x01\xFF\0\x7F" "9", 5), "1", "1", "1"}, BankIdentityField::bankCode},
         {"branch code with a tag", {"12345", "<B>", "1234567A123", "11"}, BankIdentityField::branchCode},
         {"account number with an ampersand", {"12345", "11111", "A&B", "11"}, BankIdentityField::accountNumber},
         {"key with a line break", {"12345", "11111", "1234567A123", "1\n"}, BankIdentityField::ribKey},

@@ -99,7 +99,9 @@ TEST(RewriteRobustnessTest, EveryWriterKeepsWhatTheFileWas) {
                 folder.write(file.filename().string(), kOldContent);
             }
             if (row.situation == Situation::hardLinks) fs::create_hard_link(file, folder.path() / "autre-lien.ofx");
-            if (row.situation == Situation::otherOwner) ASSERT_EQ(::chown(file.c_str(), 4321, 8765), 0);
+            if (row.situation == Situation::otherOwner) {
+                ASSERT_EQ(::chown(file.c_str(), 4321, 8765), 0);
+            }
             if (row.situation == Situation::extendedAttribute &&
                 ::setxattr(file.c_str(), "user.relvo", "garde", 5, 0) != 0) {
                 continue;  // this file system keeps no user attributes

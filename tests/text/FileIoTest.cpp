@@ -216,7 +216,9 @@ TEST(ReplaceFileContent, KeepsHardLinksOwnerAndAttributes) {
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 4321u);
     EXPECT_EQ(status.st_gid, 8765u);
-    if (attributes) EXPECT_EQ(::getxattr(file.c_str(), "user.relvo", nullptr, 0), 5);
+    if (attributes) {
+        EXPECT_EQ(::getxattr(file.c_str(), "user.relvo", nullptr, 0), 5);
+    }
 
     // A file of one link goes through a temporary file and a rename: the same things are kept.
     const auto single = folder.write("seul.ofx", "old");
@@ -226,7 +228,9 @@ TEST(ReplaceFileContent, KeepsHardLinksOwnerAndAttributes) {
     ASSERT_EQ(::stat(single.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 4321u);
     EXPECT_EQ(status.st_gid, 8765u);
-    if (singleAttributes) EXPECT_EQ(::getxattr(single.c_str(), "user.relvo", nullptr, 0), 5);
+    if (singleAttributes) {
+        EXPECT_EQ(::getxattr(single.c_str(), "user.relvo", nullptr, 0), 5);
+    }
     EXPECT_EQ(entriesIn(folder.path()), 3u);
 }
 
