@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "e2e/UserActions.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
@@ -48,7 +48,7 @@ protected:
     const std::filesystem::path startFolder_ = std::filesystem::current_path();
     TempFolder folder_;
     ScriptedServices services_;
-    frmMain window_{services_, folder_.path()};
+    MainWindow window_{services_, folder_.path()};
 };
 
 }  // namespace relvo::test
