@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/WidgetFactory.h"
 #include "ui/WindowPlacement.h"
@@ -147,17 +148,21 @@ void QifConversionDialog::layOutControls() {
     launch->addWidget(launchPathLabel_, 1, 0, 1, 2);
     launch->setColumnStretch(1, 1);
 
-    // Two columns of frames of the same width; long labels wrap inside them.
-    for (QGroupBox* frame : {separatorFrame_, commentFrame_, amountFrame_, chequeFrame_, countFrame_, launchFrame_}) frame->setFixedWidth(kFrameWidth);
-    auto* frames = new QGridLayout(optionsFrame_);
-    frames->addWidget(separatorFrame_, 0, 0);
-    frames->addWidget(commentFrame_, 1, 0);
-    frames->addWidget(amountFrame_, 2, 0);
-    frames->addWidget(chequeFrame_, 3, 0);
-    frames->addWidget(countFrame_, 0, 1, 2, 1);
-    frames->addWidget(launchFrame_, 2, 1, 2, 1);
-    frames->setColumnStretch(0, 1);
-    frames->setColumnStretch(1, 1);
+    // Two columns of frames of the same width; long labels wrap inside them. The frames are wider
+    // when a caption needs it (a larger font), so that every caption shows whole.
+    const std::initializer_list<QGroupBox*> frames = {separatorFrame_, commentFrame_, amountFrame_, chequeFrame_, countFrame_, launchFrame_};
+    int frameWidth = kFrameWidth;
+    for (const QGroupBox* frame : frames) frameWidth = std::max(frameWidth, frame->minimumSizeHint().width());
+    for (QGroupBox* frame : frames) frame->setFixedWidth(frameWidth);
+    auto* frameGrid = new QGridLayout(optionsFrame_);
+    frameGrid->addWidget(separatorFrame_, 0, 0);
+    frameGrid->addWidget(commentFrame_, 1, 0);
+    frameGrid->addWidget(amountFrame_, 2, 0);
+    frameGrid->addWidget(chequeFrame_, 3, 0);
+    frameGrid->addWidget(countFrame_, 0, 1, 2, 1);
+    frameGrid->addWidget(launchFrame_, 2, 1, 2, 1);
+    frameGrid->setColumnStretch(0, 1);
+    frameGrid->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

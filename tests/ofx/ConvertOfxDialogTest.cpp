@@ -101,8 +101,7 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
     };
     for (const int points : {0, 13}) {
         SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
-        std::optional<test::SystemFontScope> largerFont;
-        if (points != 0) largerFont.emplace(points);
+        const test::SystemFontScope font(points);
         OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true,
                                    kIdentity);
         dialog.fillIdentityAtOpening();

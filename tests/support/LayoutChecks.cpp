@@ -55,6 +55,7 @@ std::vector<std::string> layoutFaults(const QWidget& form) {
 }
 
 SystemFontScope::SystemFontScope(int points) : saved_(QApplication::font()) {
+    if (points == 0) return;
     QFont font = saved_;
     font.setPointSize(points);
     QApplication::setFont(font);

@@ -13,7 +13,8 @@ namespace relvo::test {
 // line naming the controls; none means the form reads well.
 std::vector<std::string> layoutFaults(const QWidget& form);
 
-// The application's font at `points` while the object lives, as a larger system font would set it.
+// The application's font at `points` while the object lives, as a larger system font would set it;
+// 0 keeps the system font as it is.
 class SystemFontScope {
 public:
     explicit SystemFontScope(int points);
