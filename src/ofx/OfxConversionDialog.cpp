@@ -37,7 +37,8 @@ QLineEdit* identityBox(const WidgetFactory& make, const char* name, const QLabel
     box->setAlignment(Qt::AlignCenter);
     box->setToolTip(toolTip);
     box->setMaxLength(maxLength);
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 2, QLatin1Char('W'))));
+    // Room for the digits and a letter, plus the box's frame and margins.
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 3, QLatin1Char('0'))));
     return box;
 }
 
@@ -80,7 +81,6 @@ void OfxConversionDialog::buildIdentityFrame() {
     ofxRibKeyBox_ = identityBox(make, "Text13", ribKeyLabel_, kRibKeyLength, QStringLiteral("2 chiffres (11)"));
     identityHintLabel_ =
         centredLabel(make, "Label1", QStringLiteral("Pour changer les coordonnées bancaires, allez dans le menu Options"));
-    identityHintLabel_->setWordWrap(true);
 }
 
 void OfxConversionDialog::buildOptionFrames() {

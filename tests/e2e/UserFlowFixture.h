@@ -35,9 +35,6 @@ protected:
         expectOnScreen(window_);
     }
 
-    // Loading the settings makes the program's folder the current folder.
-    ~UserFlowTest() override { std::filesystem::current_path(startFolder_); }
-
     // Opens the file with the current tab's Ouvrir button, the Open dialog answered with its path.
     void openWith(QWidget* ouvrirButton, const QString& filter, const std::filesystem::path& file) {
         services_.expectOpenDialog(filter, QString(), pathText(file));
@@ -45,7 +42,6 @@ protected:
         services_.verifyAllUsed();
     }
 
-    const std::filesystem::path startFolder_ = std::filesystem::current_path();
     TempFolder folder_;
     ScriptedServices services_;
     MainWindow window_{services_, folder_.path()};
