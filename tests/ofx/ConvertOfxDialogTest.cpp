@@ -327,6 +327,33 @@ TEST_F(ConvertOfxDialogTest, FailuresKeepTheEarlierResult) {
     }
 }
 
+// Built alone, the dialog hands back the text to show or the message to give over the main window.
+TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
+    const auto source = folder.write("releve.tsv", kStatement);
+    const QString sourcePath = QString::fromStdString(source.string());
+    const QString destinationPath = QString::fromStdString(destination().string());
+    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
+    {
+        OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);
+        dialog.fillIdentityAtOpening();
+        dialog.show();
+        buttonNamed(dialog, "Ok2")->click();
+        ASSERT_TRUE(dialog.conversion().displayText.has_value());
+        EXPECT_FALSE(dialog.conversion().windowMessage.has_value());
+        EXPECT_NE(dialog.conversion().displayText->find("<STMTTRN>"), std::string::npos);
+        EXPECT_NE(readBytes(destination()).find("<STMTTRN>"), std::string::npos);
+    }
+    folder.write("releve.tsv", "bonjour\r\n");
+    OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);
+    dialog.fillIdentityAtOpening();
+    dialog.show();
+    buttonNamed(dialog, "Ok2")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.conversion().displayText.has_value());
+    ASSERT_TRUE(dialog.conversion().windowMessage.has_value());
+    EXPECT_EQ(dialog.conversion().windowMessage->title, "Attention !");
+}
+
 TEST_F(ConvertOfxDialogTest, LinesWithoutAmountAreReportedAfterTheConversion) {
     writeSettings({"12345", "11111", "1234567A123", "11"});
     openStatement("Date\tLibell\xE9\tMontant\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\t\r\n26/05/2007\tC\tabc\r\n");

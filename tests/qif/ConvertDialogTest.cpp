@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "QifWindowFixture.h"
+#include "qif/QifConversionDialog.h"
 #include "ui/CommonDialog.h"
 #include "support/Controls.h"
 
@@ -171,6 +172,39 @@ TEST_F(ConvertDialog, AnnulerClosesAndTheNextShowingStartsAfresh) {
     EXPECT_FALSE(std::filesystem::exists(destination()));
     EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
     convert([](QDialog& dialog) { expectInitialOptions(dialog); });
+}
+
+// The dialog built alone hands back what Ok produced; the settings are read only once converted.
+TEST(QifConversionDialogAlone, HandsBackTheConversionOrNothing) {
+    TempFolder folder;
+    const auto source = folder.write("releve.tsv", readBytes(kDataFolder + "card-and-cheque.tsv"));
+    ScriptedServices services;
+    int settingsReads = 0;
+    const Settings settings{"/opt/compta", {}};
+    const auto readSettings = [&]() -> const Settings& {
+        ++settingsReads;
+        return settings;
+    };
+    const QString sourcePath = QString::fromStdString(source.string());
+    {
+        QifConversionDialog dialog(services, sourcePath, QStringLiteral("2"), readSettings);
+        EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("2"));
+        dialog.show();
+        buttonNamed(dialog, "Cancel")->click();
+        EXPECT_FALSE(dialog.conversion().has_value());
+        EXPECT_EQ(settingsReads, 0);
+    }
+    QifConversionDialog dialog(services, sourcePath, QStringLiteral("2"), readSettings);
+    dialog.show();
+    services.expectMessage(QStringLiteral("2 opérations converties..."), QStringLiteral("Nombre de lignes"),
+                           MessageIcon::information);
+    buttonNamed(dialog, "Ok")->click();
+    services.verifyAllUsed();
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(dialog.conversion().has_value());
+    EXPECT_EQ(dialog.conversion()->outcome.kind, QifConversionOutcome::Kind::Converted);
+    EXPECT_EQ(qifFileBytes(dialog.conversion()->outcome.qifText), readBytes(kDataFolder + "card-and-cheque-all.qif"));
+    EXPECT_EQ(settingsReads, 1);
 }
 
 }  // namespace
