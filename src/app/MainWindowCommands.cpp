@@ -108,8 +108,9 @@ void MainWindow::runQuit() {
 
 void MainWindow::runConvert() {
     if (!passesTabGuard(kQifTab, qifTab_.sourceView->isEmptyStatement())) return;
-    QifConversionDialog dialog(services_, qifTab_.sourcePathBox->text(), services_.clipboardText(),
-                               [this]() -> const Settings& { return settings(); }, this);
+    QifConversionDialog dialog(
+        services_, qifTab_.sourcePathBox->text(), services_.clipboardText(),
+        [this]() -> const Settings& { return settings(); }, this);
     services_.showModal(dialog);
     if (dialog.conversion()) {
         applyQifConversion(services_, *this, *qifTab_.resultView, qifTab_.destinationPathBox->text(),

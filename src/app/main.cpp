@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/QtServices.h"
-#include "ui/QtText.h"
 #include "app/MainWindow.h"
 #include "settings/ConfigurationFolder.h"
+#include "ui/QtServices.h"
+#include "ui/QtText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ofx/ModifyOfxCommand.h"
 
-#include "ui/QtText.h"
-#include "ui/Services.h"
-#include "ui/FormMessages.h"
 #include "ofx/ModifiedOfxViewer.h"
 #include "ofx/ModifyOfxStatement.h"
+#include "ui/FormMessages.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
 
 namespace relvo {
 

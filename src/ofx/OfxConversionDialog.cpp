@@ -79,8 +79,8 @@ void OfxConversionDialog::buildIdentityFrame() {
     ofxAccountNumberBox_ = identityBox(make, "Text12", accountNumberLabel_, kAccountNumberLength,
                                        QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)"));
     ofxRibKeyBox_ = identityBox(make, "Text13", ribKeyLabel_, kRibKeyLength, QStringLiteral("2 chiffres (11)"));
-    identityHintLabel_ =
-        centredLabel(make, "Label1", QStringLiteral("Pour changer les coordonnées bancaires, allez dans le menu Options"));
+    identityHintLabel_ = centredLabel(
+        make, "Label1", QStringLiteral("Pour changer les coordonnées bancaires, allez dans le menu Options"));
 }
 
 void OfxConversionDialog::buildOptionFrames() {

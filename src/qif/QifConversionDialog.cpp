@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/WidgetFactory.h"
-#include "ui/WindowPlacement.h"
 #include "qif/CountText.h"
 #include "qif/RunQifConversion.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WindowPlacement.h"
 
 namespace relvo {
 namespace {
@@ -104,7 +104,8 @@ void QifConversionDialog::buildControls() {
 
     launchFrame_ = make.frame("Frame7", QStringLiteral("Lancement"));
     launchBox_ = make.checkBox("Check3");
-    launchLabel_ = make.label("Label8", QStringLiteral("Lancement du logiciel de comptabilité à l'issue de la conversion."));
+    launchLabel_ =
+        make.label("Label8", QStringLiteral("Lancement du logiciel de comptabilité à l'issue de la conversion."));
     launchPathLabel_ = make.label("Label4", QStringLiteral("Voir le chemin dans le menu Options"));
 
     okButton_ = make.button("Ok", QStringLiteral("Ok"));
@@ -112,15 +113,23 @@ void QifConversionDialog::buildControls() {
     okButton_->setDefault(true);
 
     const std::pair<QAbstractButton*, QLabel*> pairs[] = {
-        {pointOption_, pointLabel_}, {commaOption_, commaLabel_},  {notesOption_, notesLabel_},  {nameOption_, nameLabel_}, {invertAmountsBox_, invertAmountsLabel_},
-        {chequeNumberBox_, chequeNumberLabel_},  {allOption_, allLabel_}, {countOption_, countLabel_}, {launchBox_, launchLabel_},
+        {pointOption_, pointLabel_},
+        {commaOption_, commaLabel_},
+        {notesOption_, notesLabel_},
+        {nameOption_, nameLabel_},
+        {invertAmountsBox_, invertAmountsLabel_},
+        {chequeNumberBox_, chequeNumberLabel_},
+        {allOption_, allLabel_},
+        {countOption_, countLabel_},
+        {launchBox_, launchLabel_},
     };
     for (const auto& [button, label] : pairs) make.pairOption(button, label);
 }
 
 void QifConversionDialog::layOutControls() {
     for (QLabel* label :
-         {pointLabel_, commaLabel_, notesLabel_, nameLabel_, invertAmountsLabel_, chequeNumberLabel_, availableCountLabel_, howManyLabel_, allLabel_, countLabel_, launchLabel_, launchPathLabel_}) {
+         {pointLabel_, commaLabel_, notesLabel_, nameLabel_, invertAmountsLabel_, chequeNumberLabel_,
+          availableCountLabel_, howManyLabel_, allLabel_, countLabel_, launchLabel_, launchPathLabel_}) {
         label->setWordWrap(true);
     }
     layOutPairs(separatorFrame_, {{pointOption_, pointLabel_}, {commaOption_, commaLabel_}});
@@ -150,7 +159,8 @@ void QifConversionDialog::layOutControls() {
 
     // Two columns of frames of the same width; long labels wrap inside them. The frames are wider
     // when a caption needs it (a larger font), so that every caption shows whole.
-    const std::initializer_list<QGroupBox*> frames = {separatorFrame_, commentFrame_, amountFrame_, chequeFrame_, countFrame_, launchFrame_};
+    const std::initializer_list<QGroupBox*> frames = {separatorFrame_, commentFrame_, amountFrame_,
+                                                      chequeFrame_,    countFrame_,   launchFrame_};
     int frameWidth = kFrameWidth;
     for (const QGroupBox* frame : frames) frameWidth = std::max(frameWidth, frame->minimumSizeHint().width());
     for (QGroupBox* frame : frames) frame->setFixedWidth(frameWidth);

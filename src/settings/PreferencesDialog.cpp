@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "settings/BankIdentityLengths.h"
 #include "ui/CommonDialog.h"
-#include "ui/QtText.h"
 #include "ui/FormMessages.h"
+#include "ui/QtText.h"
 #include "ui/Services.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WindowPlacement.h"
-#include "settings/BankIdentityLengths.h"
 
 namespace relvo {
 namespace {
@@ -75,7 +75,8 @@ void PreferencesDialog::buildControls() {
     branchCodeLabel_ = make.label("Label8", QStringLiteral("Guichet"));
     branchCodeBox_ = ribBox(make, "Text11", branchCodeLabel_, kBranchCodeLength, kFiveDigitsTip);
     accountNumberLabel_ = make.label("Label2", QStringLiteral("N° de compte"));
-    accountNumberBox_ = ribBox(make, "Text12", accountNumberLabel_, kAccountNumberLength, QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)"));
+    accountNumberBox_ = ribBox(make, "Text12", accountNumberLabel_, kAccountNumberLength,
+                               QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)"));
     ribKeyLabel_ = make.label("Label11", QStringLiteral("Clé"));
     ribKeyBox_ = ribBox(make, "Text13", ribKeyLabel_, kRibKeyLength, QStringLiteral("2 chiffres (11)"));
     okButton_ = make.button("Ok", QStringLiteral("Ok"));
@@ -93,8 +94,10 @@ void PreferencesDialog::buildControls() {
     path->setColumnStretch(0, 1);
 
     auto* rib = new QGridLayout(identityFrame_);
-    const std::pair<QLabel*, QLineEdit*> columns[] = {
-        {bankCodeLabel_, bankCodeBox_}, {branchCodeLabel_, branchCodeBox_}, {accountNumberLabel_, accountNumberBox_}, {ribKeyLabel_, ribKeyBox_}};
+    const std::pair<QLabel*, QLineEdit*> columns[] = {{bankCodeLabel_, bankCodeBox_},
+                                                      {branchCodeLabel_, branchCodeBox_},
+                                                      {accountNumberLabel_, accountNumberBox_},
+                                                      {ribKeyLabel_, ribKeyBox_}};
     const int stretches[] = {5, 5, 11, 3};
     for (int column = 0; column < 4; ++column) {
         const auto& [label, box] = columns[column];
@@ -142,7 +145,8 @@ bool PreferencesDialog::passesChecks() {
         QString title;
     };
     const Check checks[] = {
-        {bankCodeBox_, isFiveAsciiDigits, QStringLiteral("Vous devez entrer 5 caractères numériques pour le code Banque"),
+        {bankCodeBox_, isFiveAsciiDigits,
+         QStringLiteral("Vous devez entrer 5 caractères numériques pour le code Banque"),
          QStringLiteral("Code Banque")},
         {branchCodeBox_, isFilled, QStringLiteral("Vous devez rentrer les informations concernant le code Guichet"),
          QStringLiteral("Code Guichet")},
@@ -193,8 +197,8 @@ void PreferencesDialog::saveAndClose() {
     if (!saveSettings(settingsFile_, *settings)) {
         // The form stays open with what was typed, so nothing is lost.
         const QString path = fromFileSystemPath(settingsFile_);
-        services_.showMessage(this, QStringLiteral("Impossible d'enregistrer la configuration : ") + path,
-                                       kErrorTitle, MessageIcon::error);
+        services_.showMessage(this, QStringLiteral("Impossible d'enregistrer la configuration : ") + path, kErrorTitle,
+                              MessageIcon::error);
         return;
     }
     savedSettings_ = settings;

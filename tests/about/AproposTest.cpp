@@ -8,9 +8,9 @@
 
 #include "about/AboutBox.h"
 #include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "support/Controls.h"
 
 using namespace relvo::test;
 

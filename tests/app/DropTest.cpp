@@ -6,8 +6,8 @@
 #include <QUrl>
 
 #include "MainWindowFixture.h"
-#include "ui/StatementView.h"
 #include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -35,14 +35,16 @@ TEST_F(MainWindowTest, AFileDroppedOnAnyPartOfATabOpensThereAsTheOpenCommandWoul
         const char* name;
         QWidget* widget;
     };
-    const Target targets[] = {
-        {"the window", &window}, {"the source view", viewNamed(window, "Text2")}, {"the destination box", boxNamed(window, "Text3")}};
+    const Target targets[] = {{"the window", &window},
+                              {"the source view", viewNamed(window, "Text2")},
+                              {"the destination box", boxNamed(window, "Text3")}};
     for (const auto& target : targets) {
         SCOPED_TRACE(target.name);
         boxNamed(window, "Text3")->setText(QStringLiteral("typed.qif"));
         EXPECT_TRUE(dropOn(target.widget, {fileUrl(statement)}));
         EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(statement));
-        EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.qif")) << "not the dropped URL as text";
+        EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.qif"))
+            << "not the dropped URL as text";
         EXPECT_EQ(services.clipboard, QStringLiteral("12"));
         EXPECT_TRUE(viewNamed(window, "Text2")->isEnabled());
     }

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "ui/StatementView.h"
 #include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -35,8 +35,10 @@ struct OpenCase {
 
 TEST_F(EnterKeyTest, EnterInABoxOrOnAnOptionRunsTheOpenCommandOfTheTab) {
     const OpenCase cases[] = {
-        {"destination box of tab 0", 0, boxNamed(window, "Text3")},    {"path box of tab 1", 1, boxNamed(window, "ChemSourceOFX")},
-        {"selected option of tab 1", 1, optionNamed(window, "NotesOFX")}, {"other option of tab 1", 1, optionNamed(window, "VirguleOFX")},
+        {"destination box of tab 0", 0, boxNamed(window, "Text3")},
+        {"path box of tab 1", 1, boxNamed(window, "ChemSourceOFX")},
+        {"selected option of tab 1", 1, optionNamed(window, "NotesOFX")},
+        {"other option of tab 1", 1, optionNamed(window, "VirguleOFX")},
         {"destination box of tab 2", 2, boxNamed(window, "Text8")},
     };
     for (const auto& testCase : cases) {

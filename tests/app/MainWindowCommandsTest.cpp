@@ -7,9 +7,9 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
-#include "ui/StatementView.h"
 #include "settings/Settings.h"
 #include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {

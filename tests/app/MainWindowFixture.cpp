@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "ui/StatementView.h"
 #include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -35,8 +35,8 @@ void MainWindowTest::openOnTab(int tab, const std::filesystem::path& file, std::
 std::vector<std::string> MainWindowTest::stateOfTab(int tab) const {
     switch (tab) {
         case 0:
-            return {describe("Text4", boxNamed(window, "Text4")), describe("Text2", viewNamed(window, "Text2")), describe("Text3", boxNamed(window, "Text3")),
-                    describe("Text1", viewNamed(window, "Text1"))};
+            return {describe("Text4", boxNamed(window, "Text4")), describe("Text2", viewNamed(window, "Text2")),
+                    describe("Text3", boxNamed(window, "Text3")), describe("Text1", viewNamed(window, "Text1"))};
         case 1:
             return {describe("ChemSourceOFX", boxNamed(window, "ChemSourceOFX")),
                     describe("Text7", boxNamed(window, "Text7")),
@@ -46,8 +46,8 @@ std::vector<std::string> MainWindowTest::stateOfTab(int tab) const {
                     describe("PointOFX", optionNamed(window, "PointOFX")),
                     describe("VirguleOFX", optionNamed(window, "VirguleOFX"))};
         default:
-            return {describe("Text5", boxNamed(window, "Text5")), describe("Text6", viewNamed(window, "Text6")), describe("Text8", boxNamed(window, "Text8")),
-                    describe("Text9", viewNamed(window, "Text9"))};
+            return {describe("Text5", boxNamed(window, "Text5")), describe("Text6", viewNamed(window, "Text6")),
+                    describe("Text8", boxNamed(window, "Text8")), describe("Text9", viewNamed(window, "Text9"))};
     }
 }
 

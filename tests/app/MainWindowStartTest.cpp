@@ -13,9 +13,9 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
+#include "support/Controls.h"
 #include "ui/CommonDialog.h"
 #include "ui/StatementView.h"
-#include "support/Controls.h"
 
 namespace relvo::test {
 namespace {
@@ -111,7 +111,8 @@ TEST_F(MainWindowTest, StartsWithEveryBoxEmptyAndTheDefaultOptions) {
         "Text9= (disabled)",
     };
     EXPECT_EQ(stateOfWindow(), initial);
-    for (StatementView* view : {viewNamed(window, "Text2"), viewNamed(window, "Text1"), viewNamed(window, "TextOFX"), viewNamed(window, "Text6"), viewNamed(window, "Text9")}) {
+    for (StatementView* view : {viewNamed(window, "Text2"), viewNamed(window, "Text1"), viewNamed(window, "TextOFX"),
+                                viewNamed(window, "Text6"), viewNamed(window, "Text9")}) {
         SCOPED_TRACE(view->objectName().toStdString());
         EXPECT_TRUE(view->toPlainText().isEmpty());
         EXPECT_TRUE(view->isReadOnly());
@@ -199,16 +200,22 @@ TEST_F(MainWindowTest, HasTheFourMenusInOrder) {
 
 TEST_F(MainWindowTest, RoutesEveryButtonToItsMenuCommand) {
     const std::pair<QPushButton*, QAction*> routes[] = {
-        {buttonNamed(window, "Ouvrir"), actionNamed(window, "mnu_ouvrir")},     {buttonNamed(window, "Parcourir"), actionNamed(window, "mnu_Saveas")},
-        {buttonNamed(window, "Convertir"), actionNamed(window, "mnu_Convert")}, {buttonNamed(window, "Quitter"), actionNamed(window, "mnu_quit")},
-        {buttonNamed(window, "OuvrirOFX"), actionNamed(window, "mnu_ouvrir")},  {buttonNamed(window, "ModifierOFX"), actionNamed(window, "mnu_OFX")},
-        {buttonNamed(window, "QuitterOFX"), actionNamed(window, "mnu_quit")},   {buttonNamed(window, "Ouvrir1"), actionNamed(window, "mnu_ouvrir")},
-        {buttonNamed(window, "Parcourir1"), actionNamed(window, "mnu_Saveas")}, {buttonNamed(window, "Convertir1"), actionNamed(window, "mnu_ConvertOFX")},
+        {buttonNamed(window, "Ouvrir"), actionNamed(window, "mnu_ouvrir")},
+        {buttonNamed(window, "Parcourir"), actionNamed(window, "mnu_Saveas")},
+        {buttonNamed(window, "Convertir"), actionNamed(window, "mnu_Convert")},
+        {buttonNamed(window, "Quitter"), actionNamed(window, "mnu_quit")},
+        {buttonNamed(window, "OuvrirOFX"), actionNamed(window, "mnu_ouvrir")},
+        {buttonNamed(window, "ModifierOFX"), actionNamed(window, "mnu_OFX")},
+        {buttonNamed(window, "QuitterOFX"), actionNamed(window, "mnu_quit")},
+        {buttonNamed(window, "Ouvrir1"), actionNamed(window, "mnu_ouvrir")},
+        {buttonNamed(window, "Parcourir1"), actionNamed(window, "mnu_Saveas")},
+        {buttonNamed(window, "Convertir1"), actionNamed(window, "mnu_ConvertOFX")},
         {buttonNamed(window, "Quitter1"), actionNamed(window, "mnu_quit")},
     };
-    const QList<QAction*> commands = {actionNamed(window, "mnu_ouvrir"),     actionNamed(window, "mnu_Saveas"),  actionNamed(window, "mnu_Print"),
-                                      actionNamed(window, "mnu_quit"),       actionNamed(window, "mnu_Convert"), actionNamed(window, "mnu_OFX"),
-                                      actionNamed(window, "mnu_ConvertOFX"), actionNamed(window, "mnu_pref"),    actionNamed(window, "mnu_propos")};
+    const QList<QAction*> commands = {
+        actionNamed(window, "mnu_ouvrir"),     actionNamed(window, "mnu_Saveas"),  actionNamed(window, "mnu_Print"),
+        actionNamed(window, "mnu_quit"),       actionNamed(window, "mnu_Convert"), actionNamed(window, "mnu_OFX"),
+        actionNamed(window, "mnu_ConvertOFX"), actionNamed(window, "mnu_pref"),    actionNamed(window, "mnu_propos")};
     // Only the routing is observed here: the commands themselves are kept from running.
     for (QAction* command : commands) QObject::disconnect(command, &QAction::triggered, &window, nullptr);
     for (const auto& [button, expected] : routes) {
@@ -224,12 +231,14 @@ TEST_F(MainWindowTest, RoutesEveryButtonToItsMenuCommand) {
 }
 
 TEST_F(MainWindowTest, UsesTheFontsAndColoursOfEachKindOfControl) {
-    for (QLineEdit* box : {boxNamed(window, "Text4"), boxNamed(window, "Text3"), boxNamed(window, "ChemSourceOFX"), boxNamed(window, "Text5"), boxNamed(window, "Text8")}) {
+    for (QLineEdit* box : {boxNamed(window, "Text4"), boxNamed(window, "Text3"), boxNamed(window, "ChemSourceOFX"),
+                           boxNamed(window, "Text5"), boxNamed(window, "Text8")}) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_EQ(box->font().family(), QStringLiteral("Tahoma"));
         EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
     }
-    for (StatementView* view : {viewNamed(window, "Text2"), viewNamed(window, "Text1"), viewNamed(window, "TextOFX"), viewNamed(window, "Text6"), viewNamed(window, "Text9")}) {
+    for (StatementView* view : {viewNamed(window, "Text2"), viewNamed(window, "Text1"), viewNamed(window, "TextOFX"),
+                                viewNamed(window, "Text6"), viewNamed(window, "Text9")}) {
         SCOPED_TRACE(view->objectName().toStdString());
         EXPECT_EQ(view->font().family(), QStringLiteral("Tahoma"));
         EXPECT_DOUBLE_EQ(view->font().pointSizeF(), 6.75);

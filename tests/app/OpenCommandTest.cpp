@@ -7,9 +7,9 @@
 #include "MainWindowFixture.h"
 #include "OfxSample.h"
 #include "ofx/OfxLayout.h"
-#include "ui/StatementView.h"
-#include "text/Lines.h"
 #include "support/Controls.h"
+#include "text/Lines.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -139,7 +139,11 @@ TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
         SCOPED_TRACE("tab " + std::to_string(tab));
         const auto largest = folder.write("limite.tsv", std::string(65000, 'x'));
         openOnTab(tab, largest);
-        EXPECT_EQ((tab == 1 ? boxNamed(window, "ChemSourceOFX") : tab == 0 ? boxNamed(window, "Text4") : boxNamed(window, "Text5"))->text(), pathOf(largest));
+        EXPECT_EQ((tab == 1   ? boxNamed(window, "ChemSourceOFX")
+                   : tab == 0 ? boxNamed(window, "Text4")
+                              : boxNamed(window, "Text5"))
+                      ->text(),
+                  pathOf(largest));
 
         viewNamed(window, "Text1")->showStatement("QIF");
         viewNamed(window, "Text9")->showStatement("OFX");

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "ui/StatementView.h"
 #include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "support/Controls.h"
+#include "ui/StatementView.h"
 
 using namespace relvo::test;
 
@@ -42,11 +42,14 @@ protected:
         viewNamed(window, "TextOFX")->showStatement(text);
     }
 
-    QLineEdit* destinationBox(int tab) const { return tab == 0 ? boxNamed(window, "Text3") : boxNamed(window, "Text8"); }
+    QLineEdit* destinationBox(int tab) const {
+        return tab == 0 ? boxNamed(window, "Text3") : boxNamed(window, "Text8");
+    }
 
     // Every path box of the three tabs, to show that a command changed none of them.
     QStringList pathBoxes() const {
-        return {boxNamed(window, "Text4")->text(), boxNamed(window, "Text3")->text(), boxNamed(window, "ChemSourceOFX")->text(), boxNamed(window, "Text5")->text(),
+        return {boxNamed(window, "Text4")->text(), boxNamed(window, "Text3")->text(),
+                boxNamed(window, "ChemSourceOFX")->text(), boxNamed(window, "Text5")->text(),
                 boxNamed(window, "Text8")->text()};
     }
 
@@ -132,7 +135,8 @@ TEST_F(SaveAsCommandTest, ChosenFileIsCreatedEmptyAndBecomesTheDestination) {
     const Case cases[] = {
         {"TSV -> QIF, new file", 0, buttonNamed(window, "Parcourir"), kQifFilter, "nouveau.qif", false},
         {"TSV -> QIF, existing file emptied", 0, buttonNamed(window, "Parcourir"), kQifFilter, "ancien.qif", true},
-        {"TSV -> OFX, new file without extension kept as chosen", 2, buttonNamed(window, "Parcourir1"), kOfxFilter, "nouveau", false},
+        {"TSV -> OFX, new file without extension kept as chosen", 2, buttonNamed(window, "Parcourir1"), kOfxFilter,
+         "nouveau", false},
         {"TSV -> OFX, existing file emptied", 2, buttonNamed(window, "Parcourir1"), kOfxFilter, "ancien.ofx", true},
     };
     for (const Case& c : cases) {

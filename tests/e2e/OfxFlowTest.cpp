@@ -1,6 +1,7 @@
 // The OFX flows: the bank identity typed in Pref then a TSV converted on tab 2, and an OFX
 // statement rewritten on tab 1 through the viewer.
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,13 +9,11 @@
 #include <QRadioButton>
 #include <regex>
 
-#include "ui/StatementView.h"
 #include "e2e/StatementFixtures.h"
 #include "e2e/UserFlowFixture.h"
 #include "settings/Settings.h"
-#include <QDialog>
-
 #include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -110,7 +109,8 @@ TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaAfterTheViewerC
     services_.expectModal(QStringLiteral("Editeur"), [&](QDialog& viewer) {
         expectOnScreen(viewer);
         EXPECT_TRUE(viewNamed(viewer, "Text1")->isEnabled());
-        EXPECT_EQ(viewNamed(viewer, "Text1")->statementText(), readBytes(kOfxModificationData + "releve-name-comma-preview.txt"));
+        EXPECT_EQ(viewNamed(viewer, "Text1")->statementText(),
+                  readBytes(kOfxModificationData + "releve-name-comma-preview.txt"));
         EXPECT_EQ(readBytes(source), original) << "nothing is written while the viewer is open";
         clickOn(buttonNamed(viewer, "Command1"));
         EXPECT_FALSE(viewer.isVisible());

@@ -1,16 +1,15 @@
 // TSV to QIF on tab 0, as a user does it: Ouvrir, Parcourir, Convertir and the Convert dialog.
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include "ui/StatementView.h"
 #include "e2e/UserFlowFixture.h"
-#include <QDialog>
-
 #include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -29,11 +28,11 @@ TEST_F(UserFlowTest, OpensATsvStatementAndConvertsItToQifWithTheChosenOptions) {
     services_.expectModal(QStringLiteral("Convert"), [&](QDialog& dialog) {
         expectOnScreen(dialog);
         EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("9"));
-        clickOn(optionNamed(dialog, "Option4"));  // comma
-        clickOn(labelNamed(dialog, "Label2"));   // the payee line, chosen through the label beside its button
-        clickOn(checkBoxNamed(dialog, "Check1"));   // amounts inverted
-        clickOn(checkBoxNamed(dialog, "Check2"));   // no cheque number
-        clickOn(optionNamed(dialog, "Option5"));  // a number of operations
+        clickOn(optionNamed(dialog, "Option4"));   // comma
+        clickOn(labelNamed(dialog, "Label2"));     // the payee line, chosen through the label beside its button
+        clickOn(checkBoxNamed(dialog, "Check1"));  // amounts inverted
+        clickOn(checkBoxNamed(dialog, "Check2"));  // no cheque number
+        clickOn(optionNamed(dialog, "Option5"));   // a number of operations
         typeInto(boxNamed(dialog, "Text3"), QStringLiteral("3"));
         EXPECT_TRUE(optionNamed(dialog, "Option4")->isChecked());
         EXPECT_TRUE(optionNamed(dialog, "Option2")->isChecked());

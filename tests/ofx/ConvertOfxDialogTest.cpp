@@ -11,17 +11,17 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "ofx/OfxLayout.h"
-#include "text/SourceText.h"
-#include "ui/StatementView.h"
 #include "app/MainWindow.h"
 #include "ofx/LocalDateTime.h"
-#include "settings/Settings.h"
 #include "ofx/OfxConversionDialog.h"
+#include "ofx/OfxLayout.h"
+#include "settings/Settings.h"
+#include "support/Controls.h"
 #include "support/LayoutChecks.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "support/Controls.h"
+#include "text/SourceText.h"
+#include "ui/StatementView.h"
 
 using namespace relvo::test;
 
@@ -93,11 +93,11 @@ struct Placement {
 TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
     const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
     const Placement placements[] = {
-        {"Frame8", "ConvertOFX"}, {"Label7", "Frame8"},       {"Label8", "Frame8"},      {"Label9", "Frame8"},
-        {"Label11", "Frame8"},    {"Text10", "Frame8"},       {"Text11", "Frame8"},      {"Text12", "Frame8"},
-        {"Text13", "Frame8"},     {"Label1", "Frame8"},       {"Frame6", "ConvertOFX"},  {"Check1", "Frame6"},
-        {"Label12", "Frame6"},    {"Frame10", "ConvertOFX"},  {"Option1", "Frame10"},    {"Label13", "Frame10"},
-        {"Option2", "Frame10"},   {"Label14", "Frame10"},     {"Ok2", "ConvertOFX"},     {"Cancel2", "ConvertOFX"},
+        {"Frame8", "ConvertOFX"}, {"Label7", "Frame8"},      {"Label8", "Frame8"},     {"Label9", "Frame8"},
+        {"Label11", "Frame8"},    {"Text10", "Frame8"},      {"Text11", "Frame8"},     {"Text12", "Frame8"},
+        {"Text13", "Frame8"},     {"Label1", "Frame8"},      {"Frame6", "ConvertOFX"}, {"Check1", "Frame6"},
+        {"Label12", "Frame6"},    {"Frame10", "ConvertOFX"}, {"Option1", "Frame10"},   {"Label13", "Frame10"},
+        {"Option2", "Frame10"},   {"Label14", "Frame10"},    {"Ok2", "ConvertOFX"},    {"Cancel2", "ConvertOFX"},
     };
     for (const int points : {0, 13}) {
         SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
@@ -147,8 +147,7 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
         }
     }
 
-    OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true,
-                               kIdentity);
+    OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true, kIdentity);
     // The captionless controls are named after the label that stands for them.
     const std::pair<QWidget*, QString> accessibleNames[] = {
         {boxNamed(dialog, "Text10"), QStringLiteral("Banque")},
@@ -212,7 +211,8 @@ TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {
     const auto expected = convertTsvBytesToOfx(kStatement, {true, CommentField::name},
                                                {"12345", "11111", "1234567A123", "11"}, {2007, 5, 30, 9, 5, 7});
     EXPECT_EQ(written, expected.ofxText);
-    EXPECT_EQ(viewNamed(window, "Text9")->statementText(), layoutOfxForDisplay(readBytes(destination()), readBytes(destination())));
+    EXPECT_EQ(viewNamed(window, "Text9")->statementText(),
+              layoutOfxForDisplay(readBytes(destination()), readBytes(destination())));
     EXPECT_TRUE(viewNamed(window, "Text9")->isEnabled());
 }
 
@@ -220,7 +220,8 @@ TEST_F(ConvertOfxDialogTest, NoConfigurationGivesTheBankCodeMessageAtOpeningAndA
     const auto source = openStatement(kStatement);
     services.expectMessage(kBankCodeMessage, kIdentityTitle, MessageIcon::information);
     services.expectModal(QStringLiteral("ConvertOFX"), [&](QDialog& dialog) {
-        for (const QLineEdit* box : {boxNamed(dialog, "Text10"), boxNamed(dialog, "Text11"), boxNamed(dialog, "Text12"), boxNamed(dialog, "Text13")}) {
+        for (const QLineEdit* box : {boxNamed(dialog, "Text10"), boxNamed(dialog, "Text11"), boxNamed(dialog, "Text12"),
+                                     boxNamed(dialog, "Text13")}) {
             EXPECT_TRUE(box->text().isEmpty());
         }
         checkBoxNamed(dialog, "Check1")->click();

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/StatementView.h"
 #include "ofx/ModifiedOfxViewer.h"
 #include "support/Controls.h"
+#include "ui/StatementView.h"
 
 using namespace relvo::test;
 

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "ui/StatementView.h"
 #include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "support/Controls.h"
+#include "ui/StatementView.h"
 
 using namespace relvo::test;
 
@@ -56,7 +56,8 @@ TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
     services.expectModal(QStringLiteral("Editeur"), [&](QDialog& dialog) {
         QDialog& editeur = dialog;
         EXPECT_TRUE(viewNamed(editeur, "Text1")->isEnabled());
-        EXPECT_EQ(viewNamed(editeur, "Text1")->statementText(), "\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M, DUPONT</STMTTRN>\r\r\n");
+        EXPECT_EQ(viewNamed(editeur, "Text1")->statementText(),
+                  "\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M, DUPONT</STMTTRN>\r\r\n");
         EXPECT_EQ(readBytes(typed), "<STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n")
             << "nothing is written while the viewer is open";
         buttonNamed(editeur, "Command1")->click();

@@ -8,15 +8,15 @@
 #include <QTabWidget>
 #include <regex>
 
-#include "ui/StatementView.h"
 #include "app/MainWindow.h"
 #include "print/PdfTools.h"
 #include "print/PrintCommand.h"
 #include "print/QtPrinterDevice.h"
 #include "print/RecordingPrinterDevice.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "support/Controls.h"
+#include "ui/StatementView.h"
 
 using namespace relvo::test;
 
@@ -34,8 +34,10 @@ class PrintCommandTest : public ::testing::Test {
 protected:
     // What the Open command leaves on a tab: its source path and its source view.
     void opened(int tab, const QString& path, const std::string& body) {
-        QLineEdit* const pathBoxes[] = {boxNamed(window, "Text4"), boxNamed(window, "ChemSourceOFX"), boxNamed(window, "Text5")};
-        StatementView* const views[] = {viewNamed(window, "Text2"), viewNamed(window, "TextOFX"), viewNamed(window, "Text6")};
+        QLineEdit* const pathBoxes[] = {boxNamed(window, "Text4"), boxNamed(window, "ChemSourceOFX"),
+                                        boxNamed(window, "Text5")};
+        StatementView* const views[] = {viewNamed(window, "Text2"), viewNamed(window, "TextOFX"),
+                                        viewNamed(window, "Text6")};
         pathBoxes[tab]->setText(path);
         views[tab]->showStatement(body);
     }

@@ -9,8 +9,8 @@
 
 #include "QifWindowFixture.h"
 #include "qif/QifConversionDialog.h"
-#include "ui/CommonDialog.h"
 #include "support/Controls.h"
+#include "ui/CommonDialog.h"
 
 namespace relvo::test {
 namespace {
@@ -30,8 +30,9 @@ void expectInitialOptions(const QDialog& dialog) {
 }
 
 QColor countBoxBackground(const QDialog& dialog) {
-    return boxNamed(dialog, "Text3")->palette().color(boxNamed(dialog, "Text3")->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                         QPalette::Base);
+    return boxNamed(dialog, "Text3")
+        ->palette()
+        .color(boxNamed(dialog, "Text3")->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
 }
 
 using ConvertDialog = QifWindowTest;
@@ -61,16 +62,20 @@ TEST_F(ConvertDialog, ShowsTheCountLeftByOpenAndTheInitialOptions) {
 
 TEST_F(ConvertDialog, ShowsWhateverTextTheClipboardHolds) {
     holdStatement("28/05/2007\tA\t1\r\n", QStringLiteral("texte copié ailleurs"));
-    convert([](QDialog& dialog) { EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("texte copié ailleurs")); });
+    convert(
+        [](QDialog& dialog) { EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("texte copié ailleurs")); });
 }
 
 TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
     holdStatement("28/05/2007\tA\t1\r\n", QStringLiteral("1"));
     convert([](QDialog& dialog) {
         const std::pair<QGroupBox*, const char16_t*> frames[] = {
-            {frameNamed(dialog, "Frame1"), u"Choix des Options :"}, {frameNamed(dialog, "Frame2"), u"Séparateur décimal de Windows"},
-            {frameNamed(dialog, "Frame3"), u"Commentaires"},        {frameNamed(dialog, "Frame4"), u"Transactions"},
-            {frameNamed(dialog, "Frame5"), u"Numéro de chèque"},    {frameNamed(dialog, "Frame6"), u"Conversion"},
+            {frameNamed(dialog, "Frame1"), u"Choix des Options :"},
+            {frameNamed(dialog, "Frame2"), u"Séparateur décimal de Windows"},
+            {frameNamed(dialog, "Frame3"), u"Commentaires"},
+            {frameNamed(dialog, "Frame4"), u"Transactions"},
+            {frameNamed(dialog, "Frame5"), u"Numéro de chèque"},
+            {frameNamed(dialog, "Frame6"), u"Conversion"},
             {frameNamed(dialog, "Frame7"), u"Lancement"},
         };
         for (const auto& [frame, caption] : frames) EXPECT_EQ(frame->title(), QString::fromUtf16(caption));
@@ -81,10 +86,12 @@ TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
             {optionNamed(dialog, "Option1"), labelNamed(dialog, "Label1"), u"dans le champ \" Notes \""},
             {optionNamed(dialog, "Option2"), labelNamed(dialog, "Label2"), u"dans le champ \" Nom \""},
             {checkBoxNamed(dialog, "Check1"), labelNamed(dialog, "Label3"), u"Inversion des montants"},
-            {checkBoxNamed(dialog, "Check2"), labelNamed(dialog, "Label7"), u"Récupérer le N° de chèque si celui-ci est disponible"},
+            {checkBoxNamed(dialog, "Check2"), labelNamed(dialog, "Label7"),
+             u"Récupérer le N° de chèque si celui-ci est disponible"},
             {optionNamed(dialog, "Option6"), labelNamed(dialog, "Label12"), u"Toutes"},
             {optionNamed(dialog, "Option5"), labelNamed(dialog, "Label13"), u"Nombre d'opérations"},
-            {checkBoxNamed(dialog, "Check3"), labelNamed(dialog, "Label8"), u"Lancement du logiciel de comptabilité à l'issue de la conversion."},
+            {checkBoxNamed(dialog, "Check3"), labelNamed(dialog, "Label8"),
+             u"Lancement du logiciel de comptabilité à l'issue de la conversion."},
         };
         for (const auto& [button, label, caption] : pairs) {
             SCOPED_TRACE(button->objectName().toStdString());
@@ -92,8 +99,10 @@ TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
             EXPECT_EQ(label->text(), QString::fromUtf16(caption));
             EXPECT_EQ(button->accessibleName(), label->text());
         }
-        EXPECT_EQ(labelNamed(dialog, "Label10")->text(), QStringLiteral("Nombre d'opérations présentes dans le relevé :"));
-        EXPECT_EQ(labelNamed(dialog, "Label11")->text(), QStringLiteral("Combien d'opérations voulez vous convertir ?"));
+        EXPECT_EQ(labelNamed(dialog, "Label10")->text(),
+                  QStringLiteral("Nombre d'opérations présentes dans le relevé :"));
+        EXPECT_EQ(labelNamed(dialog, "Label11")->text(),
+                  QStringLiteral("Combien d'opérations voulez vous convertir ?"));
         EXPECT_EQ(labelNamed(dialog, "Label4")->text(), QStringLiteral("Voir le chemin dans le menu Options"));
         // Clicking a label acts on its button.
         QTest::mouseClick(labelNamed(dialog, "Label5"), Qt::LeftButton);
@@ -136,12 +145,14 @@ TEST_F(ConvertDialog, EscapeDoesNothingAndEnterPressesOk) {
         [](QDialog& dialog) {
             optionNamed(dialog, "Option5")->click();
             boxNamed(dialog, "Text3")->setText(QStringLiteral("5"));
-            for (QWidget* focus : std::initializer_list<QWidget*>{&dialog, boxNamed(dialog, "Text3"), checkBoxNamed(dialog, "Check1")}) {
+            for (QWidget* focus :
+                 std::initializer_list<QWidget*>{&dialog, boxNamed(dialog, "Text3"), checkBoxNamed(dialog, "Check1")}) {
                 QTest::keyClick(focus, Qt::Key_Escape);
                 EXPECT_TRUE(dialog.isVisible());
             }
             // Each Enter presses Ok, which refuses the count and keeps the dialog open.
-            for (QWidget* focus : std::initializer_list<QWidget*>{boxNamed(dialog, "Text3"), checkBoxNamed(dialog, "Check1"), optionNamed(dialog, "Option4")}) {
+            for (QWidget* focus : std::initializer_list<QWidget*>{
+                     boxNamed(dialog, "Text3"), checkBoxNamed(dialog, "Check1"), optionNamed(dialog, "Option4")}) {
                 QTest::keyClick(focus, Qt::Key_Return);
                 EXPECT_TRUE(dialog.isVisible());
             }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/StatementView.h"
 #include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 
@@ -59,7 +59,8 @@ protected:
     QifWindowTest() {
         services_.observe = [this](const QString& prompt) {
             const auto* convert = window_.findChild<QDialog*>(QStringLiteral("Convert"));
-            return PromptMoment{prompt, convert != nullptr && convert->isVisible(), !viewNamed(window_, "Text1")->isEmptyStatement(),
+            return PromptMoment{prompt, convert != nullptr && convert->isVisible(),
+                                !viewNamed(window_, "Text1")->isEmptyStatement(),
                                 std::filesystem::exists(destination()), std::filesystem::exists(configFile())};
         };
     }

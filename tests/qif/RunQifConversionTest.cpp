@@ -186,7 +186,8 @@ TEST_F(RunQifConversion, SourceGoneSinceOpening) {
                 services_.expectMessage(QStringLiteral("Impossible d'ouvrir le fichier: ") + text(source()),
                                         QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
             });
-    EXPECT_FALSE(window_.findChild<QDialog*>(QStringLiteral("Convert")) != nullptr && window_.findChild<QDialog*>(QStringLiteral("Convert"))->isVisible());
+    EXPECT_FALSE(window_.findChild<QDialog*>(QStringLiteral("Convert")) != nullptr &&
+                 window_.findChild<QDialog*>(QStringLiteral("Convert"))->isVisible());
     EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
     EXPECT_FALSE(std::filesystem::exists(destination()));
     EXPECT_FALSE(std::filesystem::exists(configFile()));

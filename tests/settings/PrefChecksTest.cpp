@@ -1,10 +1,10 @@
 // The checks and the saving of the Ok button.
 #include <QPushButton>
 
-#include "ui/QtText.h"
 #include "settings/FileSizeLimit.h"
 #include "settings/PrefTestFixture.h"
 #include "support/Controls.h"
+#include "ui/QtText.h"
 
 namespace relvo::test {
 namespace {

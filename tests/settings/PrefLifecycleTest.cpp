@@ -63,9 +63,9 @@ TEST_F(PrefTest, ValuesFromTheFileAreCutToTheBoxes) {
     writeConfig({longPath, {"123456", "1234567", "1234567A1234", "123"}});
 
     showFromMenu([&](QDialog& pref) {
-        EXPECT_EQ(boxTexts(pref), (std::vector<QString>{QString::fromStdString(longPath), QStringLiteral("12345"),
-                                                        QStringLiteral("12345"), QStringLiteral("1234567A123"),
-                                                        QStringLiteral("12")}));
+        EXPECT_EQ(boxTexts(pref),
+                  (std::vector<QString>{QString::fromStdString(longPath), QStringLiteral("12345"),
+                                        QStringLiteral("12345"), QStringLiteral("1234567A123"), QStringLiteral("12")}));
         buttonNamed(pref, "Ok")->click();
     });
     EXPECT_EQ(configBytes(), settingsFileText({longPath, {"12345", "12345", "1234567A123", "12"}}));
@@ -77,8 +77,10 @@ TEST_F(PrefTest, LeavingWithoutOkSavesNothingAndUnloads) {
         std::function<void(QDialog&)> leave;
     };
     const Case cases[] = {
-        {"Enter while typing in a box", [](QDialog& pref) { QTest::keyClick(boxNamed(pref, "Text12"), Qt::Key_Return); }},
-        {"Enter while Ok has the focus", [](QDialog& pref) { QTest::keyClick(buttonNamed(pref, "Ok"), Qt::Key_Return); }},
+        {"Enter while typing in a box",
+         [](QDialog& pref) { QTest::keyClick(boxNamed(pref, "Text12"), Qt::Key_Return); }},
+        {"Enter while Ok has the focus",
+         [](QDialog& pref) { QTest::keyClick(buttonNamed(pref, "Ok"), Qt::Key_Return); }},
         {"Annuler", [](QDialog& pref) { buttonNamed(pref, "Annuler")->click(); }},
         {"the close box", [](QDialog& pref) { pref.close(); }},
     };

@@ -11,9 +11,9 @@
 #include "app/MainWindow.h"
 #include "settings/PreferencesDialog.h"
 #include "settings/Settings.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "support/Controls.h"
 
 namespace relvo::test {
 
@@ -44,7 +44,8 @@ protected:
     }
 
     static std::vector<QString> boxTexts(const QDialog& pref) {
-        return {boxNamed(pref, "Text1")->text(), boxNamed(pref, "Text10")->text(), boxNamed(pref, "Text11")->text(), boxNamed(pref, "Text12")->text(), boxNamed(pref, "Text13")->text()};
+        return {boxNamed(pref, "Text1")->text(), boxNamed(pref, "Text10")->text(), boxNamed(pref, "Text11")->text(),
+                boxNamed(pref, "Text12")->text(), boxNamed(pref, "Text13")->text()};
     }
 
     TempFolder folder_;

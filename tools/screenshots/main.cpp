@@ -16,11 +16,11 @@
 #include <functional>
 #include <map>
 
-#include "ui/QtText.h"
-#include "ui/Services.h"
 #include "app/MainWindow.h"
 #include "print/PrinterDevice.h"
 #include "text/FileIo.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
 
 namespace {
 
