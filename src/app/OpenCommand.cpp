@@ -7,9 +7,10 @@
 #include "text/SourceText.h"
 #include "tsv/TsvStatement.h"
 #include "ui/QtText.h"
+#include "ui/FormMessages.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "text/FileIo.h"
 
 namespace relvo {
@@ -20,29 +21,30 @@ const QString kOfxFilter = QStringLiteral("Tous les fichiers bancaires OFX (*.of
 
 QString toQString(const std::string& path) { return QString::fromStdString(path); }
 
-void showTsvStatement(frmMain& window, int tab, const QString& chosen, const SourceText& source) {
+void showTsvStatement(MainWindow& window, int tab, const QString& chosen, const SourceText& source) {
     const std::string destinationBase = chosen.toStdString();
     if (tab == 0) {
         // The count goes to the QIF dialog through the clipboard.
         window.services().setClipboardText(QString::number(countStatementOperations(source.lines())));
-        window.Text2->showStatement(source.text);
-        window.Text4->setText(chosen);
-        window.Text3->setText(toQString(defaultDestinationPath(destinationBase, "qif")));
+        window.qifTab().sourceView->showStatement(source.text);
+        window.qifTab().sourcePathBox->setText(chosen);
+        window.qifTab().destinationPathBox->setText(toQString(defaultDestinationPath(destinationBase, "qif")));
     } else {
-        window.Text6->showStatement(source.text);
-        window.Text5->setText(chosen);
-        window.Text8->setText(toQString(defaultDestinationPath(destinationBase, "ofx")));
+        window.ofxConversionTab().sourceView->showStatement(source.text);
+        window.ofxConversionTab().sourcePathBox->setText(chosen);
+        window.ofxConversionTab().destinationPathBox->setText(
+            toQString(defaultDestinationPath(destinationBase, "ofx")));
     }
 }
 
 }  // namespace
 
-void runOpenCommand(frmMain& window) {
-    const auto chosen = window.CommonDialog1->showOpen(window.currentTab() == 1 ? kOfxFilter : kTsvFilter, QString());
+void runOpenCommand(MainWindow& window) {
+    const auto chosen = window.commonDialog().showOpen(window.currentTab() == 1 ? kOfxFilter : kTsvFilter, QString());
     if (chosen) openChosenFile(window, *chosen);
 }
 
-void openChosenFile(frmMain& window, const QString& chosenPath) {
+void openChosenFile(MainWindow& window, const QString& chosenPath) {
     const int tab = window.currentTab();
     const std::filesystem::path path = toFileSystemPath(chosenPath);
 
@@ -50,22 +52,22 @@ void openChosenFile(frmMain& window, const QString& chosenPath) {
     if (!size || *size > kLargestOpenedFile) {
         window.services().showMessage(&window,
                                       QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 65 Ko)"),
-                                      QStringLiteral("Erreur !"), MessageIcon::error);
+                                      kErrorTitle, MessageIcon::error);
         return;
     }
-    if (tab == 0) window.Text1->clearStatement();
-    if (tab == 2) window.Text9->clearStatement();
+    if (tab == 0) window.qifTab().resultView->clearStatement();
+    if (tab == 2) window.ofxConversionTab().resultView->clearStatement();
 
     const auto source = readSourceText(path);
     if (!source) {
-        window.services().showMessage(&window, QStringLiteral("Impossible d'ouvrir le fichier: ") + chosenPath,
-                                      QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
+        window.services().showMessage(&window, kCannotOpenFileText + chosenPath, kCannotOpenFileTitle,
+                                      MessageIcon::information);
         return;
     }
     if (tab == 1) {
-        window.TextOFX->showStatement(layoutOfxForDisplay(source->text, source->text));
-        window.ChemSourceOFX->setText(chosenPath);
-        window.Text7->setText(QString::number(countOfxTransactions(source->text)));
+        window.ofxModificationTab().sourceView->showStatement(layoutOfxForDisplay(source->text, source->text));
+        window.ofxModificationTab().sourcePathBox->setText(chosenPath);
+        window.ofxModificationTab().operationCountBox->setText(QString::number(countOfxTransactions(source->text)));
     } else {
         showTsvStatement(window, tab, chosenPath, *source);
     }

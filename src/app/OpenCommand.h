@@ -4,13 +4,13 @@ class QString;
 
 namespace relvo {
 
-class frmMain;
+class MainWindow;
 
 // Opens a source statement for the current tab: dialog, size limit, reading, the tab's boxes.
-void runOpenCommand(frmMain& window);
+void runOpenCommand(MainWindow& window);
 
 // What the Open command does once a file is chosen: a dialog's answer or a file dropped on the window.
-void openChosenFile(frmMain& window, const QString& chosenPath);
+void openChosenFile(MainWindow& window, const QString& chosenPath);
 
 // Largest file the Open command accepts, in bytes.
 inline constexpr unsigned long long kLargestOpenedFile = 65000;

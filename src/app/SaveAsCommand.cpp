@@ -5,9 +5,10 @@
 
 #include "ui/CommonDialog.h"
 #include "ui/QtText.h"
+#include "ui/FormMessages.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "text/FileIo.h"
 
 namespace relvo {
@@ -26,14 +27,22 @@ struct SaveAsBoxes {
     const QLineEdit* source;
 };
 
-SaveAsBoxes saveAsBoxesOf(const frmMain& window, int tab) {
+SaveAsBoxes saveAsBoxesOf(const MainWindow& window, int tab) {
     switch (tab) {
-        case 1:
-            return {window.TextOFX, window.ChemSourceOFX, kOfxFilter, nullptr, window.ChemSourceOFX};
-        case 2:
-            return {window.Text6, window.Text8, kOfxFilter, window.Text8, window.Text5};
-        default:
-            return {window.Text2, window.Text3, kQifFilter, window.Text3, window.Text4};
+        case MainWindow::kOfxModificationTab: {
+            const OfxModificationTabControls& controls = window.ofxModificationTab();
+            return {controls.sourceView, controls.sourcePathBox, kOfxFilter, nullptr, controls.sourcePathBox};
+        }
+        case MainWindow::kOfxConversionTab: {
+            const ConversionTabControls& controls = window.ofxConversionTab();
+            return {controls.sourceView, controls.destinationPathBox, kOfxFilter, controls.destinationPathBox,
+                    controls.sourcePathBox};
+        }
+        default: {
+            const ConversionTabControls& controls = window.qifTab();
+            return {controls.sourceView, controls.destinationPathBox, kQifFilter, controls.destinationPathBox,
+                    controls.sourcePathBox};
+        }
     }
 }
 
@@ -53,22 +62,22 @@ bool isSameFile(const QString& first, const QString& second) {
 
 }  // namespace
 
-void runSaveAsCommand(frmMain& window) {
+void runSaveAsCommand(MainWindow& window) {
     Services& services = window.services();
     const SaveAsBoxes boxes = saveAsBoxesOf(window, window.currentTab());
     if (boxes.guard->isEmptyStatement()) {
         services.showMessage(&window, QStringLiteral("Vous devez ouvrir un fichier avant de l'enregistrer"),
-                             QStringLiteral("Erreur !"), MessageIcon::warning);
+                             kErrorTitle, MessageIcon::warning);
         return;
     }
-    const auto chosen = window.CommonDialog1->showSave(boxes.filter, boxes.initialName->text());
+    const auto chosen = window.commonDialog().showSave(boxes.filter, boxes.initialName->text());
     if (!chosen) return;
 
     if (boxes.destination) {
         // Emptying the chosen file would destroy the statement the conversion reads again.
         if (isSameFile(*chosen, boxes.source->text())) {
             services.showMessage(&window, QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
-                                 QStringLiteral("Erreur !"), MessageIcon::warning);
+                                 kErrorTitle, MessageIcon::warning);
             return;
         }
         // A file that cannot be created is not reported; the path is recorded all the same.

@@ -2,9 +2,9 @@
 
 namespace relvo {
 
-class frmMain;
+class MainWindow;
 
 // Save As on the current tab: chooses the destination name of the tab's result.
-void runSaveAsCommand(frmMain& window);
+void runSaveAsCommand(MainWindow& window);
 
 }  // namespace relvo

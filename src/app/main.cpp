@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/MainWindow.h"
+#include "settings/ConfigurationFolder.h"
 #include "ui/QtServices.h"
 #include "ui/QtText.h"
-#include "app/frmMain.h"
-#include "settings/ConfigurationFolder.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QStringLiteral("Relvo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.72"));
+    QApplication::setApplicationVersion(QStringLiteral(RELVO_VERSION));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
     // The standard buttons of message boxes and dialogs in French ("Oui", "Non", "Annuler").
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
 
     relvo::QtServices services;
     const auto programFolder = relvo::toFileSystemPath(QApplication::applicationDirPath());
-    relvo::frmMain window(services, relvo::configurationFolder(programFolder));
+    relvo::MainWindow window(services, relvo::configurationFolder(programFolder));
     window.show();
     return QApplication::exec();
 }

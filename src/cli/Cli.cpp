@@ -52,7 +52,7 @@ int runCli(const std::vector<std::string>& arguments, CliContext& context) {
         return kDone;
     }
     if (command == "--version") {
-        context.out << "relvo-convert 1.72\n";
+        context.out << "relvo-convert " RELVO_VERSION "\n";
         return kDone;
     }
     if (command == "qif") return runQifCommand(rest, context);

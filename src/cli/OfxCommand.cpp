@@ -88,7 +88,7 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
 // The identity as the window reads it from the preferences (each part cut to the length of its
 // box), then the parts given on the command line.
 BankIdentity identityFor(const OfxCommandLine& line, const fs::path& programFolder) {
-    const BankIdentity stored = loadSettings(programFolder).bankIdentity;
+    const BankIdentity stored = loadSettings(settingsFilePath(programFolder)).bankIdentity;
     return {line.bankCode.value_or(stored.bankCode.substr(0, 5)),
             line.branchCode.value_or(stored.branchCode.substr(0, 5)),
             line.accountNumber.value_or(stored.accountNumber.substr(0, 11)),

@@ -4,15 +4,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "tsv/TsvStatement.h"
+
 namespace relvo {
 namespace {
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
 
 int digitsValue(std::string_view digits) {
     int value = 0;

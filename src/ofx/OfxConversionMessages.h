@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "ofx/ConvertTsvToOfx.h"
+#include "text/MessageIcon.h"
 
 namespace relvo {
 
 // The French messages of the OFX conversion, shared by the dialog and the command line. Texts and
 // titles are UTF-8, line breaks as the user sees them (LF, CR LF).
 struct OfxConversionMessage {
-    enum class Icon { information, warning, error };
+    using Icon = MessageIcon;
     std::string text;
     std::string title;
     Icon icon = Icon::information;

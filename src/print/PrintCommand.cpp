@@ -6,9 +6,10 @@
 
 #include "ui/CommonDialog.h"
 #include "ui/QtText.h"
+#include "ui/FormMessages.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "print/PrintStatement.h"
 #include "print/PrinterDevice.h"
 
@@ -22,14 +23,20 @@ struct PrintSource {
     bool fileOpen;
 };
 
-PrintSource printSourceOf(const frmMain& window, int tab) {
+PrintSource printSourceOf(const MainWindow& window, int tab) {
     switch (tab) {
-        case 1:
-            return {window.ChemSourceOFX, window.TextOFX, !window.ChemSourceOFX->text().isEmpty()};
-        case 2:
-            return {window.Text5, window.Text6, !window.Text6->isEmptyStatement()};
-        default:
-            return {window.Text4, window.Text2, !window.Text4->text().isEmpty()};
+        case MainWindow::kOfxModificationTab: {
+            const OfxModificationTabControls& controls = window.ofxModificationTab();
+            return {controls.sourcePathBox, controls.sourceView, !controls.sourcePathBox->text().isEmpty()};
+        }
+        case MainWindow::kOfxConversionTab: {
+            const ConversionTabControls& controls = window.ofxConversionTab();
+            return {controls.sourcePathBox, controls.sourceView, !controls.sourceView->isEmptyStatement()};
+        }
+        default: {
+            const ConversionTabControls& controls = window.qifTab();
+            return {controls.sourcePathBox, controls.sourceView, !controls.sourcePathBox->text().isEmpty()};
+        }
     }
 }
 
@@ -81,20 +88,20 @@ std::string printTimeText(const QDateTime& moment, const QLocale& locale) {
     return toPrintableWindows1252(locale.toString(moment.time(), timeFormatWithoutZone(locale)));
 }
 
-void runPrintCommand(frmMain& window) {
+void runPrintCommand(MainWindow& window) {
     const int tab = window.currentTab();
-    if (tab == 1) useCourierFont(window.TextOFX);
-    if (tab == 2) useCourierFont(window.Text6);
+    if (tab == MainWindow::kOfxModificationTab) useCourierFont(window.ofxModificationTab().sourceView);
+    if (tab == MainWindow::kOfxConversionTab) useCourierFont(window.ofxConversionTab().sourceView);
 
     const PrintSource source = printSourceOf(window, tab);
     if (!source.fileOpen) {
         window.services().showMessage(&window, QStringLiteral("Vous devez ouvrir un fichier avant de l'imprimer"),
-                                      QStringLiteral("Erreur !"), MessageIcon::warning);
+                                      kErrorTitle, MessageIcon::warning);
         return;
     }
 
     window.repaint();
-    const std::unique_ptr<PrinterDevice> printer = window.CommonDialog1->showPrinter();
+    const std::unique_ptr<PrinterDevice> printer = window.commonDialog().showPrinter();
     if (!printer) {
         window.services().showMessage(&window, QStringLiteral("Vous avez annulé l'impression"),
                                       QStringLiteral("Annulation"), MessageIcon::information);

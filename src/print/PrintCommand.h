@@ -8,10 +8,10 @@ class QString;
 
 namespace relvo {
 
-class frmMain;
+class MainWindow;
 
 // Prints the current tab's source statement.
-void runPrintCommand(frmMain& window);
+void runPrintCommand(MainWindow& window);
 
 // The print date and time of the header, as Windows-1252 bytes: the locale's short date, and its
 // long time without the time zone (hours, minutes and seconds).

@@ -18,11 +18,6 @@ constexpr std::size_t kBranchCodeLine = 6;
 constexpr std::size_t kAccountNumberLine = 7;
 constexpr std::size_t kRibKeyLine = 8;
 
-void enterFolder(const std::filesystem::path& folder) {
-    std::error_code ignored;  // a folder that cannot be entered changes nothing; the file steps go on
-    std::filesystem::current_path(folder, ignored);
-}
-
 }  // namespace
 
 std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder) {
@@ -68,9 +63,8 @@ std::string settingsFileText(const Settings& settings) {
     });
 }
 
-Settings loadSettings(const std::filesystem::path& programFolder) {
-    enterFolder(programFolder);
-    const std::filesystem::path path = settingsFilePath(programFolder);
+Settings loadSettings(const std::filesystem::path& settingsFile) {
+    const std::filesystem::path& path = settingsFile;
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
     if (type == std::filesystem::file_type::not_found) {
@@ -84,9 +78,8 @@ Settings loadSettings(const std::filesystem::path& programFolder) {
     return parseSettings(*bytes);
 }
 
-bool saveSettings(const std::filesystem::path& programFolder, const Settings& settings) {
-    enterFolder(programFolder);
-    return replaceFileContent(settingsFilePath(programFolder), settingsFileText(settings));
+bool saveSettings(const std::filesystem::path& settingsFile, const Settings& settings) {
+    return replaceFileContent(settingsFile, settingsFileText(settings));
 }
 
 }  // namespace relvo

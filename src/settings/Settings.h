@@ -37,13 +37,12 @@ Settings parseSettings(std::string_view bytes);
 // The eleven CR LF lines that saveSettings writes.
 std::string settingsFileText(const Settings& settings);
 
-// Makes the program's folder the current folder, then reads its configuration file. A missing file
-// is created empty and gives empty values; so does a file that cannot be read (left as it is).
-Settings loadSettings(const std::filesystem::path& programFolder);
+// Reads the configuration file at `settingsFile` (see settingsFilePath). A missing file is created
+// empty and gives empty values; so does a file that cannot be read (left as it is).
+Settings loadSettings(const std::filesystem::path& settingsFile);
 
-// Makes the program's folder the current folder and replaces the configuration file with the
-// eleven lines, never leaving it half written. False when it could not be written; the old file
-// then stays as it was.
-bool saveSettings(const std::filesystem::path& programFolder, const Settings& settings);
+// Replaces the configuration file at `settingsFile` with the eleven lines, never leaving it half
+// written. False when it could not be written; the old file then stays as it was.
+bool saveSettings(const std::filesystem::path& settingsFile, const Settings& settings);
 
 }  // namespace relvo

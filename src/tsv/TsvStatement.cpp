@@ -12,12 +12,6 @@ bool isDigit(char character) { return character >= '0' && character <= '9'; }
 
 int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
 
-int daysInMonth(int month, int year) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 // Fills an operation already in place in the statement, so that its strings are not moved again.
 void readOperation(std::string_view line, StatementOperation& operation) {
     if (line.empty()) return;
@@ -37,6 +31,12 @@ void readOperation(std::string_view line, StatementOperation& operation) {
 
 }  // namespace
 
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 bool isDateLine(std::string_view line) {
     if (line.size() < 10) return false;
     for (const std::size_t position : {0, 1, 3, 4, 6, 7, 8, 9}) {
@@ -46,7 +46,7 @@ bool isDateLine(std::string_view line) {
     const int day = twoDigits(line.substr(0, 2));
     const int month = twoDigits(line.substr(3, 2));
     const int year = twoDigits(line.substr(6, 2)) * 100 + twoDigits(line.substr(8, 2));
-    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(month, year);
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
 TsvStatement parseTsvStatement(std::string_view bytes) {

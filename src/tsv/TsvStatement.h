@@ -35,6 +35,9 @@ TsvStatement parseTsvStatement(std::string_view bytes);
 // Reads the file once and closes it; nothing when it cannot be opened. No size limit.
 std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path);
 
+// Days in the month (1 to 12) of the Gregorian year.
+int daysInMonth(int year, int month);
+
 // Number of lines from the first date line (isDateLine) to the last line, both included; 0 without one.
 int countStatementOperations(const std::vector<std::string_view>& lines);
 

@@ -5,14 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "text/MessageIcon.h"
+
 class QDialog;
 class QWidget;
 
 namespace relvo {
 
 class PrinterDevice;
-
-enum class MessageIcon { information, warning, error, question };
 
 // Every modal interaction and system service the forms use. The program uses QtServices; the
 // tests use a scripted double that answers each prompt and records it.

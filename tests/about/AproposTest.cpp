@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "about/Apropos.h"
-#include "app/frmMain.h"
+#include "about/AboutBox.h"
+#include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
+
+using namespace relvo::test;
 
 namespace relvo {
 namespace {
@@ -20,59 +23,65 @@ const QUrl kMailLink(QStringLiteral("mailto:" RELVO_CONTACT_ADDRESS));
 class AproposTest : public ::testing::Test {
 protected:
     // Shows the box from its menu item; `act` runs while it is open.
-    void showAbout(std::function<void(Apropos&)> act) {
-        services.expectModal(QStringLiteral("Apropos"), [act](QDialog& dialog) { act(static_cast<Apropos&>(dialog)); });
-    }
+    void showAbout(std::function<void(QDialog&)> act) { services.expectModal(QStringLiteral("Apropos"), act); }
 
     test::ScriptedServices services;
     test::TempFolder folder;
-    frmMain window{services, folder.path()};
+    MainWindow window{services, folder.path()};
 };
 
 TEST_F(AproposTest, ShowsItsTextsVersionPictureAndOkCloses) {
     bool closedByOk = false;
-    showAbout([&](Apropos& box) {
+    showAbout([&](QDialog& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("A propos ?"));
         EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "fixed size";
         EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        EXPECT_EQ(box.Label1->text(),
+        EXPECT_EQ(labelNamed(box, "Label1")->text(),
                   QStringLiteral("Ce programme permet de convertir des relevés bancaires (TSV) au format QIF ou OFX. "
                                  "Il permet également de modifier des relevés OFX"));
-        EXPECT_TRUE(box.Label1->font().bold());
-        EXPECT_EQ(box.Label7->text(), QStringLiteral("Version : 1.72"));
-        EXPECT_EQ(box.Label4->text(), QStringLiteral("Mai 2007"));
-        EXPECT_EQ(box.Label3->text(), QStringLiteral("M'écrire :"));
-        EXPECT_EQ(box.Label2->text(), QStringLiteral("L'équipe Relvo"));
-        EXPECT_TRUE(box.Label2->font().underline() && box.Label2->font().italic() && box.Label2->font().bold());
-        EXPECT_FALSE(box.Label5->text().contains(QStringLiteral("Windows")));
-        EXPECT_FALSE(box.Label6->text().isEmpty());
-        EXPECT_EQ(box.Command1->text(), QStringLiteral("Ok"));
+        EXPECT_TRUE(labelNamed(box, "Label1")->font().bold());
+        EXPECT_EQ(labelNamed(box, "Label7")->text(), QStringLiteral("Version : 1.72"));
+        EXPECT_EQ(labelNamed(box, "Label4")->text(), QStringLiteral("Mai 2007"));
+        EXPECT_EQ(labelNamed(box, "Label3")->text(), QStringLiteral("M'écrire :"));
+        EXPECT_EQ(labelNamed(box, "Label2")->text(), QStringLiteral("L'équipe Relvo"));
+        const QFont linkFont = labelNamed(box, "Label2")->font();
+        EXPECT_TRUE(linkFont.underline() && linkFont.italic() && linkFont.bold());
+        EXPECT_FALSE(labelNamed(box, "Label5")->text().contains(QStringLiteral("Windows")));
+        EXPECT_FALSE(labelNamed(box, "Label6")->text().isEmpty());
+        EXPECT_EQ(buttonNamed(box, "Command1")->text(), QStringLiteral("Ok"));
 
-        const QImage picture = box.Image1->pixmap().toImage();
+        const QImage picture = labelNamed(box, "Image1")->pixmap().toImage();
         ASSERT_EQ(picture.size(), QSize(113, 113));
         EXPECT_NE(qAlpha(picture.pixel(56, 56)), 0) << "the picture is drawn";
-        EXPECT_TRUE(box.Picture1->isAncestorOf(box.Image1));
+        EXPECT_TRUE(test::control<QFrame>(box, "Picture1")->isAncestorOf(labelNamed(box, "Image1")));
 
-        box.Command1->click();
+        buttonNamed(box, "Command1")->click();
         closedByOk = !box.isVisible() && box.result() == QDialog::Accepted;
     });
-    window.mnu_propos->trigger();
+    actionNamed(window, "mnu_propos")->trigger();
     EXPECT_TRUE(closedByOk);
 }
 
 TEST_F(AproposTest, EachClickOnTheNameHandsTheMailLinkOverAndTheBoxStaysOpen) {
-    showAbout([&](Apropos& box) {
+    showAbout([&](QDialog& box) {
         for (int click = 1; click <= 2; ++click) {
             SCOPED_TRACE(click);
             services.expectMailLink(kMailLink);
-            QTest::mouseClick(box.Label2, Qt::LeftButton);
+            QTest::mouseClick(labelNamed(box, "Label2"), Qt::LeftButton);
             services.verifyAllUsed();
             EXPECT_TRUE(box.isVisible());
         }
         // Another mouse button hands nothing over (an unexpected link would fail the script).
-        QTest::mouseClick(box.Label2, Qt::RightButton);
+        QTest::mouseClick(labelNamed(box, "Label2"), Qt::RightButton);
     });
-    window.mnu_propos->trigger();
+    actionNamed(window, "mnu_propos")->trigger();
+}
+
+// The box built alone, without the main window; its version comes from the project's.
+TEST(AboutBoxTest, BuiltAloneShowsTheProjectVersion) {
+    test::ScriptedServices services;
+    const AboutBox box(services);
+    EXPECT_EQ(labelNamed(box, "Label7")->text(), QStringLiteral("Version : 1.72"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "MainWindowFixture.h"
+#include "support/Controls.h"
 #include "ui/StatementView.h"
 
 namespace relvo::test {
@@ -34,32 +35,34 @@ TEST_F(MainWindowTest, AFileDroppedOnAnyPartOfATabOpensThereAsTheOpenCommandWoul
         const char* name;
         QWidget* widget;
     };
-    const Target targets[] = {
-        {"the window", &window}, {"the source view", window.Text2}, {"the destination box", window.Text3}};
+    const Target targets[] = {{"the window", &window},
+                              {"the source view", viewNamed(window, "Text2")},
+                              {"the destination box", boxNamed(window, "Text3")}};
     for (const auto& target : targets) {
         SCOPED_TRACE(target.name);
-        window.Text3->setText(QStringLiteral("typed.qif"));
+        boxNamed(window, "Text3")->setText(QStringLiteral("typed.qif"));
         EXPECT_TRUE(dropOn(target.widget, {fileUrl(statement)}));
-        EXPECT_EQ(window.Text4->text(), pathOf(statement));
-        EXPECT_EQ(window.Text3->text(), pathOf(folder.path() / "releve.qif")) << "not the dropped URL as text";
+        EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(statement));
+        EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.qif"))
+            << "not the dropped URL as text";
         EXPECT_EQ(services.clipboard, QStringLiteral("12"));
-        EXPECT_TRUE(window.Text2->isEnabled());
+        EXPECT_TRUE(viewNamed(window, "Text2")->isEnabled());
     }
 }
 
 TEST_F(MainWindowTest, ADroppedFileOpensOnTheCurrentTabWithItsChecks) {
     const auto ofx = folder.write("releve.ofx", "<OFX><STMTTRN><STMTTRN></OFX>");
-    window.SSTab1->setCurrentIndex(1);
-    EXPECT_TRUE(dropOn(window.TextOFX, {fileUrl(ofx)}));
-    EXPECT_EQ(window.ChemSourceOFX->text(), pathOf(ofx));
-    EXPECT_EQ(window.Text7->text(), QStringLiteral("2"));
+    tabsOf(window)->setCurrentIndex(1);
+    EXPECT_TRUE(dropOn(viewNamed(window, "TextOFX"), {fileUrl(ofx)}));
+    EXPECT_EQ(boxNamed(window, "ChemSourceOFX")->text(), pathOf(ofx));
+    EXPECT_EQ(boxNamed(window, "Text7")->text(), QStringLiteral("2"));
 
     // The size limit applies as after the Open dialog.
-    window.SSTab1->setCurrentIndex(2);
+    tabsOf(window)->setCurrentIndex(2);
     const auto big = folder.write("gros.tsv", std::string(65001, 'x'));
     const auto before = stateOfWindow();
     services.expectMessage(kTooBig, QStringLiteral("Erreur !"), MessageIcon::error);
-    EXPECT_TRUE(dropOn(window.Text6, {fileUrl(big)}));
+    EXPECT_TRUE(dropOn(viewNamed(window, "Text6"), {fileUrl(big)}));
     EXPECT_EQ(stateOfWindow(), before);
 }
 

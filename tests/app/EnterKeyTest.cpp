@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "support/Controls.h"
 #include "ui/StatementView.h"
 
 namespace relvo::test {
@@ -34,14 +35,16 @@ struct OpenCase {
 
 TEST_F(EnterKeyTest, EnterInABoxOrOnAnOptionRunsTheOpenCommandOfTheTab) {
     const OpenCase cases[] = {
-        {"destination box of tab 0", 0, window.Text3},    {"path box of tab 1", 1, window.ChemSourceOFX},
-        {"selected option of tab 1", 1, window.NotesOFX}, {"other option of tab 1", 1, window.VirguleOFX},
-        {"destination box of tab 2", 2, window.Text8},
+        {"destination box of tab 0", 0, boxNamed(window, "Text3")},
+        {"path box of tab 1", 1, boxNamed(window, "ChemSourceOFX")},
+        {"selected option of tab 1", 1, optionNamed(window, "NotesOFX")},
+        {"other option of tab 1", 1, optionNamed(window, "VirguleOFX")},
+        {"destination box of tab 2", 2, boxNamed(window, "Text8")},
     };
     for (const auto& testCase : cases) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             SCOPED_TRACE(std::string(testCase.name) + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
-            window.SSTab1->setCurrentIndex(testCase.tab);
+            tabsOf(window)->setCurrentIndex(testCase.tab);
             const auto before = stateOfWindow();
             services.expectOpenDialog(testCase.tab == 1 ? kOfxFilter : kTsvFilter, QString(), std::nullopt);
             pressOn(testCase.control, key);
@@ -53,33 +56,33 @@ TEST_F(EnterKeyTest, EnterInABoxOrOnAnOptionRunsTheOpenCommandOfTheTab) {
 
 TEST_F(EnterKeyTest, EnterOnAnotherButtonPressesThatButton) {
     services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, false);
-    pressOn(window.Quitter, Qt::Key_Return);
+    pressOn(buttonNamed(window, "Quitter"), Qt::Key_Return);
     services.verifyAllUsed();
 
-    window.SSTab1->setCurrentIndex(1);
+    tabsOf(window)->setCurrentIndex(1);
     services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, false);
-    pressOn(window.QuitterOFX, Qt::Key_Enter);
+    pressOn(buttonNamed(window, "QuitterOFX"), Qt::Key_Enter);
     services.verifyAllUsed();
 
-    window.SSTab1->setCurrentIndex(2);
+    tabsOf(window)->setCurrentIndex(2);
     services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
-    pressOn(window.Convertir1, Qt::Key_Return);
+    pressOn(buttonNamed(window, "Convertir1"), Qt::Key_Return);
     services.verifyAllUsed();
 
     services.expectOpenDialog(kTsvFilter, QString(), std::nullopt);
-    pressOn(window.Ouvrir1, Qt::Key_Return);
+    pressOn(buttonNamed(window, "Ouvrir1"), Qt::Key_Return);
 }
 
 TEST_F(EnterKeyTest, EnterInAMultiLineViewDoesNothing) {
     openOnTab(0, folder.write("releve.tsv", tsvStatement(3)));
     openOnTab(1, folder.write("releve.ofx", "<OFX><STMTTRN></OFX>"));
-    window.SSTab1->setCurrentIndex(0);
+    tabsOf(window)->setCurrentIndex(0);
     const auto before = stateOfWindow();
     // Any prompt here would be unscripted and fail the test.
-    pressOn(window.Text2, Qt::Key_Return);
-    window.SSTab1->setCurrentIndex(1);
-    pressOn(window.TextOFX, Qt::Key_Enter);
-    window.SSTab1->setCurrentIndex(0);
+    pressOn(viewNamed(window, "Text2"), Qt::Key_Return);
+    tabsOf(window)->setCurrentIndex(1);
+    pressOn(viewNamed(window, "TextOFX"), Qt::Key_Enter);
+    tabsOf(window)->setCurrentIndex(0);
     EXPECT_EQ(stateOfWindow(), before);
 }
 

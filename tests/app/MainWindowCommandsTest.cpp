@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,22 +7,23 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
-#include "ui/StatementView.h"
 #include "settings/Settings.h"
+#include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
 
 struct GuardCase {
     const char* name;
-    QAction* frmMain::*command;
+    const char* command;
     int tab;
 };
 
 const GuardCase kGuards[] = {
-    {"mnu_Convert", &frmMain::mnu_Convert, 0},
-    {"mnu_OFX", &frmMain::mnu_OFX, 1},
-    {"mnu_ConvertOFX", &frmMain::mnu_ConvertOFX, 2},
+    {"mnu_Convert", "mnu_Convert", 0},
+    {"mnu_OFX", "mnu_OFX", 1},
+    {"mnu_ConvertOFX", "mnu_ConvertOFX", 2},
 };
 
 TEST_F(MainWindowTest, EditionCommandsRefuseToRunOnAnotherTab) {
@@ -33,10 +35,10 @@ TEST_F(MainWindowTest, EditionCommandsRefuseToRunOnAnotherTab) {
         for (int tab = 0; tab < 3; ++tab) {
             if (tab == guard.tab) continue;
             SCOPED_TRACE(std::string(guard.name) + " on tab " + std::to_string(tab));
-            window.SSTab1->setCurrentIndex(tab);
+            tabsOf(window)->setCurrentIndex(tab);
             const auto before = stateOfWindow();
             services.expectMessage(kWrongTab, QStringLiteral("Onglet en cours"), MessageIcon::information);
-            (window.*guard.command)->trigger();
+            actionNamed(window, guard.command)->trigger();
             services.verifyAllUsed();
             EXPECT_EQ(stateOfWindow(), before);
         }
@@ -46,10 +48,10 @@ TEST_F(MainWindowTest, EditionCommandsRefuseToRunOnAnotherTab) {
 TEST_F(MainWindowTest, EditionCommandsRefuseToRunWithoutASource) {
     for (const auto& guard : kGuards) {
         SCOPED_TRACE(guard.name);
-        window.SSTab1->setCurrentIndex(guard.tab);
+        tabsOf(window)->setCurrentIndex(guard.tab);
         const auto before = stateOfWindow();
         services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
-        (window.*guard.command)->trigger();
+        actionNamed(window, guard.command)->trigger();
         services.verifyAllUsed();
         EXPECT_EQ(stateOfWindow(), before);
     }
@@ -57,41 +59,42 @@ TEST_F(MainWindowTest, EditionCommandsRefuseToRunWithoutASource) {
 
 TEST_F(MainWindowTest, QifConversionTakesAnOpenedEmptyFileForNoSource) {
     openOnTab(0, folder.write("vide.tsv", ""));
-    ASSERT_FALSE(window.Text4->text().isEmpty());
+    ASSERT_FALSE(boxNamed(window, "Text4")->text().isEmpty());
     services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
-    window.mnu_Convert->trigger();
+    actionNamed(window, "mnu_Convert")->trigger();
 }
 
 TEST_F(MainWindowTest, OfxConversionTakesAnOpenedEmptyFileForASource) {
     // A bank identity in the configuration, so that the dialog opens without a message of its own.
-    ASSERT_TRUE(saveSettings(folder.path(), Settings{"", BankIdentity{"12345", "11111", "1234567A123", "11"}}));
+    ASSERT_TRUE(saveSettings(settingsFilePath(folder.path()),
+                             Settings{"", BankIdentity{"12345", "11111", "1234567A123", "11"}}));
     openOnTab(2, folder.write("vide.tsv", ""));
     services.expectModal(QStringLiteral("ConvertOFX"));
-    window.mnu_ConvertOFX->trigger();
+    actionNamed(window, "mnu_ConvertOFX")->trigger();
 }
 
 TEST_F(MainWindowTest, OfxModificationTestsThePathNotTheView) {
-    window.SSTab1->setCurrentIndex(1);
-    window.TextOFX->showStatement("<OFX>");
+    tabsOf(window)->setCurrentIndex(1);
+    viewNamed(window, "TextOFX")->showStatement("<OFX>");
     services.expectMessage(kNoSource, QStringLiteral("Erreur !"), MessageIcon::warning);
-    window.mnu_OFX->trigger();
+    actionNamed(window, "mnu_OFX")->trigger();
 }
 
 TEST_F(MainWindowTest, QuitAnsweredNoKeepsEverything) {
     openOnTab(0, folder.write("releve.tsv", tsvStatement(2)));
     openOnTab(1, folder.write("releve.ofx", "<OFX><STMTTRN></OFX>"));
     openOnTab(2, folder.write("autre.tsv", tsvStatement(1)));
-    window.NomOFX->setChecked(true);
-    window.Text3->setText(QStringLiteral("/tmp/choisi.qif"));
-    window.SSTab1->setCurrentIndex(1);
+    optionNamed(window, "NomOFX")->setChecked(true);
+    boxNamed(window, "Text3")->setText(QStringLiteral("/tmp/choisi.qif"));
+    tabsOf(window)->setCurrentIndex(1);
     window.show();
     const auto before = stateOfWindow();
     const QString clipboard = services.clipboard;
 
     services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, false);
-    window.mnu_quit->trigger();
+    actionNamed(window, "mnu_quit")->trigger();
     services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, false);
-    window.QuitterOFX->click();
+    buttonNamed(window, "QuitterOFX")->click();
 
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(stateOfWindow(), before);
@@ -100,11 +103,11 @@ TEST_F(MainWindowTest, QuitAnsweredNoKeepsEverything) {
 
 TEST_F(MainWindowTest, QuitAnsweredYesClosesEveryWindow) {
     window.show();
-    window.loadedPref = new QDialog(&window);
     services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, true);
-    window.mnu_quit->trigger();
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.loadedPref.isNull()) << "the hidden preferences form must be discarded";
+    actionNamed(window, "mnu_quit")->trigger();
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(shown->isVisible()) << shown->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, CloseBoxEndsWithoutAsking) {

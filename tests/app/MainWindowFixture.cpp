@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "support/Controls.h"
 #include "ui/StatementView.h"
 
 namespace relvo::test {
@@ -24,34 +25,34 @@ std::string describe(const char* name, const QRadioButton* option) {
 }  // namespace
 
 void MainWindowTest::openOnTab(int tab, const std::filesystem::path& file, std::optional<ShownMessage> refusal) {
-    window.SSTab1->setCurrentIndex(tab);
+    tabsOf(window)->setCurrentIndex(tab);
     services.expectOpenDialog(tab == 1 ? kOfxFilter : kTsvFilter, QString(), pathOf(file));
     if (refusal) services.expectMessage(refusal->text, refusal->title, refusal->icon);
-    window.mnu_ouvrir->trigger();
+    actionNamed(window, "mnu_ouvrir")->trigger();
     services.verifyAllUsed();
 }
 
 std::vector<std::string> MainWindowTest::stateOfTab(int tab) const {
     switch (tab) {
         case 0:
-            return {describe("Text4", window.Text4), describe("Text2", window.Text2), describe("Text3", window.Text3),
-                    describe("Text1", window.Text1)};
+            return {describe("Text4", boxNamed(window, "Text4")), describe("Text2", viewNamed(window, "Text2")),
+                    describe("Text3", boxNamed(window, "Text3")), describe("Text1", viewNamed(window, "Text1"))};
         case 1:
-            return {describe("ChemSourceOFX", window.ChemSourceOFX),
-                    describe("Text7", window.Text7),
-                    describe("TextOFX", window.TextOFX),
-                    describe("NotesOFX", window.NotesOFX),
-                    describe("NomOFX", window.NomOFX),
-                    describe("PointOFX", window.PointOFX),
-                    describe("VirguleOFX", window.VirguleOFX)};
+            return {describe("ChemSourceOFX", boxNamed(window, "ChemSourceOFX")),
+                    describe("Text7", boxNamed(window, "Text7")),
+                    describe("TextOFX", viewNamed(window, "TextOFX")),
+                    describe("NotesOFX", optionNamed(window, "NotesOFX")),
+                    describe("NomOFX", optionNamed(window, "NomOFX")),
+                    describe("PointOFX", optionNamed(window, "PointOFX")),
+                    describe("VirguleOFX", optionNamed(window, "VirguleOFX"))};
         default:
-            return {describe("Text5", window.Text5), describe("Text6", window.Text6), describe("Text8", window.Text8),
-                    describe("Text9", window.Text9)};
+            return {describe("Text5", boxNamed(window, "Text5")), describe("Text6", viewNamed(window, "Text6")),
+                    describe("Text8", boxNamed(window, "Text8")), describe("Text9", viewNamed(window, "Text9"))};
     }
 }
 
 std::vector<std::string> MainWindowTest::stateOfWindow() const {
-    std::vector<std::string> state = {"current tab " + std::to_string(window.SSTab1->currentIndex())};
+    std::vector<std::string> state = {"current tab " + std::to_string(tabsOf(window)->currentIndex())};
     for (int tab = 0; tab < 3; ++tab) {
         for (auto& box : stateOfTab(tab)) state.push_back(std::move(box));
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
 
@@ -28,7 +28,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     TempFolder folder;
     ScriptedServices services;
-    frmMain window{services, folder.path()};
+    MainWindow window{services, folder.path()};
 
     QString pathOf(const std::filesystem::path& path) const { return QString::fromStdString(path.string()); }
 

@@ -7,8 +7,9 @@
 #include "MainWindowFixture.h"
 #include "OfxSample.h"
 #include "ofx/OfxLayout.h"
-#include "ui/StatementView.h"
+#include "support/Controls.h"
 #include "text/Lines.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -16,18 +17,18 @@ namespace {
 const ShownMessage kTooBigMessage{kTooBig, QStringLiteral("Erreur !"), MessageIcon::error};
 
 TEST_F(MainWindowTest, OpeningOnTab0FillsItsBoxesAndPutsTheCountOnTheClipboard) {
-    window.Text1->showStatement("!Type:Bank\r\n");
-    window.Text3->setText(QStringLiteral("/tmp/tape.qif"));
+    viewNamed(window, "Text1")->showStatement("!Type:Bank\r\n");
+    boxNamed(window, "Text3")->setText(QStringLiteral("/tmp/tape.qif"));
     const auto otherTabs = std::make_pair(stateOfTab(1), stateOfTab(2));
     const auto file = folder.write("releve.mars.tsv", tsvStatement(12) + "Solde final\t1,00\r");
 
     openOnTab(0, file);
 
-    EXPECT_EQ(window.Text4->text(), pathOf(file));
-    EXPECT_EQ(window.Text2->statementText(), tsvStatement(12) + "Solde final\t1,00\r\n");
-    EXPECT_TRUE(window.Text2->isEnabled());
-    EXPECT_EQ(window.Text3->text(), pathOf(folder.path() / "releve.mars.qif"));
-    EXPECT_EQ(window.Text1->statementText(), "");
+    EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
+    EXPECT_EQ(viewNamed(window, "Text2")->statementText(), tsvStatement(12) + "Solde final\t1,00\r\n");
+    EXPECT_TRUE(viewNamed(window, "Text2")->isEnabled());
+    EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.mars.qif"));
+    EXPECT_EQ(viewNamed(window, "Text1")->statementText(), "");
     EXPECT_EQ(services.clipboard, QStringLiteral("13"));
     EXPECT_EQ(services.clipboardWrites, 1);
     EXPECT_EQ(std::make_pair(stateOfTab(1), stateOfTab(2)), otherTabs);
@@ -54,52 +55,52 @@ TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
         openOnTab(0, file);
         EXPECT_EQ(services.clipboard.toStdString(), testCase.clipboard);
         // The file is still shown and recorded, whatever its count.
-        EXPECT_EQ(window.Text4->text(), pathOf(file));
-        EXPECT_EQ(window.Text2->statementText(), joinWithCrLf(splitLines(testCase.bytes)));
-        EXPECT_EQ(window.Text3->text(), pathOf(folder.path() / "releve.qif"));
+        EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
+        EXPECT_EQ(viewNamed(window, "Text2")->statementText(), joinWithCrLf(splitLines(testCase.bytes)));
+        EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.qif"));
     }
 }
 
 TEST_F(MainWindowTest, OpeningOnTab2LeavesTheClipboardAlone) {
     services.clipboard = QStringLiteral("texte d'un autre programme");
-    window.Text9->showStatement("<OFX>");
+    viewNamed(window, "Text9")->showStatement("<OFX>");
     const auto otherTabs = std::make_pair(stateOfTab(0), stateOfTab(1));
     std::filesystem::create_directory(folder.path() / "dossier.mars");
     const auto file = folder.write("dossier.mars/releve", tsvStatement(4));
 
     openOnTab(2, file);
 
-    EXPECT_EQ(window.Text5->text(), pathOf(file));
-    EXPECT_EQ(window.Text6->statementText(), tsvStatement(4));
-    EXPECT_TRUE(window.Text6->isEnabled());
-    EXPECT_EQ(window.Text8->text(), pathOf(folder.path() / "dossier.mars" / "releve.ofx"))
+    EXPECT_EQ(boxNamed(window, "Text5")->text(), pathOf(file));
+    EXPECT_EQ(viewNamed(window, "Text6")->statementText(), tsvStatement(4));
+    EXPECT_TRUE(viewNamed(window, "Text6")->isEnabled());
+    EXPECT_EQ(boxNamed(window, "Text8")->text(), pathOf(folder.path() / "dossier.mars" / "releve.ofx"))
         << "without a dot in the name the extension is added, the folder's name untouched";
-    EXPECT_EQ(window.Text9->statementText(), "");
+    EXPECT_EQ(viewNamed(window, "Text9")->statementText(), "");
     EXPECT_EQ(services.clipboardWrites, 0);
     EXPECT_EQ(services.clipboard, QStringLiteral("texte d'un autre programme"));
     EXPECT_EQ(std::make_pair(stateOfTab(0), stateOfTab(1)), otherTabs);
 }
 
 TEST_F(MainWindowTest, OpeningOnTab1ShowsTheStatementLaidOutAndItsOperationCount) {
-    window.NomOFX->setChecked(true);
-    window.VirguleOFX->setChecked(true);
+    optionNamed(window, "NomOFX")->setChecked(true);
+    optionNamed(window, "VirguleOFX")->setChecked(true);
     const auto otherTabs = std::make_pair(stateOfTab(0), stateOfTab(2));
     const auto file = folder.write("releve.ofx", writtenOfxStatement());
 
     openOnTab(1, file);
 
-    EXPECT_EQ(window.ChemSourceOFX->text(), pathOf(file));
+    EXPECT_EQ(boxNamed(window, "ChemSourceOFX")->text(), pathOf(file));
     const std::string text = writtenOfxStatement() + "\r\n";
-    EXPECT_EQ(window.TextOFX->statementText(), layoutOfxForDisplay(text, text));
-    EXPECT_TRUE(window.TextOFX->isEnabled());
-    EXPECT_EQ(window.Text7->text(), QStringLiteral("2"));
-    EXPECT_TRUE(window.NomOFX->isChecked());
-    EXPECT_TRUE(window.VirguleOFX->isChecked());
+    EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(), layoutOfxForDisplay(text, text));
+    EXPECT_TRUE(viewNamed(window, "TextOFX")->isEnabled());
+    EXPECT_EQ(boxNamed(window, "Text7")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(optionNamed(window, "NomOFX")->isChecked());
+    EXPECT_TRUE(optionNamed(window, "VirguleOFX")->isChecked());
     EXPECT_EQ(services.clipboardWrites, 0);
     EXPECT_EQ(std::make_pair(stateOfTab(0), stateOfTab(2)), otherTabs);
 
     // On screen every CR LF and CR CR LF is one line break.
-    const QStringList shown = window.TextOFX->toPlainText().split(QLatin1Char('\n'));
+    const QStringList shown = viewNamed(window, "TextOFX")->toPlainText().split(QLatin1Char('\n'));
     const QStringList expected = {"OFXHEADER:100",
                                   "DATA:OFXSGML",
                                   "VERSION:102",
@@ -128,9 +129,9 @@ TEST_F(MainWindowTest, OpeningAnotherFileReplacesTheTabsSource) {
     openOnTab(1, folder.write("premier.ofx", "<STMTTRN><STMTTRN>"));
     const auto second = folder.write("second.ofx", "<OFX>");
     openOnTab(1, second);
-    EXPECT_EQ(window.ChemSourceOFX->text(), pathOf(second));
-    EXPECT_EQ(window.TextOFX->statementText(), "<OFX>\r\r\n");
-    EXPECT_EQ(window.Text7->text(), QStringLiteral("0"));
+    EXPECT_EQ(boxNamed(window, "ChemSourceOFX")->text(), pathOf(second));
+    EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(), "<OFX>\r\r\n");
+    EXPECT_EQ(boxNamed(window, "Text7")->text(), QStringLiteral("0"));
 }
 
 TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
@@ -138,10 +139,14 @@ TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
         SCOPED_TRACE("tab " + std::to_string(tab));
         const auto largest = folder.write("limite.tsv", std::string(65000, 'x'));
         openOnTab(tab, largest);
-        EXPECT_EQ((tab == 1 ? window.ChemSourceOFX : tab == 0 ? window.Text4 : window.Text5)->text(), pathOf(largest));
+        EXPECT_EQ((tab == 1   ? boxNamed(window, "ChemSourceOFX")
+                   : tab == 0 ? boxNamed(window, "Text4")
+                              : boxNamed(window, "Text5"))
+                      ->text(),
+                  pathOf(largest));
 
-        window.Text1->showStatement("QIF");
-        window.Text9->showStatement("OFX");
+        viewNamed(window, "Text1")->showStatement("QIF");
+        viewNamed(window, "Text9")->showStatement("OFX");
         const auto before = stateOfWindow();
         const auto clipboardWrites = services.clipboardWrites;
         openOnTab(tab, folder.write("trop-gros.tsv", std::string(65001, 'x')), kTooBigMessage);
@@ -151,7 +156,7 @@ TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
 }
 
 TEST_F(MainWindowTest, RefusesAFileWhoseSizeCannotBeRead) {
-    window.Text1->showStatement("QIF");
+    viewNamed(window, "Text1")->showStatement("QIF");
     const auto before = stateOfWindow();
     const std::filesystem::path unreadableSizes[] = {folder.path() / "absent.tsv", folder.path()};
     for (const auto& path : unreadableSizes) {
@@ -167,9 +172,9 @@ TEST_F(MainWindowTest, ReportsAFileThatCannotBeRead) {
     const std::filesystem::path unreadable = "/proc/self/clear_refs";
     for (int tab = 0; tab < 3; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
-        window.Text1->showStatement("QIF");
-        window.Text9->showStatement("OFX");
-        window.SSTab1->setCurrentIndex(tab);
+        viewNamed(window, "Text1")->showStatement("QIF");
+        viewNamed(window, "Text9")->showStatement("OFX");
+        tabsOf(window)->setCurrentIndex(tab);
         const auto before = stateOfWindow();
         openOnTab(tab, unreadable,
                   ShownMessage{QStringLiteral("Impossible d'ouvrir le fichier: /proc/self/clear_refs"),
@@ -186,14 +191,14 @@ TEST_F(MainWindowTest, ReportsAFileThatCannotBeRead) {
 }
 
 TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
-    window.Text1->showStatement("QIF");
-    window.Text9->showStatement("OFX");
+    viewNamed(window, "Text1")->showStatement("QIF");
+    viewNamed(window, "Text9")->showStatement("OFX");
     for (int tab = 0; tab < 3; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
-        window.SSTab1->setCurrentIndex(tab);
+        tabsOf(window)->setCurrentIndex(tab);
         const auto before = stateOfWindow();
         services.expectOpenDialog(tab == 1 ? kOfxFilter : kTsvFilter, QString(), std::nullopt);
-        window.mnu_ouvrir->trigger();
+        actionNamed(window, "mnu_ouvrir")->trigger();
         services.verifyAllUsed();
         EXPECT_EQ(stateOfWindow(), before);
     }
@@ -205,7 +210,7 @@ TEST_F(MainWindowTest, ShowsTheShortSampleAsItIs) {
     openOnTab(0, sample);
     EXPECT_EQ(services.clipboard, QStringLiteral("9"));
     const auto shownLine = [this](int line) {
-        return window.Text2->document()->findBlockByNumber(line).text().toStdString();
+        return viewNamed(window, "Text2")->document()->findBlockByNumber(line).text().toStdString();
     };
     EXPECT_EQ(shownLine(0), "Numéro de compte :\t30004 01234 00012345678 90");
     EXPECT_EQ(shownLine(9), "04/03/2024\tCHEQUE N° 1234599\t-250,00");

@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "ui/StatementView.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
+#include "ui/StatementView.h"
+
+using namespace relvo::test;
 
 namespace relvo {
 namespace {
@@ -29,22 +32,25 @@ class SaveAsCommandTest : public ::testing::Test {
 protected:
     // What the Open command leaves on a TSV tab: source path, source view, proposed destination.
     void openTsv(int tab, const std::filesystem::path& source, const std::string& text) {
-        (tab == 0 ? window.Text4 : window.Text5)->setText(shown(source));
-        (tab == 0 ? window.Text2 : window.Text6)->showStatement(text);
+        (tab == 0 ? boxNamed(window, "Text4") : boxNamed(window, "Text5"))->setText(shown(source));
+        (tab == 0 ? viewNamed(window, "Text2") : viewNamed(window, "Text6"))->showStatement(text);
         destinationBox(tab)->setText(shown(std::filesystem::path(source).replace_extension(tab == 0 ? "qif" : "ofx")));
     }
 
     void openOfx(const std::filesystem::path& source, const std::string& text) {
-        window.ChemSourceOFX->setText(shown(source));
-        window.TextOFX->showStatement(text);
+        boxNamed(window, "ChemSourceOFX")->setText(shown(source));
+        viewNamed(window, "TextOFX")->showStatement(text);
     }
 
-    QLineEdit* destinationBox(int tab) const { return tab == 0 ? window.Text3 : window.Text8; }
+    QLineEdit* destinationBox(int tab) const {
+        return tab == 0 ? boxNamed(window, "Text3") : boxNamed(window, "Text8");
+    }
 
     // Every path box of the three tabs, to show that a command changed none of them.
     QStringList pathBoxes() const {
-        return {window.Text4->text(), window.Text3->text(), window.ChemSourceOFX->text(), window.Text5->text(),
-                window.Text8->text()};
+        return {boxNamed(window, "Text4")->text(), boxNamed(window, "Text3")->text(),
+                boxNamed(window, "ChemSourceOFX")->text(), boxNamed(window, "Text5")->text(),
+                boxNamed(window, "Text8")->text()};
     }
 
     std::vector<std::string> filesInFolder() const {
@@ -57,14 +63,14 @@ protected:
     }
 
     void saveAs(int tab) {
-        window.SSTab1->setCurrentIndex(tab);
-        window.mnu_Saveas->trigger();
+        tabsOf(window)->setCurrentIndex(tab);
+        actionNamed(window, "mnu_Saveas")->trigger();
         services.verifyAllUsed();
     }
 
     test::ScriptedServices services;
     test::TempFolder folder;
-    frmMain window{services, folder.path()};
+    MainWindow window{services, folder.path()};
 };
 
 TEST_F(SaveAsCommandTest, RefusesATabWithoutSourceText) {
@@ -94,7 +100,7 @@ TEST_F(SaveAsCommandTest, CancelCreatesNoFileAndChangesNoBox) {
     openTsv(0, tsv, kStatement);
     openOfx(ofx, "\r\r\n<OFX>\r\r\n");
     openTsv(2, tsv, kStatement);
-    window.Text8->setText(shown(folder.path() / "tape.ofx"));
+    boxNamed(window, "Text8")->setText(shown(folder.path() / "tape.ofx"));
     struct Case {
         const char* name;
         int tab;
@@ -127,10 +133,11 @@ TEST_F(SaveAsCommandTest, ChosenFileIsCreatedEmptyAndBecomesTheDestination) {
         bool exists;
     };
     const Case cases[] = {
-        {"TSV -> QIF, new file", 0, window.Parcourir, kQifFilter, "nouveau.qif", false},
-        {"TSV -> QIF, existing file emptied", 0, window.Parcourir, kQifFilter, "ancien.qif", true},
-        {"TSV -> OFX, new file without extension kept as chosen", 2, window.Parcourir1, kOfxFilter, "nouveau", false},
-        {"TSV -> OFX, existing file emptied", 2, window.Parcourir1, kOfxFilter, "ancien.ofx", true},
+        {"TSV -> QIF, new file", 0, buttonNamed(window, "Parcourir"), kQifFilter, "nouveau.qif", false},
+        {"TSV -> QIF, existing file emptied", 0, buttonNamed(window, "Parcourir"), kQifFilter, "ancien.qif", true},
+        {"TSV -> OFX, new file without extension kept as chosen", 2, buttonNamed(window, "Parcourir1"), kOfxFilter,
+         "nouveau", false},
+        {"TSV -> OFX, existing file emptied", 2, buttonNamed(window, "Parcourir1"), kOfxFilter, "ancien.ofx", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +147,7 @@ TEST_F(SaveAsCommandTest, ChosenFileIsCreatedEmptyAndBecomesTheDestination) {
             c.exists ? folder.write(c.chosen, "!Type:Bank\r\nT-1,00\r\n^\r\n") : folder.path() / c.chosen;
         services.expectSaveDialog(c.filter, proposed, shown(chosen));
         services.expectMessage(kRunConversion, QStringLiteral("Attention !"), MessageIcon::warning);
-        window.SSTab1->setCurrentIndex(c.tab);
+        tabsOf(window)->setCurrentIndex(c.tab);
         c.button->click();
         services.verifyAllUsed();
 
@@ -154,10 +161,10 @@ TEST_F(SaveAsCommandTest, ChosenFileIsCreatedEmptyAndBecomesTheDestination) {
 TEST_F(SaveAsCommandTest, FileThatCannotBeCreatedIsStillRecorded) {
     openTsv(0, folder.write("releve.tsv", kStatement), kStatement);
     const auto unreachable = folder.path() / "absent" / "releve.qif";
-    services.expectSaveDialog(kQifFilter, window.Text3->text(), shown(unreachable));
+    services.expectSaveDialog(kQifFilter, boxNamed(window, "Text3")->text(), shown(unreachable));
     services.expectMessage(kRunConversion, QStringLiteral("Attention !"), MessageIcon::warning);
     saveAs(0);
-    EXPECT_EQ(window.Text3->text(), shown(unreachable));
+    EXPECT_EQ(boxNamed(window, "Text3")->text(), shown(unreachable));
     EXPECT_FALSE(std::filesystem::exists(unreachable));
 }
 

@@ -1,6 +1,7 @@
 // The OFX flows: the bank identity typed in Pref then a TSV converted on tab 2, and an OFX
 // statement rewritten on tab 1 through the viewer.
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,13 +9,11 @@
 #include <QRadioButton>
 #include <regex>
 
-#include "ui/StatementView.h"
 #include "e2e/StatementFixtures.h"
 #include "e2e/UserFlowFixture.h"
-#include "ofx/ConvertOFX.h"
-#include "ofx/Editeur.h"
-#include "settings/Pref.h"
 #include "settings/Settings.h"
+#include "support/Controls.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {
@@ -50,48 +49,45 @@ std::string expectedOfxOfThreeOperations() {
 TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
     chooseTab(window_, 2);
 
-    services_.expectModal(QStringLiteral("Pref"), [&](QDialog& shown) {
-        auto& pref = static_cast<Pref&>(shown);
+    services_.expectModal(QStringLiteral("Pref"), [&](QDialog& pref) {
         expectOnScreen(pref);
-        typeInto(pref.Text10, QStringLiteral("30004"));
-        typeInto(pref.Text11, QStringLiteral("01234"));
-        typeInto(pref.Text12, QStringLiteral("00012345678"));
-        typeInto(pref.Text13, QStringLiteral("90"));
-        clickOn(pref.Ok);
+        typeInto(boxNamed(pref, "Text10"), QStringLiteral("30004"));
+        typeInto(boxNamed(pref, "Text11"), QStringLiteral("01234"));
+        typeInto(boxNamed(pref, "Text12"), QStringLiteral("00012345678"));
+        typeInto(boxNamed(pref, "Text13"), QStringLiteral("90"));
+        clickOn(buttonNamed(pref, "Ok"));
         EXPECT_FALSE(pref.isVisible());
         EXPECT_EQ(pref.result(), QDialog::Accepted);
     });
-    chooseMenuItem(window_, window_.mnu_options, window_.mnu_pref);
+    chooseMenuItem(window_, menuNamed(window_, "mnu_options"), actionNamed(window_, "mnu_pref"));
     services_.verifyAllUsed();
-    EXPECT_TRUE(window_.loadedPref.isNull()) << "Ok unloads the form";
     EXPECT_EQ(readBytes(settingsFilePath(folder_.path())),
               settingsFileText({"", {"30004", "01234", "00012345678", "90"}}));
 
     const auto source = folder_.write("compte.tsv", kThreeOperations);
     const auto destination = folder_.path() / "compte.ofx";
-    openWith(window_.Ouvrir1, kTsvFilter, source);
-    EXPECT_EQ(window_.Text5->text(), pathText(source));
-    EXPECT_EQ(window_.Text8->text(), pathText(destination));
+    openWith(buttonNamed(window_, "Ouvrir1"), kTsvFilter, source);
+    EXPECT_EQ(boxNamed(window_, "Text5")->text(), pathText(source));
+    EXPECT_EQ(boxNamed(window_, "Text8")->text(), pathText(destination));
 
-    services_.expectModal(QStringLiteral("ConvertOFX"), [&](QDialog& shown) {
-        auto& dialog = static_cast<ConvertOFX&>(shown);
+    services_.expectModal(QStringLiteral("ConvertOFX"), [&](QDialog& dialog) {
         expectOnScreen(dialog);
-        EXPECT_EQ(dialog.Text10->text(), QStringLiteral("30004"));
-        EXPECT_EQ(dialog.Text11->text(), QStringLiteral("01234"));
-        EXPECT_EQ(dialog.Text12->text(), QStringLiteral("00012345678"));
-        EXPECT_EQ(dialog.Text13->text(), QStringLiteral("90"));
-        clickOn(dialog.Option2);  // the label line in NAME
-        EXPECT_TRUE(dialog.Option2->isChecked());
-        clickOn(dialog.Ok2);
+        EXPECT_EQ(boxNamed(dialog, "Text10")->text(), QStringLiteral("30004"));
+        EXPECT_EQ(boxNamed(dialog, "Text11")->text(), QStringLiteral("01234"));
+        EXPECT_EQ(boxNamed(dialog, "Text12")->text(), QStringLiteral("00012345678"));
+        EXPECT_EQ(boxNamed(dialog, "Text13")->text(), QStringLiteral("90"));
+        clickOn(optionNamed(dialog, "Option2"));  // the label line in NAME
+        EXPECT_TRUE(optionNamed(dialog, "Option2")->isChecked());
+        clickOn(buttonNamed(dialog, "Ok2"));
         EXPECT_FALSE(dialog.isVisible());
     });
-    clickOn(window_.Convertir1);
+    clickOn(buttonNamed(window_, "Convertir1"));
     services_.verifyAllUsed();
 
     const std::string written = readBytes(destination);
     EXPECT_EQ(withoutClockAndFitids(written), expectedOfxOfThreeOperations());
-    EXPECT_FALSE(window_.Text9->isEmptyStatement());
-    EXPECT_TRUE(window_.Text9->isEnabled());
+    EXPECT_FALSE(viewNamed(window_, "Text9")->isEmptyStatement());
+    EXPECT_TRUE(viewNamed(window_, "Text9")->isEnabled());
 }
 
 TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaAfterTheViewerCloses) {
@@ -99,31 +95,31 @@ TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaAfterTheViewerC
     ASSERT_FALSE(original.empty());
     const auto source = folder_.write("releve.ofx", original);
     chooseTab(window_, 1);
-    openWith(window_.OuvrirOFX, kOfxFilter, source);
-    EXPECT_EQ(window_.ChemSourceOFX->text(), pathText(source));
-    EXPECT_FALSE(window_.TextOFX->isEmptyStatement());
+    openWith(buttonNamed(window_, "OuvrirOFX"), kOfxFilter, source);
+    EXPECT_EQ(boxNamed(window_, "ChemSourceOFX")->text(), pathText(source));
+    EXPECT_FALSE(viewNamed(window_, "TextOFX")->isEmptyStatement());
 
-    clickOn(window_.NomOFX);
-    clickOn(window_.Label17);  // "Virgule", through the label beside its button
-    EXPECT_TRUE(window_.NomOFX->isChecked());
-    EXPECT_FALSE(window_.NotesOFX->isChecked());
-    EXPECT_TRUE(window_.VirguleOFX->isChecked());
-    EXPECT_FALSE(window_.PointOFX->isChecked());
+    clickOn(optionNamed(window_, "NomOFX"));
+    clickOn(labelNamed(window_, "Label17"));  // "Virgule", through the label beside its button
+    EXPECT_TRUE(optionNamed(window_, "NomOFX")->isChecked());
+    EXPECT_FALSE(optionNamed(window_, "NotesOFX")->isChecked());
+    EXPECT_TRUE(optionNamed(window_, "VirguleOFX")->isChecked());
+    EXPECT_FALSE(optionNamed(window_, "PointOFX")->isChecked());
 
-    services_.expectModal(QStringLiteral("Editeur"), [&](QDialog& shown) {
-        auto& viewer = static_cast<Editeur&>(shown);
+    services_.expectModal(QStringLiteral("Editeur"), [&](QDialog& viewer) {
         expectOnScreen(viewer);
-        EXPECT_TRUE(viewer.Text1->isEnabled());
-        EXPECT_EQ(viewer.Text1->statementText(), readBytes(kOfxModificationData + "releve-name-comma-preview.txt"));
+        EXPECT_TRUE(viewNamed(viewer, "Text1")->isEnabled());
+        EXPECT_EQ(viewNamed(viewer, "Text1")->statementText(),
+                  readBytes(kOfxModificationData + "releve-name-comma-preview.txt"));
         EXPECT_EQ(readBytes(source), original) << "nothing is written while the viewer is open";
-        clickOn(viewer.Command1);
+        clickOn(buttonNamed(viewer, "Command1"));
         EXPECT_FALSE(viewer.isVisible());
     });
-    clickOn(window_.ModifierOFX);
+    clickOn(buttonNamed(window_, "ModifierOFX"));
     services_.verifyAllUsed();
 
     EXPECT_EQ(readBytes(source), readBytes(kOfxModificationData + "releve-name-comma.ofx"));
-    EXPECT_EQ(window_.ChemSourceOFX->text(), pathText(source));
+    EXPECT_EQ(boxNamed(window_, "ChemSourceOFX")->text(), pathText(source));
 }
 
 }  // namespace

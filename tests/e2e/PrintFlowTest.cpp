@@ -5,13 +5,14 @@
 #include "e2e/StatementFixtures.h"
 #include "e2e/UserFlowFixture.h"
 #include "print/QtPrinterDevice.h"
+#include "support/Controls.h"
 
 namespace relvo::test {
 namespace {
 
 TEST_F(UserFlowTest, PrintsTheOpenedStatementToAPdfFile) {
     const auto source = folder_.write("compte.tsv", kThreeOperations);
-    openWith(window_.Ouvrir, kTsvFilter, source);
+    openWith(buttonNamed(window_, "Ouvrir"), kTsvFilter, source);
 
     // The Print dialog answered as a user choosing "print to file": Qt's printer writing a PDF.
     const auto pdf = folder_.path() / "impression.pdf";
@@ -19,7 +20,7 @@ TEST_F(UserFlowTest, PrintsTheOpenedStatementToAPdfFile) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pathText(pdf));
     services_.expectPrintDialog(std::make_unique<QtPrinterDevice>(std::move(printer)));
-    chooseMenuItem(window_, window_.mnu_fichier, window_.mnu_Print);
+    chooseMenuItem(window_, menuNamed(window_, "mnu_fichier"), actionNamed(window_, "mnu_Print"));
     services_.verifyAllUsed();
 
     ASSERT_TRUE(std::filesystem::exists(pdf));

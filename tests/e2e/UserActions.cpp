@@ -16,7 +16,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
+#include "support/Controls.h"
 
 namespace relvo::test {
 namespace {
@@ -52,13 +53,13 @@ void clickOn(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, placeToClick(*control));
 }
 
-void chooseTab(frmMain& window, int tab) {
-    QTabBar* bar = window.SSTab1->tabBar();
+void chooseTab(MainWindow& window, int tab) {
+    QTabBar* bar = tabsOf(window)->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
     ASSERT_EQ(window.currentTab(), tab);
 }
 
-void chooseMenuItem(frmMain& window, QMenu* menu, QAction* item) {
+void chooseMenuItem(MainWindow& window, QMenu* menu, QAction* item) {
     QMenuBar* bar = window.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << menu->objectName().toStdString() << " did not drop down";

@@ -10,7 +10,7 @@ class QMenu;
 class QWidget;
 
 namespace relvo {
-class frmMain;
+class MainWindow;
 }
 
 namespace relvo::test {
@@ -25,10 +25,10 @@ void expectOnScreen(QWidget& widget);
 void clickOn(QWidget* control);
 
 // Clicks the tab's title in the main window's tab bar.
-void chooseTab(frmMain& window, int tab);
+void chooseTab(MainWindow& window, int tab);
 
 // Opens the menu from the menu bar, then clicks the item in the menu that drops down.
-void chooseMenuItem(frmMain& window, QMenu* menu, QAction* item);
+void chooseMenuItem(MainWindow& window, QMenu* menu, QAction* item);
 
 // Clicks into the box, then types the text key by key.
 void typeInto(QLineEdit* box, const QString& text);

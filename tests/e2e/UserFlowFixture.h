@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "e2e/UserActions.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
@@ -35,9 +35,6 @@ protected:
         expectOnScreen(window_);
     }
 
-    // Loading the settings makes the program's folder the current folder.
-    ~UserFlowTest() override { std::filesystem::current_path(startFolder_); }
-
     // Opens the file with the current tab's Ouvrir button, the Open dialog answered with its path.
     void openWith(QWidget* ouvrirButton, const QString& filter, const std::filesystem::path& file) {
         services_.expectOpenDialog(filter, QString(), pathText(file));
@@ -45,10 +42,9 @@ protected:
         services_.verifyAllUsed();
     }
 
-    const std::filesystem::path startFolder_ = std::filesystem::current_path();
     TempFolder folder_;
     ScriptedServices services_;
-    frmMain window_{services_, folder_.path()};
+    MainWindow window_{services_, folder_.path()};
 };
 
 }  // namespace relvo::test

@@ -11,15 +11,19 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "ofx/OfxLayout.h"
-#include "text/SourceText.h"
-#include "ui/StatementView.h"
-#include "app/frmMain.h"
-#include "ofx/ConvertOFX.h"
+#include "app/MainWindow.h"
 #include "ofx/LocalDateTime.h"
+#include "ofx/OfxConversionDialog.h"
+#include "ofx/OfxLayout.h"
 #include "settings/Settings.h"
+#include "support/Controls.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
+#include "text/SourceText.h"
+#include "ui/StatementView.h"
+
+using namespace relvo::test;
 
 namespace relvo {
 namespace {
@@ -60,107 +64,137 @@ protected:
     // The main window as the Open command leaves tab 2 after opening `bytes`.
     std::filesystem::path openStatement(const std::string& bytes) {
         const auto source = folder.write("releve.tsv", bytes);
-        window.SSTab1->setCurrentIndex(2);
-        window.Text5->setText(QString::fromStdString(source.string()));
-        window.Text6->showStatement(readSourceText(source)->text);
-        window.Text8->setText(QString::fromStdString(destination().string()));
+        tabsOf(window)->setCurrentIndex(2);
+        boxNamed(window, "Text5")->setText(QString::fromStdString(source.string()));
+        viewNamed(window, "Text6")->showStatement(readSourceText(source)->text);
+        boxNamed(window, "Text8")->setText(QString::fromStdString(destination().string()));
         return source;
     }
 
     std::filesystem::path destination() const { return folder.path() / "releve.ofx"; }
 
     // Shows the dialog from the menu and runs `act` while it is open.
-    void runDialog(const std::function<void(ConvertOFX&)>& act) {
-        services.expectModal(QStringLiteral("ConvertOFX"),
-                             [&](QDialog& dialog) { act(static_cast<ConvertOFX&>(dialog)); });
-        window.mnu_ConvertOFX->trigger();
+    void runDialog(const std::function<void(QDialog&)>& act) {
+        services.expectModal(QStringLiteral("ConvertOFX"), act);
+        actionNamed(window, "mnu_ConvertOFX")->trigger();
     }
 
     test::TempFolder folder;
     WatchingServices services;
-    frmMain window{services, folder.path()};
+    MainWindow window{services, folder.path()};
 };
 
+// Which frame holds each control.
 struct Placement {
     const char* name;
     const char* container;
-    QRect geometry;  // pixels: the twips divided by 15
 };
 
-TEST_F(ConvertOfxDialogTest, ControlsAtTheirPlaces) {
-    writeSettings({"12345", "11111", "1234567A123", "11"});
-    ConvertOFX dialog(window);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modification OFX"));
-    EXPECT_EQ(dialog.size(), QSize(377, 242));
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed size";
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-
+TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
+    const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
     const Placement placements[] = {
-        {"Frame8", "ConvertOFX", {8, 16, 361, 89}},     {"Label7", "Frame8", {64, 24, 41, 17}},
-        {"Label8", "Frame8", {120, 24, 41, 17}},        {"Label9", "Frame8", {176, 24, 85, 17}},
-        {"Label11", "Frame8", {267, 24, 17, 17}},       {"Text10", "Frame8", {64, 41, 41, 19}},
-        {"Text11", "Frame8", {120, 41, 41, 19}},        {"Text12", "Frame8", {176, 41, 85, 19}},
-        {"Text13", "Frame8", {264, 41, 25, 19}},        {"Label1", "Frame8", {8, 64, 345, 17}},
-        {"Frame6", "ConvertOFX", {8, 112, 169, 73}},    {"Check1", "Frame6", {16, 32, 17, 17}},
-        {"Frame10", "ConvertOFX", {192, 112, 177, 73}}, {"Option1", "Frame10", {144, 20, 17, 25}},
-        {"Label13", "Frame10", {16, 24, 124, 17}},      {"Option2", "Frame10", {144, 43, 17, 25}},
-        {"Label14", "Frame10", {16, 48, 124, 17}},      {"Ok2", "ConvertOFX", {88, 200, 73, 25}},
-        {"Cancel2", "ConvertOFX", {208, 200, 73, 25}},
+        {"Frame8", "ConvertOFX"}, {"Label7", "Frame8"},      {"Label8", "Frame8"},     {"Label9", "Frame8"},
+        {"Label11", "Frame8"},    {"Text10", "Frame8"},      {"Text11", "Frame8"},     {"Text12", "Frame8"},
+        {"Text13", "Frame8"},     {"Label1", "Frame8"},      {"Frame6", "ConvertOFX"}, {"Check1", "Frame6"},
+        {"Label12", "Frame6"},    {"Frame10", "ConvertOFX"}, {"Option1", "Frame10"},   {"Label13", "Frame10"},
+        {"Option2", "Frame10"},   {"Label14", "Frame10"},    {"Ok2", "ConvertOFX"},    {"Cancel2", "ConvertOFX"},
     };
-    for (const auto& placement : placements) {
-        SCOPED_TRACE(placement.name);
-        const auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(placement.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName().toStdString(), placement.container);
-        EXPECT_EQ(control->geometry(), placement.geometry);
+    for (const int points : {0, 13}) {
+        SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
+        const test::SystemFontScope font(points);
+        OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true,
+                                   kIdentity);
+        dialog.fillIdentityAtOpening();
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modification OFX"));
+        EXPECT_GE(dialog.width(), 377);
+        EXPECT_GE(dialog.height(), 242);
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed size";
+        EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(test::layoutFaults(dialog), std::vector<std::string>());
+        for (const auto& placement : placements) {
+            SCOPED_TRACE(placement.name);
+            const auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(placement.name));
+            ASSERT_NE(control, nullptr);
+            const QWidget* container = std::string(placement.container) == "ConvertOFX"
+                                           ? &dialog
+                                           : dialog.findChild<QWidget*>(QString::fromLatin1(placement.container));
+            EXPECT_TRUE(container->isAncestorOf(control));
+        }
+        // Each heading above its box, the hint under them, the options beside their labels, Ok first.
+        const auto at = [&](const char* name) {
+            return test::control<QWidget>(dialog, name)->mapTo(&dialog, QPoint());
+        };
+        for (const auto& [heading, identityBox] : {std::pair{"Label7", "Text10"}, std::pair{"Label8", "Text11"},
+                                                   std::pair{"Label9", "Text12"}, std::pair{"Label11", "Text13"}}) {
+            EXPECT_LT(at(heading).y(), at(identityBox).y()) << heading;
+            EXPECT_LT(at(identityBox).y(), at("Label1").y()) << identityBox;
+        }
+        EXPECT_LT(at("Text10").x(), at("Text11").x());
+        EXPECT_LT(at("Text11").x(), at("Text12").x());
+        EXPECT_LT(at("Text12").x(), at("Text13").x());
+        EXPECT_GT(at("Option1").x(), at("Label13").x());
+        EXPECT_LT(at("Option1").y(), at("Option2").y());
+        EXPECT_LT(at("Check1").x(), at("Label12").x());
+        EXPECT_LT(at("Ok2").x(), at("Cancel2").x());
+        EXPECT_LT(at("Frame8").y(), at("Frame6").y());
+        EXPECT_LT(at("Frame6").x(), at("Frame10").x());
+        EXPECT_LT(at("Frame10").y(), at("Ok2").y());
+        // Every identity part shows whole.
+        for (const char* name : {"Text10", "Text11", "Text12", "Text13"}) {
+            const QLineEdit* identityBox = test::boxNamed(dialog, name);
+            EXPECT_GE(identityBox->width(), identityBox->fontMetrics().horizontalAdvance(identityBox->text())) << name;
+        }
     }
+
+    OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true, kIdentity);
     // The captionless controls are named after the label that stands for them.
     const std::pair<QWidget*, QString> accessibleNames[] = {
-        {dialog.Text10, QStringLiteral("Banque")},
-        {dialog.Text11, QStringLiteral("Guichet")},
-        {dialog.Text12, QStringLiteral("N° de compte")},
-        {dialog.Text13, QStringLiteral("Clé")},
-        {dialog.Check1, QStringLiteral("Inversion des montants")},
-        {dialog.Option1, QStringLiteral("dans le champ \" Notes \"")},
-        {dialog.Option2, QStringLiteral("dans le champ \" Nom \"")},
+        {boxNamed(dialog, "Text10"), QStringLiteral("Banque")},
+        {boxNamed(dialog, "Text11"), QStringLiteral("Guichet")},
+        {boxNamed(dialog, "Text12"), QStringLiteral("N° de compte")},
+        {boxNamed(dialog, "Text13"), QStringLiteral("Clé")},
+        {checkBoxNamed(dialog, "Check1"), QStringLiteral("Inversion des montants")},
+        {optionNamed(dialog, "Option1"), QStringLiteral("dans le champ \" Notes \"")},
+        {optionNamed(dialog, "Option2"), QStringLiteral("dans le champ \" Nom \"")},
     };
     for (const auto& [control, name] : accessibleNames) EXPECT_EQ(control->accessibleName(), name);
 
-    EXPECT_EQ(dialog.Frame8->title(), QStringLiteral("Relevé d'Identité Bancaire (RIB/RIP)"));
-    EXPECT_EQ(dialog.Frame6->title(), QStringLiteral("Transactions TSV"));
-    EXPECT_EQ(dialog.Frame10->title(), QStringLiteral("Commentaires"));
-    EXPECT_EQ(dialog.Label9->text(), QStringLiteral("N° de compte"));
-    EXPECT_EQ(dialog.Label1->text(),
+    EXPECT_EQ(frameNamed(dialog, "Frame8")->title(), QStringLiteral("Relevé d'Identité Bancaire (RIB/RIP)"));
+    EXPECT_EQ(frameNamed(dialog, "Frame6")->title(), QStringLiteral("Transactions TSV"));
+    EXPECT_EQ(frameNamed(dialog, "Frame10")->title(), QStringLiteral("Commentaires"));
+    EXPECT_EQ(labelNamed(dialog, "Label9")->text(), QStringLiteral("N° de compte"));
+    EXPECT_EQ(labelNamed(dialog, "Label1")->text(),
               QStringLiteral("Pour changer les coordonnées bancaires, allez dans le menu Options"));
-    EXPECT_EQ(dialog.Label12->text(), QStringLiteral("Inversion des montants"));
-    EXPECT_EQ(dialog.Label13->text(), QStringLiteral("dans le champ \" Notes \""));
-    EXPECT_EQ(dialog.Label14->text(), QStringLiteral("dans le champ \" Nom \""));
-    EXPECT_EQ(dialog.Text12->toolTip(), QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)"));
-    EXPECT_EQ(dialog.Text13->toolTip(), QStringLiteral("2 chiffres (11)"));
-    for (const QLineEdit* box : {dialog.Text10, dialog.Text11, dialog.Text12, dialog.Text13}) {
-        EXPECT_FALSE(box->isEnabled());
-        EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(labelNamed(dialog, "Label12")->text(), QStringLiteral("Inversion des montants"));
+    EXPECT_EQ(labelNamed(dialog, "Label13")->text(), QStringLiteral("dans le champ \" Notes \""));
+    EXPECT_EQ(labelNamed(dialog, "Label14")->text(), QStringLiteral("dans le champ \" Nom \""));
+    EXPECT_EQ(boxNamed(dialog, "Text12")->toolTip(), QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)"));
+    EXPECT_EQ(boxNamed(dialog, "Text13")->toolTip(), QStringLiteral("2 chiffres (11)"));
+    for (const char* name : {"Text10", "Text11", "Text12", "Text13"}) {
+        EXPECT_FALSE(boxNamed(dialog, name)->isEnabled());
+        EXPECT_EQ(boxNamed(dialog, name)->alignment(), Qt::AlignCenter);
     }
-    EXPECT_EQ(dialog.Ok2->text(), QStringLiteral("Ok"));
-    EXPECT_TRUE(dialog.Ok2->isDefault());
-    EXPECT_EQ(dialog.Cancel2->text(), QStringLiteral("Annuler"));
-    EXPECT_TRUE(dialog.Option1->isChecked());
-    EXPECT_FALSE(dialog.Option2->isChecked());
-    EXPECT_FALSE(dialog.Check1->isChecked());
+    EXPECT_EQ(buttonNamed(dialog, "Ok2")->text(), QStringLiteral("Ok"));
+    EXPECT_TRUE(buttonNamed(dialog, "Ok2")->isDefault());
+    EXPECT_EQ(buttonNamed(dialog, "Cancel2")->text(), QStringLiteral("Annuler"));
+    EXPECT_TRUE(optionNamed(dialog, "Option1")->isChecked());
+    EXPECT_FALSE(optionNamed(dialog, "Option2")->isChecked());
+    EXPECT_FALSE(checkBoxNamed(dialog, "Check1")->isChecked());
 }
 
 TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {
     writeSettings({"12345", "11111", "1234567A123", "11"});
     openStatement(kStatement);
     const LocalDateTime before = currentLocalDateTime();
-    runDialog([&](ConvertOFX& dialog) {
-        EXPECT_EQ(dialog.Text10->text(), QStringLiteral("12345"));
-        EXPECT_EQ(dialog.Text11->text(), QStringLiteral("11111"));
-        EXPECT_EQ(dialog.Text12->text(), QStringLiteral("1234567A123"));
-        EXPECT_EQ(dialog.Text13->text(), QStringLiteral("11"));
-        dialog.Check1->click();
-        dialog.Option2->click();
-        dialog.Ok2->click();
+    runDialog([&](QDialog& dialog) {
+        EXPECT_EQ(boxNamed(dialog, "Text10")->text(), QStringLiteral("12345"));
+        EXPECT_EQ(boxNamed(dialog, "Text11")->text(), QStringLiteral("11111"));
+        EXPECT_EQ(boxNamed(dialog, "Text12")->text(), QStringLiteral("1234567A123"));
+        EXPECT_EQ(boxNamed(dialog, "Text13")->text(), QStringLiteral("11"));
+        checkBoxNamed(dialog, "Check1")->click();
+        optionNamed(dialog, "Option2")->click();
+        buttonNamed(dialog, "Ok2")->click();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
@@ -177,39 +211,40 @@ TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {
     const auto expected = convertTsvBytesToOfx(kStatement, {true, CommentField::name},
                                                {"12345", "11111", "1234567A123", "11"}, {2007, 5, 30, 9, 5, 7});
     EXPECT_EQ(written, expected.ofxText);
-    EXPECT_EQ(window.Text9->statementText(), layoutOfxForDisplay(readBytes(destination()), readBytes(destination())));
-    EXPECT_TRUE(window.Text9->isEnabled());
+    EXPECT_EQ(viewNamed(window, "Text9")->statementText(),
+              layoutOfxForDisplay(readBytes(destination()), readBytes(destination())));
+    EXPECT_TRUE(viewNamed(window, "Text9")->isEnabled());
 }
 
 TEST_F(ConvertOfxDialogTest, NoConfigurationGivesTheBankCodeMessageAtOpeningAndAtOk) {
     const auto source = openStatement(kStatement);
     services.expectMessage(kBankCodeMessage, kIdentityTitle, MessageIcon::information);
-    services.expectModal(QStringLiteral("ConvertOFX"), [&](QDialog& shown) {
-        auto& dialog = static_cast<ConvertOFX&>(shown);
-        for (const QLineEdit* box : {dialog.Text10, dialog.Text11, dialog.Text12, dialog.Text13}) {
+    services.expectModal(QStringLiteral("ConvertOFX"), [&](QDialog& dialog) {
+        for (const QLineEdit* box : {boxNamed(dialog, "Text10"), boxNamed(dialog, "Text11"), boxNamed(dialog, "Text12"),
+                                     boxNamed(dialog, "Text13")}) {
             EXPECT_TRUE(box->text().isEmpty());
         }
-        dialog.Check1->click();
-        dialog.Option2->click();
+        checkBoxNamed(dialog, "Check1")->click();
+        optionNamed(dialog, "Option2")->click();
         services.expectMessage(kBankCodeMessage, kIdentityTitle, MessageIcon::information);
-        dialog.Ok2->click();
+        buttonNamed(dialog, "Ok2")->click();
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-        EXPECT_TRUE(dialog.Check1->isChecked());
-        EXPECT_TRUE(dialog.Option2->isChecked());
-        dialog.Cancel2->click();
+        EXPECT_TRUE(checkBoxNamed(dialog, "Check1")->isChecked());
+        EXPECT_TRUE(optionNamed(dialog, "Option2")->isChecked());
+        buttonNamed(dialog, "Cancel2")->click();
     });
-    window.mnu_ConvertOFX->trigger();
+    actionNamed(window, "mnu_ConvertOFX")->trigger();
 
     EXPECT_EQ(services.dialogShownAtMessage, (std::vector<bool>{false, true}));
     EXPECT_FALSE(std::filesystem::exists(destination()));
-    EXPECT_TRUE(window.Text9->isEmptyStatement());
+    EXPECT_TRUE(viewNamed(window, "Text9")->isEmptyStatement());
     EXPECT_EQ(readBytes(source), kStatement);
 
     // Opened again: the choices start afresh.
     services.expectMessage(kBankCodeMessage, kIdentityTitle, MessageIcon::information);
-    runDialog([&](ConvertOFX& dialog) {
-        EXPECT_TRUE(dialog.Option1->isChecked());
-        EXPECT_FALSE(dialog.Check1->isChecked());
+    runDialog([&](QDialog& dialog) {
+        EXPECT_TRUE(optionNamed(dialog, "Option1")->isChecked());
+        EXPECT_FALSE(checkBoxNamed(dialog, "Check1")->isChecked());
     });
 }
 
@@ -217,11 +252,11 @@ TEST_F(ConvertOfxDialogTest, OnlyTheKeyMissingFillsTheOtherBoxes) {
     writeSettings({"12345", "11111", "1234567A123", ""});
     openStatement(kStatement);
     services.expectMessage(kKeyMessage, kIdentityTitle, MessageIcon::information);
-    runDialog([&](ConvertOFX& dialog) {
-        EXPECT_EQ(dialog.Text10->text(), QStringLiteral("12345"));
-        EXPECT_EQ(dialog.Text11->text(), QStringLiteral("11111"));
-        EXPECT_EQ(dialog.Text12->text(), QStringLiteral("1234567A123"));
-        EXPECT_TRUE(dialog.Text13->text().isEmpty());
+    runDialog([&](QDialog& dialog) {
+        EXPECT_EQ(boxNamed(dialog, "Text10")->text(), QStringLiteral("12345"));
+        EXPECT_EQ(boxNamed(dialog, "Text11")->text(), QStringLiteral("11111"));
+        EXPECT_EQ(boxNamed(dialog, "Text12")->text(), QStringLiteral("1234567A123"));
+        EXPECT_TRUE(boxNamed(dialog, "Text13")->text().isEmpty());
     });
 }
 
@@ -231,11 +266,11 @@ TEST_F(ConvertOfxDialogTest, BranchCodeMissingStopsTheFillingThere) {
     services.expectMessage(
         QStringLiteral("Le code Guichet doit être constitué de 5 caractères numériques (ex:12345)") + kSettingsHint,
         kIdentityTitle, MessageIcon::information);
-    runDialog([&](ConvertOFX& dialog) {
-        EXPECT_EQ(dialog.Text10->text(), QStringLiteral("12345"));
-        EXPECT_TRUE(dialog.Text11->text().isEmpty());
-        EXPECT_TRUE(dialog.Text12->text().isEmpty()) << "the boxes after the empty one stay empty";
-        EXPECT_TRUE(dialog.Text13->text().isEmpty());
+    runDialog([&](QDialog& dialog) {
+        EXPECT_EQ(boxNamed(dialog, "Text10")->text(), QStringLiteral("12345"));
+        EXPECT_TRUE(boxNamed(dialog, "Text11")->text().isEmpty());
+        EXPECT_TRUE(boxNamed(dialog, "Text12")->text().isEmpty()) << "the boxes after the empty one stay empty";
+        EXPECT_TRUE(boxNamed(dialog, "Text13")->text().isEmpty());
     });
 }
 
@@ -251,8 +286,8 @@ struct FailureCase {
 TEST_F(ConvertOfxDialogTest, FailuresKeepTheEarlierResult) {
     writeSettings({"12345", "11111", "1234567A123", "11"});
     const auto source = openStatement(kStatement);
-    runDialog([](ConvertOFX& dialog) { dialog.Ok2->click(); });
-    const std::string earlierResult = window.Text9->statementText();
+    runDialog([](QDialog& dialog) { buttonNamed(dialog, "Ok2")->click(); });
+    const std::string earlierResult = viewNamed(window, "Text9")->statementText();
     const std::string earlierFile = readBytes(destination());
     ASSERT_FALSE(earlierResult.empty());
 
@@ -263,65 +298,92 @@ TEST_F(ConvertOfxDialogTest, FailuresKeepTheEarlierResult) {
              "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !"),
          QStringLiteral("Attention !"), MessageIcon::error, false},
         {"destination cannot be written: closes, then says so",
-         [&] { window.Text8->setText(QString::fromStdString(blocked.string())); },
+         [&] { boxNamed(window, "Text8")->setText(QString::fromStdString(blocked.string())); },
          QStringLiteral("Impossible d'écrire le fichier : ") + QString::fromStdString(blocked.string()),
          QStringLiteral("Erreur !"), MessageIcon::error, false},
         {"source gone: says so, then closes", [&] { std::filesystem::remove(source); },
          QStringLiteral("Impossible d'ouvrir le fichier: ") + QString::fromStdString(source.string()),
          QStringLiteral("Ouverture de fichier..."), MessageIcon::information, true},
-        {"opened file was empty: says so, then closes", [&] { window.Text6->clearStatement(); },
+        {"opened file was empty: says so, then closes", [&] { viewNamed(window, "Text6")->clearStatement(); },
          QStringLiteral("Pas de fichier à convertir car aucn fichier source n' a été ouvert !"),
          QStringLiteral("Erreur !"), MessageIcon::warning, true},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         folder.write("releve.tsv", kStatement);
-        window.Text6->showStatement(kStatement);
-        window.Text8->setText(QString::fromStdString(destination().string()));
+        viewNamed(window, "Text6")->showStatement(kStatement);
+        boxNamed(window, "Text8")->setText(QString::fromStdString(destination().string()));
         testCase.arrange();
         services.dialogShownAtMessage.clear();
 
-        runDialog([&](ConvertOFX& dialog) {
+        runDialog([&](QDialog& dialog) {
             services.expectMessage(testCase.text, testCase.title, testCase.icon);
-            dialog.Ok2->click();
+            buttonNamed(dialog, "Ok2")->click();
             EXPECT_FALSE(dialog.isVisible());
         });
         services.verifyAllUsed();
         EXPECT_EQ(services.dialogShownAtMessage, std::vector<bool>{testCase.dialogShownAtMessage});
-        EXPECT_EQ(window.Text9->statementText(), earlierResult);
+        EXPECT_EQ(viewNamed(window, "Text9")->statementText(), earlierResult);
         EXPECT_EQ(readBytes(destination()), earlierFile);
     }
+}
+
+// Built alone, the dialog hands back the text to show or the message to give over the main window.
+TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
+    const auto source = folder.write("releve.tsv", kStatement);
+    const QString sourcePath = QString::fromStdString(source.string());
+    const QString destinationPath = QString::fromStdString(destination().string());
+    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
+    {
+        OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);
+        dialog.fillIdentityAtOpening();
+        dialog.show();
+        buttonNamed(dialog, "Ok2")->click();
+        ASSERT_TRUE(dialog.conversion().displayText.has_value());
+        EXPECT_FALSE(dialog.conversion().windowMessage.has_value());
+        EXPECT_NE(dialog.conversion().displayText->find("<STMTTRN>"), std::string::npos);
+        EXPECT_NE(readBytes(destination()).find("<STMTTRN>"), std::string::npos);
+    }
+    folder.write("releve.tsv", "bonjour\r\n");
+    OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);
+    dialog.fillIdentityAtOpening();
+    dialog.show();
+    buttonNamed(dialog, "Ok2")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.conversion().displayText.has_value());
+    ASSERT_TRUE(dialog.conversion().windowMessage.has_value());
+    EXPECT_EQ(dialog.conversion().windowMessage->title, "Attention !");
 }
 
 TEST_F(ConvertOfxDialogTest, LinesWithoutAmountAreReportedAfterTheConversion) {
     writeSettings({"12345", "11111", "1234567A123", "11"});
     openStatement("Date\tLibell\xE9\tMontant\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\t\r\n26/05/2007\tC\tabc\r\n");
-    runDialog([&](ConvertOFX& dialog) {
+    runDialog([&](QDialog& dialog) {
         services.expectMessage(QStringLiteral("2 opérations n'ont pas été converties : leur montant est vide ou n'est "
                                               "pas un nombre.\r\nLignes du fichier : 3, 4"),
                                QStringLiteral("Attention !"), MessageIcon::warning);
-        dialog.Ok2->click();
+        buttonNamed(dialog, "Ok2")->click();
     });
     EXPECT_EQ(services.dialogShownAtMessage, std::vector<bool>{false});
-    EXPECT_FALSE(window.Text9->isEmptyStatement()) << "the conversion completed first";
+    EXPECT_FALSE(viewNamed(window, "Text9")->isEmptyStatement()) << "the conversion completed first";
     EXPECT_TRUE(std::filesystem::exists(destination()));
 }
 
 TEST_F(ConvertOfxDialogTest, EnterPressesOkAndAnnulerConvertsNothing) {
     writeSettings({"12345", "11111", "1234567A123", "11"});
     openStatement(kStatement);
-    runDialog([](ConvertOFX& dialog) { dialog.Cancel2->click(); });
+    runDialog([](QDialog& dialog) { buttonNamed(dialog, "Cancel2")->click(); });
     EXPECT_FALSE(std::filesystem::exists(destination()));
-    EXPECT_TRUE(window.Text9->isEmptyStatement());
+    EXPECT_TRUE(viewNamed(window, "Text9")->isEmptyStatement());
 
-    runDialog([](ConvertOFX& dialog) {
-        dialog.Check1->setFocus();
+    runDialog([](QDialog& dialog) {
+        checkBoxNamed(dialog, "Check1")->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dialog.Check1, &enter);
+        QApplication::sendEvent(checkBoxNamed(dialog, "Check1"), &enter);
         EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_TRUE(std::filesystem::exists(destination()));
-    EXPECT_FALSE(window.Text9->isEmptyStatement());
+    EXPECT_FALSE(viewNamed(window, "Text9")->isEmptyStatement());
 }
 
 }  // namespace

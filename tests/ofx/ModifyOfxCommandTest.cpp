@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "ui/StatementView.h"
-#include "app/frmMain.h"
-#include "ofx/Editeur.h"
+#include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
+#include "ui/StatementView.h"
+
+using namespace relvo::test;
 
 namespace relvo {
 namespace {
@@ -26,10 +29,10 @@ class ModifyOfxCommandTest : public ::testing::Test {
 protected:
     // Opens the file on the OFX tab as the user does.
     void open(const std::filesystem::path& path) {
-        window.SSTab1->setCurrentIndex(1);
+        tabsOf(window)->setCurrentIndex(1);
         services.expectOpenDialog(kOfxFilter, QString(), shown(path));
-        window.mnu_ouvrir->trigger();
-        ASSERT_EQ(window.ChemSourceOFX->text(), shown(path));
+        actionNamed(window, "mnu_ouvrir")->trigger();
+        ASSERT_EQ(boxNamed(window, "ChemSourceOFX")->text(), shown(path));
     }
 
     std::size_t filesInFolder() const {
@@ -38,32 +41,33 @@ protected:
 
     test::ScriptedServices services;
     test::TempFolder folder;
-    frmMain window{services, folder.path()};
+    MainWindow window{services, folder.path()};
 };
 
 TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
     const auto opened = folder.write("ouvert.ofx", "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
     const auto typed = folder.write("tape.ofx", "<OFX><STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n");
     open(opened);
-    const std::string openedView = window.TextOFX->statementText();
-    window.ChemSourceOFX->setText(shown(typed));
-    window.NomOFX->setChecked(true);
-    window.VirguleOFX->setChecked(true);
+    const std::string openedView = viewNamed(window, "TextOFX")->statementText();
+    boxNamed(window, "ChemSourceOFX")->setText(shown(typed));
+    optionNamed(window, "NomOFX")->setChecked(true);
+    optionNamed(window, "VirguleOFX")->setChecked(true);
 
     services.expectModal(QStringLiteral("Editeur"), [&](QDialog& dialog) {
-        auto& editeur = static_cast<Editeur&>(dialog);
-        EXPECT_TRUE(editeur.Text1->isEnabled());
-        EXPECT_EQ(editeur.Text1->statementText(), "<OFX>\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\r\n");
+        QDialog& editeur = dialog;
+        EXPECT_TRUE(viewNamed(editeur, "Text1")->isEnabled());
+        EXPECT_EQ(viewNamed(editeur, "Text1")->statementText(),
+                  "<OFX>\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\r\n");
         EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n")
             << "nothing is written while the viewer is open";
-        editeur.Command1->click();
+        buttonNamed(editeur, "Command1")->click();
     });
-    window.mnu_OFX->trigger();
+    actionNamed(window, "mnu_OFX")->trigger();
 
     EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\n\r\n");
     EXPECT_EQ(readBytes(opened), "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
-    EXPECT_EQ(window.ChemSourceOFX->text(), shown(typed));
-    EXPECT_EQ(window.TextOFX->statementText(), openedView);
+    EXPECT_EQ(boxNamed(window, "ChemSourceOFX")->text(), shown(typed));
+    EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(), openedView);
     EXPECT_TRUE(services.shownMessages.empty());
 }
 
@@ -72,7 +76,7 @@ TEST_F(ModifyOfxCommandTest, ViewerClosedByItsCloseBoxStillRewrites) {
     open(path);
 
     services.expectModal(QStringLiteral("Editeur"));  // no action: closed by its close box
-    window.mnu_OFX->trigger();
+    actionNamed(window, "mnu_OFX")->trigger();
 
     EXPECT_EQ(readBytes(path), "<OFX><STMTTRN><MEMO>CARTE,X\r\n<TRNAMT>1.5\r\n\r\n");
     EXPECT_EQ(filesInFolder(), 1u);
@@ -86,13 +90,13 @@ TEST_F(ModifyOfxCommandTest, UnreadableFileShowsTheMessageAndWritesNothing) {
         std::filesystem::path path;
     } cases[] = {{"a missing file", folder.path() / "absent.ofx"}, {"a folder", folderPath}};
 
-    window.SSTab1->setCurrentIndex(1);
+    tabsOf(window)->setCurrentIndex(1);
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        window.ChemSourceOFX->setText(shown(testCase.path));
+        boxNamed(window, "ChemSourceOFX")->setText(shown(testCase.path));
         services.expectMessage(QStringLiteral("Impossible d'ouvrir le fichier: ") + shown(testCase.path),
                                QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
-        window.mnu_OFX->trigger();
+        actionNamed(window, "mnu_OFX")->trigger();
         services.verifyAllUsed();
         EXPECT_EQ(filesInFolder(), 1u);
         EXPECT_TRUE(std::filesystem::is_empty(folderPath));
@@ -103,25 +107,25 @@ TEST_F(ModifyOfxCommandTest, FileThatCannotBeRewrittenIsReportedAfterTheViewer) 
     // Write-protected, which the rewrite respects even for root.
     const auto readOnly = folder.write("protege.ofx", "<OFX><STMTTRN><NAME>A\r\n");
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
-    window.SSTab1->setCurrentIndex(1);
-    window.ChemSourceOFX->setText(shown(readOnly));
+    tabsOf(window)->setCurrentIndex(1);
+    boxNamed(window, "ChemSourceOFX")->setText(shown(readOnly));
 
     services.expectModal(QStringLiteral("Editeur"));
     services.expectMessage(QStringLiteral("Impossible d'écrire le fichier : ") + shown(readOnly),
                            QStringLiteral("Erreur !"), MessageIcon::error);
-    window.mnu_OFX->trigger();
+    actionNamed(window, "mnu_OFX")->trigger();
 
     EXPECT_EQ(readBytes(readOnly), "<OFX><STMTTRN><NAME>A\r\n");
 }
 
 TEST_F(ModifyOfxCommandTest, FileThatIsNoOfxStatementIsRefusedBeforeTheViewer) {
     const auto statement = folder.write("releve.tsv", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n");
-    window.SSTab1->setCurrentIndex(1);
-    window.ChemSourceOFX->setText(shown(statement));
+    tabsOf(window)->setCurrentIndex(1);
+    boxNamed(window, "ChemSourceOFX")->setText(shown(statement));
 
     services.expectMessage(QStringLiteral("Ce fichier n'est pas un relevé OFX : il n'a pas été modifié."),
                            QStringLiteral("Attention !"), MessageIcon::warning);
-    window.mnu_OFX->trigger();
+    actionNamed(window, "mnu_OFX")->trigger();
 
     EXPECT_EQ(readBytes(statement), "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n");
 }

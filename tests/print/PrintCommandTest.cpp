@@ -8,14 +8,17 @@
 #include <QTabWidget>
 #include <regex>
 
-#include "ui/StatementView.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "print/PdfTools.h"
 #include "print/PrintCommand.h"
 #include "print/QtPrinterDevice.h"
 #include "print/RecordingPrinterDevice.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
+#include "ui/StatementView.h"
+
+using namespace relvo::test;
 
 namespace relvo {
 namespace {
@@ -31,8 +34,10 @@ class PrintCommandTest : public ::testing::Test {
 protected:
     // What the Open command leaves on a tab: its source path and its source view.
     void opened(int tab, const QString& path, const std::string& body) {
-        QLineEdit* const pathBoxes[] = {window.Text4, window.ChemSourceOFX, window.Text5};
-        StatementView* const views[] = {window.Text2, window.TextOFX, window.Text6};
+        QLineEdit* const pathBoxes[] = {boxNamed(window, "Text4"), boxNamed(window, "ChemSourceOFX"),
+                                        boxNamed(window, "Text5")};
+        StatementView* const views[] = {viewNamed(window, "Text2"), viewNamed(window, "TextOFX"),
+                                        viewNamed(window, "Text6")};
         pathBoxes[tab]->setText(path);
         views[tab]->showStatement(body);
     }
@@ -42,14 +47,14 @@ protected:
         auto device = std::make_unique<RecordingPrinterDevice>();
         const auto log = device->log();
         services.expectPrintDialog(std::move(device));
-        window.SSTab1->setCurrentIndex(tab);
-        window.mnu_Print->trigger();
+        tabsOf(window)->setCurrentIndex(tab);
+        actionNamed(window, "mnu_Print")->trigger();
         return *log;
     }
 
     test::ScriptedServices services;
     test::TempFolder folder;
-    frmMain window{services, folder.path()};
+    MainWindow window{services, folder.path()};
 };
 
 TEST_F(PrintCommandTest, RefusesWithoutAFileAndChangesTheViewFontFirst) {
@@ -61,17 +66,17 @@ TEST_F(PrintCommandTest, RefusesWithoutAFileAndChangesTheViewFontFirst) {
         bool courier;
     };
     const Case cases[] = {
-        {"TSV -> QIF, nothing open, font kept", 0, false, window.Text2, false},
-        {"OFX, nothing open", 1, false, window.TextOFX, true},
-        {"TSV -> OFX, nothing open", 2, false, window.Text6, true},
-        {"TSV -> OFX, empty file open: the view is tested", 2, true, window.Text6, true},
+        {"TSV -> QIF, nothing open, font kept", 0, false, viewNamed(window, "Text2"), false},
+        {"OFX, nothing open", 1, false, viewNamed(window, "TextOFX"), true},
+        {"TSV -> OFX, nothing open", 2, false, viewNamed(window, "Text6"), true},
+        {"TSV -> OFX, empty file open: the view is tested", 2, true, viewNamed(window, "Text6"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.emptyFileOpened) opened(c.tab, QStringLiteral("/tmp/vide.tsv"), "");
-        window.SSTab1->setCurrentIndex(c.tab);
+        tabsOf(window)->setCurrentIndex(c.tab);
         services.expectMessage(kNothingToPrint, QStringLiteral("Erreur !"), MessageIcon::warning);
-        window.mnu_Print->trigger();  // a Print dialog here would fail the script
+        actionNamed(window, "mnu_Print")->trigger();  // a Print dialog here would fail the script
         services.verifyAllUsed();
         EXPECT_EQ(c.view->font().family() == kCourier, c.courier) << c.view->font().family().toStdString();
     }
@@ -82,7 +87,7 @@ TEST_F(PrintCommandTest, CancelInThePrintDialogIsSaidAndNothingPrinted) {
     services.expectPrintDialog(nullptr);
     services.expectMessage(QStringLiteral("Vous avez annulé l'impression"), QStringLiteral("Annulation"),
                            MessageIcon::information);
-    window.mnu_Print->trigger();
+    actionNamed(window, "mnu_Print")->trigger();
 }
 
 TEST_F(PrintCommandTest, PrintsTheTabsOwnPathAndView) {
@@ -90,8 +95,8 @@ TEST_F(PrintCommandTest, PrintsTheTabsOwnPathAndView) {
     opened(0, QStringLiteral("C:\\Banque\\qif.tsv"), "QIF 1\r\nQIF 2\r\n");
     opened(1, QStringLiteral("/home/anne/relevé.ofx"), "\r\r\n<OFX>\r\r\n</OFX>\r\r\n");
     opened(2, QStringLiteral("/home/anne/ofx.tsv"), "OFX 1\r\n");
-    window.Text3->setText(QStringLiteral("/tmp/destination.qif"));
-    window.Text8->setText(QStringLiteral("/tmp/destination.ofx"));
+    boxNamed(window, "Text3")->setText(QStringLiteral("/tmp/destination.qif"));
+    boxNamed(window, "Text8")->setText(QStringLiteral("/tmp/destination.ofx"));
     struct Case {
         const char* name;
         int tab;
@@ -198,8 +203,8 @@ TEST_F(PrintCommandTest, PrintsTheOfxTabToAPdfFileOnLandscapeA4) {
     services.expectPrintDialog(std::make_unique<QtPrinterDevice>(std::move(printer)));
     opened(1, QStringLiteral("/home/anne/relevé.ofx"),
            "\r\r\n<OFX>\r\r\n<STMTTRN>\r\r\n<NAME>CAF\xC9\r\r\n</STMTTRN>\r\r\n</OFX>\r\r\n");
-    window.SSTab1->setCurrentIndex(1);
-    window.mnu_Print->trigger();
+    tabsOf(window)->setCurrentIndex(1);
+    actionNamed(window, "mnu_Print")->trigger();
 
     const std::string info = test::pdfInfo(pdf);
     EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;

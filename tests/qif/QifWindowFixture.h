@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "ui/StatementView.h"
-#include "app/frmMain.h"
-#include "qif/Convert.h"
+#include "app/MainWindow.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
+#include "ui/StatementView.h"
 
 namespace relvo::test {
 
 // What could be seen when a prompt came: the dialog, the result view, the destination file and
-// whether the preferences form had been loaded.
+// the configuration file.
 struct PromptMoment {
     QString prompt;
     bool convertShown = false;
     bool resultShown = false;
     bool destinationWritten = false;
-    bool prefLoaded = false;
+    bool configurationFileExists = false;
 
     bool operator==(const PromptMoment&) const = default;
 };
@@ -33,7 +33,7 @@ struct PromptMoment {
 inline std::ostream& operator<<(std::ostream& stream, const PromptMoment& moment) {
     return stream << "{" << moment.prompt.toStdString() << ", convert shown " << moment.convertShown
                   << ", result shown " << moment.resultShown << ", destination written " << moment.destinationWritten
-                  << ", pref loaded " << moment.prefLoaded << "}";
+                  << ", configuration file exists " << moment.configurationFileExists << "}";
 }
 
 // The scripted services, noting the moment of each message and program start.
@@ -58,12 +58,12 @@ class QifWindowTest : public ::testing::Test {
 protected:
     QifWindowTest() {
         services_.observe = [this](const QString& prompt) {
-            const Convert* convert = window_.findChild<Convert*>();
-            return PromptMoment{prompt, convert != nullptr && convert->isVisible(), !window_.Text1->isEmptyStatement(),
-                                std::filesystem::exists(destination()), !window_.loadedPref.isNull()};
+            const auto* convert = window_.findChild<QDialog*>(QStringLiteral("Convert"));
+            return PromptMoment{prompt, convert != nullptr && convert->isVisible(),
+                                !viewNamed(window_, "Text1")->isEmptyStatement(),
+                                std::filesystem::exists(destination()), std::filesystem::exists(configFile())};
         };
     }
-    ~QifWindowTest() override { std::filesystem::current_path(startFolder_); }
 
     std::filesystem::path source() const { return folder_.path() / "releve.tsv"; }
     std::filesystem::path destination() const { return folder_.path() / "releve.qif"; }
@@ -73,26 +73,24 @@ protected:
     // The statement written to its file and shown, its count left on the clipboard.
     void holdStatement(const std::string& bytes, const QString& clipboard) {
         folder_.write(source().filename().string(), bytes);
-        window_.Text4->setText(text(source()));
-        window_.Text2->showStatement(bytes);
-        window_.Text3->setText(text(destination()));
+        boxNamed(window_, "Text4")->setText(text(source()));
+        viewNamed(window_, "Text2")->showStatement(bytes);
+        boxNamed(window_, "Text3")->setText(text(destination()));
         services_.clipboard = clipboard;
     }
 
     // Runs mnu_Convert; `act` works the dialog while it is shown, `prompts` scripts what comes
     // meanwhile and after.
-    void convert(std::function<void(Convert&)> act, std::function<void()> prompts = {}) {
-        services_.expectModal(QStringLiteral("Convert"),
-                              [act](QDialog& dialog) { act(static_cast<Convert&>(dialog)); });
+    void convert(std::function<void(QDialog&)> act, std::function<void()> prompts = {}) {
+        services_.expectModal(QStringLiteral("Convert"), act);
         if (prompts) prompts();
-        window_.mnu_Convert->trigger();
+        actionNamed(window_, "mnu_Convert")->trigger();
         services_.verifyAllUsed();
     }
 
-    const std::filesystem::path startFolder_ = std::filesystem::current_path();
     TempFolder folder_;
     MomentServices services_;
-    frmMain window_{services_, folder_.path()};
+    MainWindow window_{services_, folder_.path()};
 };
 
 inline const std::string kDataFolder = std::string(RELVO_TEST_DATA) + "/qif/";

@@ -6,6 +6,7 @@
 
 #include "QifWindowFixture.h"
 #include "settings/Settings.h"
+#include "support/Controls.h"
 
 namespace relvo::test {
 namespace {
@@ -34,9 +35,9 @@ TEST_F(RunQifConversion, StartsTheProgramBeforeClosingShowingAndWriting) {
     const std::string programPath = "/opt/mes logiciels/compta; touch pirate \"$(id)\" & x";
     folder_.write("config_Relvo.ini", settingsFileText(Settings{programPath, {}}));
     convert(
-        [](Convert& dialog) {
-            dialog.Check3->click();
-            dialog.Ok->click();
+        [](QDialog& dialog) {
+            checkBoxNamed(dialog, "Check3")->click();
+            buttonNamed(dialog, "Ok")->click();
         },
         [&] {
             services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information);
@@ -44,80 +45,77 @@ TEST_F(RunQifConversion, StartsTheProgramBeforeClosingShowingAndWriting) {
             services_.expectStartProgram(QString::fromStdString(programPath), true);
         });
     const std::vector<PromptMoment> expected = {
-        {kTwoConverted, true, false, false, false},
+        {kTwoConverted, true, false, false, true},
         {kLaunch, true, false, false, true},
         {QStringLiteral("start ") + QString::fromStdString(programPath), true, false, false, true},
     };
     EXPECT_EQ(services_.moments, expected);
-    EXPECT_EQ(window_.Text1->statementText(), expectedView());
-    EXPECT_TRUE(window_.Text1->isEnabled());
+    EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
+    EXPECT_TRUE(viewNamed(window_, "Text1")->isEnabled());
     EXPECT_EQ(readBytes(destination()), expectedFile());
-    // The form that was read stays loaded, hidden.
-    ASSERT_FALSE(window_.loadedPref.isNull());
-    EXPECT_FALSE(window_.loadedPref->isVisible());
 }
 
 TEST_F(RunQifConversion, ReadsTheSettingsEvenWithoutALaunch) {
     ASSERT_FALSE(std::filesystem::exists(configFile()));
-    convert([](Convert& dialog) { dialog.Ok->click(); },
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] { services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information); });
-    // The first read of the settings created the configuration file and made its folder current.
+    // The settings are read once the count is reported: that first read created the configuration file.
+    const std::vector<PromptMoment> expected = {{kTwoConverted, true, false, false, false}};
+    EXPECT_EQ(services_.moments, expected);
     EXPECT_TRUE(std::filesystem::is_regular_file(configFile()));
     EXPECT_EQ(readBytes(configFile()), "");
-    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder_.path()));
-    EXPECT_FALSE(window_.loadedPref.isNull());
     EXPECT_EQ(readBytes(destination()), expectedFile());
 }
 
 TEST_F(RunQifConversion, LaunchWithoutAProgramPathStillWrites) {
     convert(
-        [](Convert& dialog) {
-            dialog.Check3->click();
-            dialog.Ok->click();
+        [](QDialog& dialog) {
+            checkBoxNamed(dialog, "Check3")->click();
+            buttonNamed(dialog, "Ok")->click();
         },
         [&] {
             services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information);
             services_.expectMessage(kLaunch, QStringLiteral("Lancement..."), MessageIcon::information);
             services_.expectStartProgram(QString(), false);
         });
-    EXPECT_EQ(window_.Text1->statementText(), expectedView());
+    EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
     EXPECT_EQ(readBytes(destination()), expectedFile());
 }
 
 TEST_F(RunQifConversion, ReplacesTheTextShownAndTheFileWritten) {
-    window_.Text1->showStatement("ancienne conversion");
+    viewNamed(window_, "Text1")->showStatement("ancienne conversion");
     folder_.write("releve.qif", std::string(3000, 'x'));
-    convert([](Convert& dialog) { dialog.Ok->click(); },
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] { services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information); });
-    EXPECT_EQ(window_.Text1->statementText(), expectedView());
+    EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
     EXPECT_EQ(readBytes(destination()), expectedFile());
 }
 
 TEST_F(RunQifConversion, CountTooLargeKeepsTheDialogOpenWithEveryChoice) {
     convert(
-        [&](Convert& dialog) {
-            dialog.Option4->click();
-            dialog.Option2->click();
-            dialog.Check1->click();
-            dialog.Check2->click();
-            dialog.Option5->click();
-            dialog.Text3->setText(QStringLiteral("2"));
-            dialog.Ok->click();
+        [&](QDialog& dialog) {
+            optionNamed(dialog, "Option4")->click();
+            optionNamed(dialog, "Option2")->click();
+            checkBoxNamed(dialog, "Check1")->click();
+            checkBoxNamed(dialog, "Check2")->click();
+            optionNamed(dialog, "Option5")->click();
+            boxNamed(dialog, "Text3")->setText(QStringLiteral("2"));
+            buttonNamed(dialog, "Ok")->click();
 
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_TRUE(dialog.Option4->isChecked());
-            EXPECT_TRUE(dialog.Option2->isChecked());
-            EXPECT_TRUE(dialog.Check1->isChecked());
-            EXPECT_FALSE(dialog.Check2->isChecked());
-            EXPECT_TRUE(dialog.Option5->isChecked());
-            EXPECT_TRUE(dialog.Text3->isEnabled());
-            EXPECT_EQ(dialog.Text3->text(), QStringLiteral("2"));
-            EXPECT_EQ(dialog.Text2->text(), QStringLiteral("2"));
-            EXPECT_TRUE(window_.Text1->isEmptyStatement());
+            EXPECT_TRUE(optionNamed(dialog, "Option4")->isChecked());
+            EXPECT_TRUE(optionNamed(dialog, "Option2")->isChecked());
+            EXPECT_TRUE(checkBoxNamed(dialog, "Check1")->isChecked());
+            EXPECT_FALSE(checkBoxNamed(dialog, "Check2")->isChecked());
+            EXPECT_TRUE(optionNamed(dialog, "Option5")->isChecked());
+            EXPECT_TRUE(boxNamed(dialog, "Text3")->isEnabled());
+            EXPECT_EQ(boxNamed(dialog, "Text3")->text(), QStringLiteral("2"));
+            EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("2"));
+            EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
             EXPECT_FALSE(std::filesystem::exists(destination()));
 
-            dialog.Text3->setText(QStringLiteral("1"));
-            dialog.Ok->click();
+            boxNamed(dialog, "Text3")->setText(QStringLiteral("1"));
+            buttonNamed(dialog, "Ok")->click();
             EXPECT_FALSE(dialog.isVisible());
         },
         [&] {
@@ -150,22 +148,22 @@ TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
         {"other text on the clipboard", QStringLiteral("Bonjour"), QStringLiteral("0"), kCountTooLarge, tooLargeTitle,
          MessageIcon::information},
     };
-    window_.Text1->showStatement("ancienne conversion");
+    viewNamed(window_, "Text1")->showStatement("ancienne conversion");
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         services_.clipboard = row.clipboard;
         services_.moments.clear();
         convert(
-            [&](Convert& dialog) {
-                dialog.Option5->click();
-                dialog.Text3->setText(row.typed);
-                dialog.Ok->click();
+            [&](QDialog& dialog) {
+                optionNamed(dialog, "Option5")->click();
+                boxNamed(dialog, "Text3")->setText(row.typed);
+                buttonNamed(dialog, "Ok")->click();
             },
             [&] { services_.expectMessage(row.message, row.title, row.icon); });
         // Refused: the dialog was closed before the refusal, or stayed open for a count too large.
         ASSERT_EQ(services_.moments.size(), 1u);
         EXPECT_EQ(services_.moments[0].convertShown, row.message == kCountTooLarge);
-        EXPECT_EQ(window_.Text1->statementText(), "ancienne conversion");
+        EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
         EXPECT_FALSE(std::filesystem::exists(destination()));
         EXPECT_FALSE(std::filesystem::exists(configFile()));
     }
@@ -173,23 +171,24 @@ TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
 
 TEST_F(RunQifConversion, NotATsvStatementWhenEveryOperationIsAsked) {
     holdStatement("28/05/2007\r\n27/05/2007\tCARTE\t-2\r\n", QStringLiteral("2"));
-    convert([](Convert& dialog) { dialog.Ok->click(); },
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] { services_.expectMessage(kNotTsvEvery, QStringLiteral("Attention !"), MessageIcon::error); });
     ASSERT_EQ(services_.moments.size(), 1u);
     EXPECT_FALSE(services_.moments[0].convertShown);
-    EXPECT_TRUE(window_.Text1->isEmptyStatement());
+    EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
     EXPECT_FALSE(std::filesystem::exists(destination()));
 }
 
 TEST_F(RunQifConversion, SourceGoneSinceOpening) {
     std::filesystem::remove(source());
-    convert([](Convert& dialog) { dialog.Ok->click(); },
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] {
                 services_.expectMessage(QStringLiteral("Impossible d'ouvrir le fichier: ") + text(source()),
                                         QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
             });
-    EXPECT_FALSE(window_.findChild<Convert*>() != nullptr && window_.findChild<Convert*>()->isVisible());
-    EXPECT_TRUE(window_.Text1->isEmptyStatement());
+    EXPECT_FALSE(window_.findChild<QDialog*>(QStringLiteral("Convert")) != nullptr &&
+                 window_.findChild<QDialog*>(QStringLiteral("Convert"))->isVisible());
+    EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
     EXPECT_FALSE(std::filesystem::exists(destination()));
     EXPECT_FALSE(std::filesystem::exists(configFile()));
 }
@@ -198,10 +197,10 @@ TEST_F(RunQifConversion, DestinationThatCannotBeWrittenIsReportedAfterTheTextIsS
     const QString kCases[] = {text(folder_.path() / "dossier absent" / "releve.qif"), QString()};
     for (const QString& target : kCases) {
         SCOPED_TRACE(target.toStdString());
-        window_.Text1->clearStatement();
-        window_.Text3->setText(target);
+        viewNamed(window_, "Text1")->clearStatement();
+        boxNamed(window_, "Text3")->setText(target);
         services_.moments.clear();
-        convert([](Convert& dialog) { dialog.Ok->click(); },
+        convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
                 [&] {
                     services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information);
                     services_.expectMessage(QStringLiteral("Impossible d'écrire le fichier : ") + target,
@@ -210,7 +209,7 @@ TEST_F(RunQifConversion, DestinationThatCannotBeWrittenIsReportedAfterTheTextIsS
         ASSERT_EQ(services_.moments.size(), 2u);
         EXPECT_FALSE(services_.moments[1].convertShown);
         EXPECT_TRUE(services_.moments[1].resultShown);
-        EXPECT_EQ(window_.Text1->statementText(), expectedView());
+        EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
     }
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "dossier absent"));
 }

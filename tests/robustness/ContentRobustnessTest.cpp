@@ -195,17 +195,17 @@ TEST(BadContentTest, ConfigurationFileIsReadByLineNumberAndNeverRewrittenByReadi
         const auto file = folder.write("config_Relvo.ini", content.bytes);
         const FolderSnapshot before(folder.path());
 
-        const Settings loaded = loadSettings(folder.path());
+        const Settings loaded = loadSettings(settingsFilePath(folder.path()));
         EXPECT_TRUE(loaded == content.settings);
         EXPECT_TRUE(parseSettings(content.bytes) == loaded);
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
 
         // Saved again, the values come back the same from a file of eleven CR LF lines.
-        ASSERT_TRUE(saveSettings(folder.path(), loaded));
+        ASSERT_TRUE(saveSettings(settingsFilePath(folder.path()), loaded));
         const std::string saved = readBytes(file);
         EXPECT_TRUE(sameBytes(saved, settingsFileText(loaded)));
         EXPECT_EQ(occurrences(saved, "\r\n"), 11u);
-        EXPECT_TRUE(loadSettings(folder.path()) == loaded);
+        EXPECT_TRUE(loadSettings(settingsFilePath(folder.path())) == loaded);
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"config_Relvo.ini"}));
     }
 }

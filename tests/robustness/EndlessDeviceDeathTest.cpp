@@ -69,7 +69,7 @@ const EndlessCase kEndlessCases[] = {
     {"configuration file linked to /dev/full, read",
      [](const TempFolder& folder) {
          makePlace(folder, Place::devFull, "config_Relvo.ini");
-         return loadSettings(folder.path()) == Settings{} ? 0 : 1;
+         return loadSettings(settingsFilePath(folder.path())) == Settings{} ? 0 : 1;
      },
      0, ""},
 };

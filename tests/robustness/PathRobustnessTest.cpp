@@ -87,9 +87,9 @@ Result runOperation(Operation operation, const std::filesystem::path& path, cons
         case Operation::rewriteOfx:
             return writeModifiedOfx(path, "<OFX></OFX>") ? Result::done : Result::cannotWrite;
         case Operation::loadConfig:
-            return loadSettings(path.parent_path()) == Settings{} ? Result::emptySettings : Result::other;
+            return loadSettings(path) == Settings{} ? Result::emptySettings : Result::other;
         case Operation::saveConfig:
-            return saveSettings(path.parent_path(), {"/opt/compta", kIdentity}) ? Result::done : Result::cannotWrite;
+            return saveSettings(path, {"/opt/compta", kIdentity}) ? Result::done : Result::cannotWrite;
     }
     return Result::other;
 }

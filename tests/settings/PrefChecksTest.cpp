@@ -1,9 +1,10 @@
 // The checks and the saving of the Ok button.
 #include <QPushButton>
 
-#include "ui/QtText.h"
 #include "settings/FileSizeLimit.h"
 #include "settings/PrefTestFixture.h"
+#include "support/Controls.h"
+#include "ui/QtText.h"
 
 namespace relvo::test {
 namespace {
@@ -31,11 +32,11 @@ TEST_F(PrefTest, ChecksStopAtTheFirstFailingBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         showFromMenu(
-            [&](Pref& pref) {
+            [&](QDialog& pref) {
                 fill(pref, QStringLiteral("C:\\money.exe"), QString::fromUtf16(c.bank), QString::fromUtf16(c.branch),
                      QString::fromUtf16(c.account), QString::fromUtf16(c.key));
                 const auto typed = boxTexts(pref);
-                pref.Ok->click();
+                buttonNamed(pref, "Ok")->click();
                 EXPECT_TRUE(pref.isVisible());
                 EXPECT_EQ(boxTexts(pref), typed);
             },
@@ -63,9 +64,9 @@ TEST_F(PrefTest, BankCodeMustBeExactlyFiveAsciiDigits) {
         SCOPED_TRACE(c.name);
         writeConfig(kStoredSettings);
         showFromMenu(
-            [&](Pref& pref) {
-                pref.Text10->setText(QString::fromUtf16(c.bank));
-                pref.Ok->click();
+            [&](QDialog& pref) {
+                boxNamed(pref, "Text10")->setText(QString::fromUtf16(c.bank));
+                buttonNamed(pref, "Ok")->click();
                 EXPECT_EQ(pref.isVisible(), !c.passes);
             },
             [&] {
@@ -92,10 +93,10 @@ TEST_F(PrefTest, OkSavesTheTextsAsTheyStandAndUnloads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        showFromMenu([&](Pref& pref) {
+        showFromMenu([&](QDialog& pref) {
             fill(pref, c.path, QStringLiteral("11111"), QStringLiteral(" 2 2 "), QStringLiteral("1234567A123"),
                  QStringLiteral("€1"));
-            pref.Ok->click();
+            buttonNamed(pref, "Ok")->click();
             EXPECT_FALSE(pref.isVisible());
             EXPECT_EQ(pref.result(), QDialog::Accepted);
         });
@@ -103,7 +104,6 @@ TEST_F(PrefTest, OkSavesTheTextsAsTheyStandAndUnloads) {
                                                    {"11111", " 2 2 ", "1234567A123",
                                                     "\x80"
                                                     "1"}}));
-        EXPECT_TRUE(window_.loadedPref.isNull());
     }
 }
 
@@ -123,11 +123,11 @@ TEST_F(PrefTest, TextTheFileCannotHoldIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         showFromMenu(
-            [&](Pref& pref) {
-                pref.Text1->setText(c.path);
-                pref.Ok->click();
+            [&](QDialog& pref) {
+                boxNamed(pref, "Text1")->setText(c.path);
+                buttonNamed(pref, "Ok")->click();
                 EXPECT_TRUE(pref.isVisible());
-                EXPECT_EQ(pref.Text1->text(), c.path);
+                EXPECT_EQ(boxNamed(pref, "Text1")->text(), c.path);
             },
             [&] { services_.expectMessage(kRefused, QStringLiteral("Erreur !"), MessageIcon::error); });
     }
@@ -143,13 +143,13 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
         services_.expectMessage(message, QStringLiteral("Erreur !"), MessageIcon::error);
     };
     showFromMenu(
-        [&](Pref& pref) {
+        [&](QDialog& pref) {
             fill(pref, QStringLiteral("D:\\nouveau\\") + QString(200, QLatin1Char('x')), QStringLiteral("11111"),
                  QStringLiteral("22222"), QStringLiteral("1234567A123"), QStringLiteral("33"));
             const auto typed = boxTexts(pref);
             {
                 const FileSizeLimit fullDisk(64);
-                pref.Ok->click();
+                buttonNamed(pref, "Ok")->click();
             }
             EXPECT_TRUE(pref.isVisible());
             EXPECT_EQ(boxTexts(pref), typed);
@@ -161,10 +161,10 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
     std::filesystem::remove(configFile());
     std::filesystem::create_directory(configFile());
     showFromMenu(
-        [&](Pref& pref) {
+        [&](QDialog& pref) {
             fill(pref, QString(), QStringLiteral("11111"), QStringLiteral("22222"), QStringLiteral("1234567A123"),
                  QStringLiteral("33"));
-            pref.Ok->click();
+            buttonNamed(pref, "Ok")->click();
             EXPECT_TRUE(pref.isVisible());
         },
         expectFailure);

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/frmMain.h"
-#include "settings/Pref.h"
+#include "app/MainWindow.h"
+#include "settings/PreferencesDialog.h"
 #include "settings/Settings.h"
+#include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
 
@@ -19,8 +20,6 @@ namespace relvo::test {
 // A real main window over a program folder of the test's own, every prompt scripted.
 class PrefTest : public ::testing::Test {
 protected:
-    ~PrefTest() override { std::filesystem::current_path(startFolder_); }
-
     std::filesystem::path configFile() const { return folder_.path() / "config_Relvo.ini"; }
     QString configPathText() const { return QString::fromStdString(configFile().string()); }
     std::string configBytes() const { return readBytes(configFile()); }
@@ -28,30 +27,30 @@ protected:
 
     // Opens the form from the menu; `act` runs while it is shown, `promptsWhileShown` scripts what
     // it is expected to ask meanwhile.
-    void showFromMenu(std::function<void(Pref&)> act, std::function<void()> promptsWhileShown = {}) {
-        services_.expectModal(QStringLiteral("Pref"), [act](QDialog& dialog) { act(static_cast<Pref&>(dialog)); });
+    void showFromMenu(std::function<void(QDialog&)> act, std::function<void()> promptsWhileShown = {}) {
+        services_.expectModal(QStringLiteral("Pref"), act);
         if (promptsWhileShown) promptsWhileShown();
-        window_.mnu_pref->trigger();
+        actionNamed(window_, "mnu_pref")->trigger();
         services_.verifyAllUsed();
     }
 
-    static void fill(Pref& pref, const QString& path, const QString& bank, const QString& branch,
+    static void fill(QDialog& pref, const QString& path, const QString& bank, const QString& branch,
                      const QString& account, const QString& key) {
-        pref.Text1->setText(path);
-        pref.Text10->setText(bank);
-        pref.Text11->setText(branch);
-        pref.Text12->setText(account);
-        pref.Text13->setText(key);
+        boxNamed(pref, "Text1")->setText(path);
+        boxNamed(pref, "Text10")->setText(bank);
+        boxNamed(pref, "Text11")->setText(branch);
+        boxNamed(pref, "Text12")->setText(account);
+        boxNamed(pref, "Text13")->setText(key);
     }
 
-    static std::vector<QString> boxTexts(const Pref& pref) {
-        return {pref.Text1->text(), pref.Text10->text(), pref.Text11->text(), pref.Text12->text(), pref.Text13->text()};
+    static std::vector<QString> boxTexts(const QDialog& pref) {
+        return {boxNamed(pref, "Text1")->text(), boxNamed(pref, "Text10")->text(), boxNamed(pref, "Text11")->text(),
+                boxNamed(pref, "Text12")->text(), boxNamed(pref, "Text13")->text()};
     }
 
-    const std::filesystem::path startFolder_ = std::filesystem::current_path();
     TempFolder folder_;
     ScriptedServices services_;
-    frmMain window_{services_, folder_.path()};
+    MainWindow window_{services_, folder_.path()};
 };
 
 inline const Settings kStoredSettings{"C:\\Compta\\money.exe", {"30003", "01234", "00051234A12", "47"}};

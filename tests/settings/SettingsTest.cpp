@@ -10,15 +10,9 @@ namespace {
 using test::readBytes;
 using test::TempFolder;
 
-// loadSettings and saveSettings move the process into the program's folder; put it back after.
 class SettingsFileTest : public ::testing::Test {
 protected:
-    ~SettingsFileTest() override { std::filesystem::current_path(startFolder_); }
-
     TempFolder folder_;
-
-private:
-    std::filesystem::path startFolder_ = std::filesystem::current_path();
 };
 
 const Settings kAccented{"C:\\Program Files\\Comptes \xC9t\xE9\\money.exe", {"30003", "01234", "00051234A12", "47"}};
@@ -84,46 +78,48 @@ TEST(ParseSettings, FindsValuesByLineNumberAlone) {
 TEST_F(SettingsFileTest, RoundTripKeepsSpacesAndAccentsAsWindows1252) {
     const Settings spaced{" C:\\Mes Programmes\\Tr\xE9sorerie\\compta.exe ",
                           {"1 2 3", "\xE9t\xE9", "00051234A12", "4 "}};
-    ASSERT_TRUE(saveSettings(folder_.path(), spaced));
+    ASSERT_TRUE(saveSettings(settingsFilePath(folder_.path()), spaced));
     EXPECT_EQ(readBytes(folder_.path() / "config_Relvo.ini"), settingsFileText(spaced));
-    EXPECT_EQ(loadSettings(folder_.path()), spaced);
+    EXPECT_EQ(loadSettings(settingsFilePath(folder_.path())), spaced);
 
-    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
+    ASSERT_TRUE(saveSettings(settingsFilePath(folder_.path()), kAccented));
     EXPECT_EQ(readBytes(folder_.path() / "config_Relvo.ini"), kAccentedFile);
-    EXPECT_EQ(loadSettings(folder_.path()), kAccented);
+    EXPECT_EQ(loadSettings(settingsFilePath(folder_.path())), kAccented);
 }
 
-TEST_F(SettingsFileTest, FirstRunCreatesAnEmptyFileAndEntersTheFolder) {
+TEST_F(SettingsFileTest, FirstRunCreatesAnEmptyFileAndLeavesTheCurrentFolder) {
     const auto file = folder_.path() / "config_Relvo.ini";
+    const auto startFolder = std::filesystem::current_path();
     ASSERT_FALSE(std::filesystem::exists(file));
 
-    EXPECT_EQ(loadSettings(folder_.path()), Settings{});
+    EXPECT_EQ(loadSettings(settingsFilePath(folder_.path())), Settings{});
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
-    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder_.path()));
+    EXPECT_EQ(std::filesystem::current_path(), startFolder);
 
-    EXPECT_EQ(loadSettings(folder_.path()), Settings{});
+    EXPECT_EQ(loadSettings(settingsFilePath(folder_.path())), Settings{});
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
 
-    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
+    ASSERT_TRUE(saveSettings(settingsFilePath(folder_.path()), kAccented));
     EXPECT_EQ(readBytes(file), kAccentedFile);
 }
 
-TEST_F(SettingsFileTest, SaveEntersTheFolder) {
-    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
-    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder_.path()));
+TEST_F(SettingsFileTest, SaveLeavesTheCurrentFolder) {
+    const auto startFolder = std::filesystem::current_path();
+    ASSERT_TRUE(saveSettings(settingsFilePath(folder_.path()), kAccented));
+    EXPECT_EQ(std::filesystem::current_path(), startFolder);
 }
 
 TEST_F(SettingsFileTest, UnreadableFileGivesEmptyValuesAndIsLeftAlone) {
     // A folder in the file's place cannot be opened as a file, even by root.
     std::filesystem::create_directory(folder_.path() / "config_Relvo.ini");
-    EXPECT_EQ(loadSettings(folder_.path()), Settings{});
+    EXPECT_EQ(loadSettings(settingsFilePath(folder_.path())), Settings{});
     EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "config_Relvo.ini"));
 }
 
 TEST_F(SettingsFileTest, MissingFolderGivesEmptyValuesAndCreatesNothing) {
     const auto missing = folder_.path() / "absent";
-    EXPECT_EQ(loadSettings(missing), Settings{});
+    EXPECT_EQ(loadSettings(settingsFilePath(missing)), Settings{});
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
@@ -142,17 +138,17 @@ TEST_F(SettingsFileTest, UnwritableDestinationIsReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(saveSettings(c.folder, kAccented));
+        EXPECT_FALSE(saveSettings(settingsFilePath(c.folder), kAccented));
     }
     EXPECT_EQ(readBytes(fileAsFolder), "x");
 }
 
 TEST_F(SettingsFileTest, WriteFailingHalfWayLeavesTheOldFileWhole) {
-    ASSERT_TRUE(saveSettings(folder_.path(), kAccented));
+    ASSERT_TRUE(saveSettings(settingsFilePath(folder_.path()), kAccented));
     const Settings longer{std::string(300, 'p'), {"11111", "22222", "1234567A123", "33"}};
     {
         const test::FileSizeLimit fullDisk(64);
-        EXPECT_FALSE(saveSettings(folder_.path(), longer));
+        EXPECT_FALSE(saveSettings(settingsFilePath(folder_.path()), longer));
     }
     EXPECT_EQ(readBytes(folder_.path() / "config_Relvo.ini"), kAccentedFile);
     // Nothing but the configuration file is left behind.

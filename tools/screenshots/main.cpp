@@ -3,6 +3,7 @@
 //   relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]
 // RELVO_FONT_POINTS=N in the environment draws them with a larger system font, to check the layout.
 // It runs the real commands; its Services answer the dialogs and photograph each modal form.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -15,11 +16,11 @@
 #include <functional>
 #include <map>
 
-#include "ui/QtText.h"
-#include "ui/Services.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "print/PrinterDevice.h"
 #include "text/FileIo.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
 
 namespace {
 
@@ -67,6 +68,17 @@ private:
     QString clipboard_;
 };
 
+// The main window's menu item, box or tabs, found by objectName as a user's script finds them.
+void trigger(QWidget& window, const char* item) {
+    if (auto* found = window.findChild<QAction*>(QString::fromLatin1(item))) found->trigger();
+}
+void setBoxText(QWidget& window, const char* box, const QString& text) {
+    if (auto* found = window.findChild<QLineEdit*>(QString::fromLatin1(box))) found->setText(text);
+}
+void chooseTab(QWidget& window, int tab) {
+    if (auto* found = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))) found->setCurrentIndex(tab);
+}
+
 void click(QDialog& dialog, const char* button) {
     if (auto* found = dialog.findChild<QPushButton*>(QString::fromLatin1(button))) found->click();
 }
@@ -84,7 +96,6 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]\n", stderr);
         return 2;
     }
-    // Absolute, since reading the configuration changes the current folder.
     const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(output);
     QTemporaryDir programFolder;
@@ -99,7 +110,7 @@ int main(int argc, char* argv[]) {
                           "# FIN DU FICHIER DE CONFIGURATION #\r\n# NE DETRUISEZ PAS CE FICHIER #\r\n");
 
     PhotographingServices services(output);
-    relvo::frmMain window(services, relvo::toFileSystemPath(programFolder.path()));
+    relvo::MainWindow window(services, relvo::toFileSystemPath(programFolder.path()));
     window.show();
     QApplication::processEvents();
     services.actions[QStringLiteral("Convert")] = [](QDialog& dialog) { click(dialog, "Ok"); };
@@ -107,27 +118,27 @@ int main(int argc, char* argv[]) {
 
     // Tab 0: open and convert to QIF (the destination goes to the temporary folder).
     services.nextOpenPath = statement;
-    window.mnu_ouvrir->trigger();
-    window.Text3->setText(programFolder.filePath(QStringLiteral("releve.qif")));
-    window.mnu_Convert->trigger();
+    trigger(window, "mnu_ouvrir");
+    setBoxText(window, "Text3", programFolder.filePath(QStringLiteral("releve.qif")));
+    trigger(window, "mnu_Convert");
     services.save(window, QStringLiteral("frmMain-qif"));
 
     // Tab 2: open and convert to OFX.
-    window.SSTab1->setCurrentIndex(2);
-    window.mnu_ouvrir->trigger();
+    chooseTab(window, 2);
+    trigger(window, "mnu_ouvrir");
     const QString ofxPath = programFolder.filePath(QStringLiteral("releve.ofx"));
-    window.Text8->setText(ofxPath);
-    window.mnu_ConvertOFX->trigger();
+    setBoxText(window, "Text8", ofxPath);
+    trigger(window, "mnu_ConvertOFX");
     services.save(window, QStringLiteral("frmMain-ofx"));
 
     // Tab 1: open the OFX just written and modify it (the viewer is photographed).
-    window.SSTab1->setCurrentIndex(1);
+    chooseTab(window, 1);
     services.nextOpenPath = ofxPath;
-    window.mnu_ouvrir->trigger();
+    trigger(window, "mnu_ouvrir");
     services.save(window, QStringLiteral("frmMain-modification"));
-    window.mnu_OFX->trigger();
+    trigger(window, "mnu_OFX");
 
-    window.mnu_pref->trigger();
-    window.mnu_propos->trigger();
+    trigger(window, "mnu_pref");
+    trigger(window, "mnu_propos");
     return 0;
 }

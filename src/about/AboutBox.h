@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace relvo {
+
+class Services;
+
+// The About box (objectName "Apropos"): what the program does, its version and date, and a link
+// to write to its authors.
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(Services& services, QWidget* parent = nullptr);
+
+    // Hands "mailto:" and the contact address to the system's handler; the box stays open.
+    void writeToAuthors();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Services& services_;
+    QLabel* descriptionLabel_ = nullptr;
+    QLabel* disclaimerLabel_ = nullptr;
+    QFrame* pictureFrame_ = nullptr;
+    QLabel* pictureLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QLabel* mailCaptionLabel_ = nullptr;
+    QLabel* mailLinkLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QLabel* trademarksLabel_ = nullptr;
+};
+
+// The address the About box writes to, fixed when the program is built.
+QString contactAddress();
+
+}  // namespace relvo

@@ -1,0 +1,159 @@
+// The main window's commands and its keyboard and drop handling.
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "about/AboutBox.h"
+#include "app/MainWindow.h"
+#include "app/OpenCommand.h"
+#include "app/SaveAsCommand.h"
+#include "ofx/ModifyOfxCommand.h"
+#include "ofx/OfxConversionDialog.h"
+#include "print/PrintCommand.h"
+#include "qif/QifConversionDialog.h"
+#include "settings/PreferencesDialog.h"
+#include "ui/FormMessages.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
+
+namespace relvo {
+namespace {
+
+const QString kWrongTab = QStringLiteral("Vous n'êtes pas dans le bon onglet !");
+const QString kNoSource = QStringLiteral("Pas de fichier à convertir car aucn fichier source n' a été ouvert !");
+
+// The one local file a drag carries, or nothing (several files, a web link, plain text).
+std::optional<QString> droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return std::nullopt;
+    return url.toLocalFile();
+}
+
+}  // namespace
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Ouvrir is the window's default button: Enter opens a file on every tab, unless a button
+    // (which acts itself) or a multi-line view has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && !qobject_cast<QPushButton*>(focus) && !qobject_cast<QPlainTextEdit*>(focus)) {
+        event->accept();
+        openAction_->trigger();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::handleFileDrop(QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!droppedFile(drag->mimeData())) return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const auto file = droppedFile(drop->mimeData());
+        if (!file) return false;
+        drop->acceptProposedAction();
+        openChosenFile(*this, *file);
+        return true;
+    }
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    return handleFileDrop(event) || QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!handleFileDrop(event)) QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!handleFileDrop(event)) QMainWindow::dropEvent(event);
+}
+
+bool MainWindow::passesTabGuard(int commandTab, bool sourceIsEmpty) {
+    if (currentTab() != commandTab) {
+        services_.showMessage(this, kWrongTab, QStringLiteral("Onglet en cours"), MessageIcon::information);
+        return false;
+    }
+    if (sourceIsEmpty) {
+        services_.showMessage(this, kNoSource, kErrorTitle, MessageIcon::warning);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::runOpen() { runOpenCommand(*this); }
+void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
+void MainWindow::runPrint() { runPrintCommand(*this); }
+
+void MainWindow::runQuit() {
+    if (!services_.askYesNo(this, QStringLiteral("Voulez-vous quitter ce programme ?"), QStringLiteral("Quitter ?"),
+                            MessageIcon::question)) {
+        return;
+    }
+    loadedSettings_.reset();
+    close();
+}
+
+void MainWindow::runConvert() {
+    if (!passesTabGuard(kQifTab, qifTab_.sourceView->isEmptyStatement())) return;
+    QifConversionDialog dialog(
+        services_, qifTab_.sourcePathBox->text(), services_.clipboardText(),
+        [this]() -> const Settings& { return settings(); }, this);
+    services_.showModal(dialog);
+    if (dialog.conversion()) {
+        applyQifConversion(services_, *this, *qifTab_.resultView, qifTab_.destinationPathBox->text(),
+                           *dialog.conversion());
+    }
+}
+
+void MainWindow::runModifyOfx() {
+    const OfxModificationTabControls& tab = ofxModificationTab_;
+    if (!passesTabGuard(kOfxModificationTab, tab.sourcePathBox->text().isEmpty())) return;
+    // The box may have been edited since the file was opened: its text now is the file to rewrite.
+    runModifyOfxCommand(services_, *this, tab.sourcePathBox->text(),
+                        tab.nameOption->isChecked() ? CommentField::name : CommentField::notes,
+                        tab.commaOption->isChecked() ? DecimalSeparator::comma : DecimalSeparator::point);
+}
+
+void MainWindow::runConvertOfx() {
+    const ConversionTabControls& tab = ofxConversionTab_;
+    if (!passesTabGuard(kOfxConversionTab, tab.sourcePathBox->text().isEmpty())) return;
+    OfxConversionDialog dialog(services_, tab.sourcePathBox->text(), tab.destinationPathBox->text(),
+                               !tab.sourceView->isEmptyStatement(), settings().bankIdentity, this);
+    dialog.fillIdentityAtOpening();
+    services_.showModal(dialog);
+    const OfxConversionResult& result = dialog.conversion();
+    if (result.displayText) tab.resultView->showStatement(*result.displayText);
+    if (const auto& message = result.windowMessage) {
+        services_.showMessage(this, QString::fromStdString(message->text), QString::fromStdString(message->title),
+                              message->icon);
+    }
+}
+
+void MainWindow::runPreferences() {
+    {
+        PreferencesDialog dialog(services_, settings(), settingsFile(), this);
+        services_.showModal(dialog);
+    }
+    // However the form closed, the next command reads the file again.
+    loadedSettings_.reset();
+}
+
+void MainWindow::runAbout() {
+    AboutBox box(services_, this);
+    services_.showModal(box);
+}
+
+}  // namespace relvo

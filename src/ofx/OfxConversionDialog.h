@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/OfxConversionMessages.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace relvo {
+
+class Services;
+
+// What an OFX conversion leaves for the main window once its dialog is closed: the converted
+// statement to show, then a message to give over the main window.
+struct OfxConversionResult {
+    std::optional<std::string> displayText;
+    std::optional<OfxConversionMessage> windowMessage;
+};
+
+// The OFX conversion dialog (objectName "ConvertOFX"): the bank identity as the settings hold it
+// (read-only), the options, and Ok, which converts the statement at `sourcePath` to
+// `destinationPath`. It is created anew at each opening, so the options always start as notes and
+// no inversion.
+class OfxConversionDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `sourceShown` says whether the main window shows a statement; `storedIdentity` is the
+    // settings' bank identity. Messages about the main window go to `parent`.
+    OfxConversionDialog(Services& services, QString sourcePath, QString destinationPath, bool sourceShown,
+                        const BankIdentity& storedIdentity, QWidget* parent = nullptr);
+
+    // Copies the identity into the boxes, box by box; the first empty one stops the copy and gives
+    // its message. Runs once, before the dialog is shown.
+    void fillIdentityAtOpening();
+
+    // What Ok left for the main window, once the dialog is closed.
+    const OfxConversionResult& conversion() const { return conversion_; }
+
+private:
+    void buildIdentityFrame();
+    void buildOptionFrames();
+    void layOutControls();
+    // Copies the stored identity in order, each box tested right after its copy; the first empty
+    // field stops the copy and is given back.
+    std::optional<BankIdentityField> copyStoredIdentity();
+    BankIdentity shownIdentity() const;
+    OfxConversionOptions chosenOptions() const;
+    void convert();
+    void showMessage(QWidget* parent, const OfxConversionMessage& message);
+
+    Services& services_;
+    QString sourcePath_;
+    QString destinationPath_;
+    bool sourceShown_;
+    BankIdentity storedIdentity_;
+    OfxConversionResult conversion_;
+
+    QGroupBox* identityFrame_ = nullptr;
+    QLabel* bankCodeLabel_ = nullptr;
+    QLabel* branchCodeLabel_ = nullptr;
+    QLabel* accountNumberLabel_ = nullptr;
+    QLabel* ribKeyLabel_ = nullptr;
+    QLineEdit* ofxBankCodeBox_ = nullptr;
+    QLineEdit* ofxBranchCodeBox_ = nullptr;
+    QLineEdit* ofxAccountNumberBox_ = nullptr;
+    QLineEdit* ofxRibKeyBox_ = nullptr;
+    QLabel* identityHintLabel_ = nullptr;
+    QGroupBox* amountFrame_ = nullptr;
+    QCheckBox* invertAmountsBox_ = nullptr;
+    QLabel* invertAmountsLabel_ = nullptr;
+    QGroupBox* commentFrame_ = nullptr;
+    QRadioButton* notesOption_ = nullptr;
+    QLabel* notesLabel_ = nullptr;
+    QRadioButton* nameOption_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};
+
+}  // namespace relvo

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace relvo {
+
+// How many characters each part of the bank identity holds in the forms' boxes; a longer value
+// from the configuration file is cut to it.
+inline constexpr int kBankCodeLength = 5;
+inline constexpr int kBranchCodeLength = 5;
+inline constexpr int kAccountNumberLength = 11;
+inline constexpr int kRibKeyLength = 2;
+
+}  // namespace relvo

@@ -1,0 +1,208 @@
+#include "settings/PreferencesDialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "settings/BankIdentityLengths.h"
+#include "ui/CommonDialog.h"
+#include "ui/FormMessages.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WindowPlacement.h"
+
+namespace relvo {
+namespace {
+
+const QString kExecutableFilter = QStringLiteral("Exécutable (*.exe;)|*.exe|Tous les fichiers (*.*)|*.*");
+const QString kFiveDigitsTip = QStringLiteral("5 chiffres (11111)");
+
+bool isFiveAsciiDigits(const QString& text) {
+    return text.size() == 5 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool isFilled(const QString& text) { return !text.isEmpty(); }
+
+// A box of the bank identity: centred, limited in length, named after the label above it.
+QLineEdit* ribBox(const WidgetFactory& make, const char* name, const QLabel* label, int maxLength,
+                  const QString& toolTip) {
+    QLineEdit* box = make.pathBox(name, label->text());
+    box->setMaxLength(maxLength);
+    box->setAlignment(Qt::AlignCenter);
+    box->setToolTip(toolTip);
+    return box;
+}
+
+// The text as it goes into the file: Windows-1252, and no CR, which would end its line early.
+std::optional<std::string> fileText(const QString& text) {
+    if (text.contains(QLatin1Char('\r'))) return std::nullopt;
+    return toWindows1252(text);
+}
+
+}  // namespace
+
+PreferencesDialog::PreferencesDialog(Services& services, const Settings& shown, std::filesystem::path settingsFile,
+                                     QWidget* parent)
+    : QDialog(parent), services_(services), settingsFile_(std::move(settingsFile)) {
+    setObjectName(QStringLiteral("Pref"));
+    setWindowTitle(QStringLiteral("Paramètres..."));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    buildControls();
+    showValues(shown);
+
+    connect(browseButton_, &QPushButton::clicked, this, &PreferencesDialog::chooseProgram);
+    connect(okButton_, &QPushButton::clicked, this, &PreferencesDialog::saveAndClose);
+    connect(cancelButton_, &QPushButton::clicked, this, &PreferencesDialog::reject);
+}
+
+void PreferencesDialog::buildControls() {
+    WidgetFactory make;
+    pathFrame_ = make.frame("Frame1", QStringLiteral("Options de chemin :"));
+    programPathLabel_ = make.label("Label9", QStringLiteral("Chemin de votre logiciel de comptabilité :"));
+    programPathBox_ = make.pathBox("Text1", programPathLabel_->text());
+    browseButton_ = make.button("Chercher", QStringLiteral("Chercher..."));
+    identityFrame_ = make.frame("Frame8", QStringLiteral("Relevé d'Identité Bancaire (RIB/RIP)"));
+    // The limits are set before any value goes in, so that values from the file are cut too.
+    bankCodeLabel_ = make.label("Label7", QStringLiteral("Banque"));
+    bankCodeBox_ = ribBox(make, "Text10", bankCodeLabel_, kBankCodeLength, kFiveDigitsTip);
+    branchCodeLabel_ = make.label("Label8", QStringLiteral("Guichet"));
+    branchCodeBox_ = ribBox(make, "Text11", branchCodeLabel_, kBranchCodeLength, kFiveDigitsTip);
+    accountNumberLabel_ = make.label("Label2", QStringLiteral("N° de compte"));
+    accountNumberBox_ = ribBox(make, "Text12", accountNumberLabel_, kAccountNumberLength,
+                               QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)"));
+    ribKeyLabel_ = make.label("Label11", QStringLiteral("Clé"));
+    ribKeyBox_ = ribBox(make, "Text13", ribKeyLabel_, kRibKeyLength, QStringLiteral("2 chiffres (11)"));
+    okButton_ = make.button("Ok", QStringLiteral("Ok"));
+    cancelButton_ = make.button("Annuler", QStringLiteral("Annuler"));
+
+    // Enter anywhere in the form cancels: only cancelButton_ may take it, even when okButton_ has the focus.
+    okButton_->setAutoDefault(false);
+    browseButton_->setAutoDefault(false);
+    cancelButton_->setDefault(true);
+
+    auto* path = new QGridLayout(pathFrame_);
+    path->addWidget(programPathLabel_, 0, 0, 1, 2);
+    path->addWidget(programPathBox_, 1, 0);
+    path->addWidget(browseButton_, 1, 1);
+    path->setColumnStretch(0, 1);
+
+    auto* rib = new QGridLayout(identityFrame_);
+    const std::pair<QLabel*, QLineEdit*> columns[] = {{bankCodeLabel_, bankCodeBox_},
+                                                      {branchCodeLabel_, branchCodeBox_},
+                                                      {accountNumberLabel_, accountNumberBox_},
+                                                      {ribKeyLabel_, ribKeyBox_}};
+    const int stretches[] = {5, 5, 11, 3};
+    for (int column = 0; column < 4; ++column) {
+        const auto& [label, box] = columns[column];
+        label->setBuddy(box);
+        rib->addWidget(label, 0, column, Qt::AlignHCenter);
+        rib->addWidget(box, 1, column);
+        rib->setColumnStretch(column, stretches[column]);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(okButton_);
+    buttons->addStretch();
+    buttons->addWidget(cancelButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pathFrame_);
+    layout->addWidget(identityFrame_);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // About 440 by 275 pixels outside at 96 dpi, larger when the fonts need it; centred on the screen.
+    setFixedSize(minimumSizeHint().expandedTo(QSize(432, 244)));
+    centreOnScreen(*this);
+}
+
+void PreferencesDialog::showValues(const Settings& settings) {
+    const BankIdentity& bank = settings.bankIdentity;
+    programPathBox_->setText(fromWindows1252(settings.accountingProgramPath));
+    bankCodeBox_->setText(fromWindows1252(bank.bankCode));
+    branchCodeBox_->setText(fromWindows1252(bank.branchCode));
+    accountNumberBox_->setText(fromWindows1252(bank.accountNumber));
+    ribKeyBox_->setText(fromWindows1252(bank.ribKey));
+}
+
+void PreferencesDialog::chooseProgram() {
+    const std::optional<QString> chosen = CommonDialog(services_, this).showOpen(kExecutableFilter, QString(), this);
+    if (chosen) programPathBox_->setText(*chosen);
+}
+
+bool PreferencesDialog::passesChecks() {
+    struct Check {
+        const QLineEdit* box;
+        bool (*passes)(const QString&);
+        QString message;
+        QString title;
+    };
+    const Check checks[] = {
+        {bankCodeBox_, isFiveAsciiDigits,
+         QStringLiteral("Vous devez entrer 5 caractères numériques pour le code Banque"),
+         QStringLiteral("Code Banque")},
+        {branchCodeBox_, isFilled, QStringLiteral("Vous devez rentrer les informations concernant le code Guichet"),
+         QStringLiteral("Code Guichet")},
+        {accountNumberBox_, isFilled, QStringLiteral("Vous devez rentrer les informations concernant le N° de compte"),
+         QStringLiteral("Numéro de compte")},
+        {ribKeyBox_, isFilled, QStringLiteral("Vous devez rentrer les informations concernant la clé"),
+         QStringLiteral("Code Clé")},
+    };
+    for (const Check& check : checks) {
+        if (!check.passes(check.box->text())) {
+            services_.showMessage(this, check.message, check.title, MessageIcon::information);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Settings> PreferencesDialog::typedSettings() {
+    const std::pair<const QLineEdit*, QString> boxes[] = {
+        {programPathBox_, QStringLiteral("Chemin de votre logiciel de comptabilité")},
+        {bankCodeBox_, bankCodeLabel_->text()},
+        {branchCodeBox_, branchCodeLabel_->text()},
+        {accountNumberBox_, accountNumberLabel_->text()},
+        {ribKeyBox_, ribKeyLabel_->text()},
+    };
+    std::string values[5];
+    for (int index = 0; index < 5; ++index) {
+        const auto& [box, name] = boxes[index];
+        std::optional<std::string> value = fileText(box->text());
+        if (!value) {
+            services_.showMessage(
+                this,
+                QStringLiteral("Le champ \"%1\" contient un caractère qui ne peut pas être enregistré dans le "
+                               "fichier de configuration.")
+                    .arg(name),
+                kErrorTitle, MessageIcon::error);
+            return std::nullopt;
+        }
+        values[index] = std::move(*value);
+    }
+    return Settings{values[0], BankIdentity{values[1], values[2], values[3], values[4]}};
+}
+
+void PreferencesDialog::saveAndClose() {
+    if (!passesChecks()) return;
+    const std::optional<Settings> settings = typedSettings();
+    if (!settings) return;
+    if (!saveSettings(settingsFile_, *settings)) {
+        // The form stays open with what was typed, so nothing is lost.
+        const QString path = fromFileSystemPath(settingsFile_);
+        services_.showMessage(this, QStringLiteral("Impossible d'enregistrer la configuration : ") + path, kErrorTitle,
+                              MessageIcon::error);
+        return;
+    }
+    savedSettings_ = settings;
+    accept();
+}
+
+}  // namespace relvo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <optional>
+
+#include "settings/Settings.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace relvo {
+
+class Services;
+
+// The preferences form (objectName "Pref"): shows the settings it is given, each box limited in
+// length before its value goes in. Ok checks the boxes and saves them to `settingsFile`, then
+// closes; Annuler and the close box close without saving.
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+public:
+    PreferencesDialog(Services& services, const Settings& shown, std::filesystem::path settingsFile,
+                      QWidget* parent = nullptr);
+
+    // The settings Ok saved, once the form is closed; nothing when it closed without saving.
+    const std::optional<Settings>& savedSettings() const { return savedSettings_; }
+
+private:
+    void buildControls();
+    void showValues(const Settings& settings);
+    void chooseProgram();
+    void saveAndClose();
+    // The first failing check shows its message; true when all pass.
+    bool passesChecks();
+    // The typed texts as file text; nothing (after saying why) when one cannot be written.
+    std::optional<Settings> typedSettings();
+
+    Services& services_;
+    std::filesystem::path settingsFile_;
+    std::optional<Settings> savedSettings_;
+
+    QGroupBox* pathFrame_ = nullptr;
+    QLabel* programPathLabel_ = nullptr;
+    QLineEdit* programPathBox_ = nullptr;
+    QPushButton* browseButton_ = nullptr;
+    QGroupBox* identityFrame_ = nullptr;
+    QLabel* bankCodeLabel_ = nullptr;
+    QLineEdit* bankCodeBox_ = nullptr;
+    QLabel* branchCodeLabel_ = nullptr;
+    QLineEdit* branchCodeBox_ = nullptr;
+    QLabel* accountNumberLabel_ = nullptr;
+    QLineEdit* accountNumberBox_ = nullptr;
+    QLabel* ribKeyLabel_ = nullptr;
+    QLineEdit* ribKeyBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};
+
+}  // namespace relvo
