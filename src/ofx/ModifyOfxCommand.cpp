@@ -18,8 +18,8 @@ void runModifyOfxCommand(Services& services, QWidget& window, const QString& sho
         return;
     }
     if (!statement->isOfxStatement) {
-        window.services().showMessage(&window, QString::fromUtf8(kNotAnOfxStatementText),
-                                      QString::fromUtf8(kNotAnOfxStatementTitle), MessageIcon::warning);
+        services.showMessage(&window, QString::fromUtf8(kNotAnOfxStatementText),
+                             QString::fromUtf8(kNotAnOfxStatementTitle), MessageIcon::warning);
         return;
     }
 

@@ -209,6 +209,8 @@ void OfxConversionDialog::convert() {
             reject();
             return;
         case Kind::BankIdentityIncomplete:
+        case Kind::BankIdentityInvalid:
+        case Kind::DestinationIsSource:
             // The dialog stays open with the user's choices.
             showMessage(this, *message);
             return;
