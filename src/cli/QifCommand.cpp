@@ -107,6 +107,7 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << kQifCannotWriteText << line->destination << '\n';
         return kFileError;
     }
+    if (!outcome.skippedLines.empty()) context.err << forTerminal(qifSkippedLinesText(outcome));
     context.err << convertedCountText(outcome.convertedCount) << '\n';
     return kDone;
 }

@@ -177,7 +177,7 @@ void ConvertOFX::convert() {
         case Kind::Converted:
             accept();
             window_.Text9->showStatement(outcome.displayText);
-            if (const auto warning = linesWithoutAmountWarning(outcome.linesWithoutAmount))
+            if (const auto warning = skippedLinesWarning(outcome.skippedLines))
                 showMessage(&window_, *warning);
             return;
         case Kind::NoSourceOpened:

@@ -1,13 +1,16 @@
 #include "ofx/ConvertTsvToOfx.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "ofx/OfxLayout.h"
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
 #include "text/FileIo.h"
-#include "text/TextReplace.h"
+#include "text/Lines.h"
+#include "tsv/OperationFields.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo {
@@ -35,78 +38,84 @@ constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>0
 constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>00.00<DTASOF>";
 constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
 
-// What the operation lines give: the transaction list and the statement's dates.
+// What the operation lines give: the records and the statement's dates.
 struct TransactionList {
     std::string records;
-    std::string endDate;    // DTEND, from the first operation line
-    std::string startDate;  // DTSTART, from the last dated operation line
-    std::vector<int> linesWithoutAmount;
+    std::vector<std::size_t> recordStarts;  // where each record begins in `records`
+    std::string startDate;                  // DTSTART, the earliest date of the records
+    std::string endDate;                    // DTEND, the latest
+    std::vector<SkippedLine> skippedLines;
 };
 
-// The first operation line passed the date test, so its first ten characters are DD/MM/YYYY.
-std::string endDateOf(std::string_view firstDate) {
-    std::string date(firstDate.substr(6, 4));
-    date += firstDate.substr(3, 2);
-    date += firstDate.substr(0, 2);
-    return date;
+// The first three TAB-separated fields of a line; nothing when it has fewer.
+struct LineFields {
+    std::string_view date, label, amount;
+};
+
+std::optional<LineFields> firstThreeFields(std::string_view line) {
+    const std::size_t firstTab = line.find('\t');
+    if (firstTab == std::string_view::npos) return std::nullopt;
+    const std::size_t secondTab = line.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos) return std::nullopt;
+    const std::size_t amountEnd = std::min(line.find('\t', secondTab + 1), line.size());
+    return LineFields{line.substr(0, firstTab), line.substr(firstTab + 1, secondTab - firstTab - 1),
+                      line.substr(secondTab + 1, amountEnd - secondTab - 1)};
 }
 
-// The number of lines splitLines gives, without making them: one per CR (a CR LF counts once),
-// and one more for any text after the last line break.
-std::size_t lineCount(std::string_view bytes) {
-    const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
-    const std::size_t lastBreak = bytes.rfind('\r');
-    std::size_t rest = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-    if (rest < bytes.size() && bytes[rest] == '\n') ++rest;
-    return breaks + (rest < bytes.size() ? 1 : 0);
-}
+// Cleaned fields and the FITID, kept from one line to the next so that their room is not taken
+// and given back each time.
+struct LineBuffers {
+    std::string date, label, amount, fitid;
+};
+
+class TransactionListBuilder {
+public:
+    explicit TransactionListBuilder(const OfxConversionOptions& options) : options_(options) {}
+
+    // Adds the record of one operation line, or the reason it has none.
+    void add(std::string_view line, int lineNumber) {
+        if (line.empty()) return;
+        const auto fields = firstThreeFields(line);
+        if (!fields) return skip(lineNumber, SkipReason::tooFewFields);
+        const std::string_view date = cleanField(fields->date, buffers_.date);
+        if (!isDateLine(date)) return skip(lineNumber, SkipReason::noDate);
+        const auto amount = parseAmount(cleanField(fields->amount, buffers_.amount));
+        if (!amount) return skip(lineNumber, SkipReason::noAmountValue);
+        if (amount->isZero()) return skip(lineNumber, SkipReason::zeroAmount);
+
+        const std::string_view label = cleanField(fields->label, buffers_.label);
+        const std::string postedDate = ofxDate(date);
+        if (list_.startDate.empty() || postedDate < list_.startDate) list_.startDate = postedDate;
+        if (postedDate > list_.endDate) list_.endDate = postedDate;
+        buffers_.fitid.clear();
+        fitids_.appendNext(buffers_.fitid, fields->date, fields->label, fields->amount);
+        const std::string_view type = ofxTransactionType(amount->negative != options_.invertAmounts, label);
+        list_.recordStarts.push_back(list_.records.size());
+        appendOfxTransactionRecord(list_.records, type, postedDate, ofxAmountText(*amount, options_.invertAmounts),
+                                   buffers_.fitid, chequeNumberOf(label), label, options_.commentField);
+    }
+
+    TransactionList take() { return std::move(list_); }
+    void reserve(std::size_t sourceSize) { list_.records.reserve(sourceSize * 3); }  // a record is about 3 lines long
+
+private:
+    void skip(int lineNumber, SkipReason reason) { list_.skippedLines.push_back({lineNumber, reason}); }
+
+    const OfxConversionOptions& options_;
+    TransactionList list_;
+    FitidSequence fitids_;
+    LineBuffers buffers_;
+};
 
 TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConversionOptions& options) {
-    TransactionList list;
-    const TsvStatement statement = parseTsvStatement(sourceBytes);
-    if (statement.operations.empty()) return list;
-    // The operation lines run to the end of the file, which gives the line number of each.
-    const int firstLineNumber = static_cast<int>(lineCount(sourceBytes) - statement.operations.size()) + 1;
-    list.endDate = endDateOf(statement.operations.front().date);
-    list.records.reserve(sourceBytes.size() * 2);  // a record is about twice its line
-
-    FitidSequence fitids;
-    // Kept from one line to the next, so that their room is not taken and given back each time.
-    std::string dateBuffer;
-    std::string amountBuffer;
-    std::string labelBuffer;
-    std::string fitid;
-    for (std::size_t index = 0; index < statement.operations.size(); ++index) {
-        const StatementOperation& operation = statement.operations[index];
-        if (operation.fieldCount == 0) continue;
-        const std::string_view date = cleanOfxFieldView(operation.date, dateBuffer);
-        const std::string postedDate = ofxDate(date);
-        // Only a dated line moves DTSTART: an empty line or a closing balance line ("Solde final")
-        // leaves the date of the line before it, so the statement's dates stay real dates.
-        if (isDateLine(date)) list.startDate = postedDate;
-        if (!operation.isComplete()) continue;
-
-        const auto amount = parseAmount(cleanOfxFieldView(operation.amount, amountBuffer));
-        if (!amount) {
-            list.linesWithoutAmount.push_back(firstLineNumber + static_cast<int>(index));
-            continue;
-        }
-        const std::string_view label = cleanOfxFieldView(operation.label, labelBuffer);
-        const std::string_view labelLine = ofxLabelLine(label);
-        const std::string_view type = ofxTransactionType(*amount, labelLine);
-        if (type.empty()) continue;
-        fitid.clear();
-        fitids.appendNext(fitid, operation.date, operation.label, operation.amount);
-        appendOfxTransactionRecord(list.records, type, postedDate, ofxAmountText(*amount, options.invertAmounts), fitid,
-                                   ofxChequeNumber(label), labelLine);
+    const auto lines = splitLines(sourceBytes);
+    const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
+    TransactionListBuilder builder(options);
+    builder.reserve(sourceBytes.size());
+    for (auto line = first; line != lines.end(); ++line) {
+        builder.add(*line, static_cast<int>(line - lines.begin()) + 1);
     }
-    // The element of the labels is set over the whole list at once, label texts included.
-    if (options.commentField == CommentField::notes) {
-        replaceAllInPlace(list.records, "<NAME>", "<MEMO>");
-    } else {
-        replaceAllInPlace(list.records, "<MEMO>", "<NAME>");
-    }
-    return list;
+    return builder.take();
 }
 
 // The first empty part of the identity, tested in the order of BankIdentityField.
@@ -118,9 +127,9 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
     return std::nullopt;
 }
 
-std::string buildDocument(const TransactionList& list, const BankIdentity& identity, const LocalDateTime& now) {
+// The document up to the transaction list.
+std::string documentOpening(const TransactionList& list, const BankIdentity& identity, const LocalDateTime& now) {
     std::string document;
-    document.reserve(kHeader.size() + 600 + list.records.size());
     document.append(kHeader);
     document.append(kSignOnToServerDate).append(compactDateTime(now));
     document.append(kServerDateToBankCode).append(identity.bankCode);
@@ -129,11 +138,68 @@ std::string buildDocument(const TransactionList& list, const BankIdentity& ident
     document.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
     document.append(kKeyToStartDate).append(list.startDate);
     document.append("<DTEND>").append(list.endDate);
-    document.append(list.records);
-    document.append(kLedgerBalance).append(list.startDate);
-    document.append(kAvailableBalance).append(list.startDate);
-    document.append(kClosing);
     return document;
+}
+
+// The document after the transaction list.
+std::string documentClosing(const TransactionList& list) {
+    std::string closing;
+    closing.append(kLedgerBalance).append(list.startDate);
+    closing.append(kAvailableBalance).append(list.startDate);
+    closing.append(kClosing);
+    return closing;
+}
+
+// The tags of the transaction list and of the closing. A label holds no "<" once written, so these
+// are all the tags that follow the opening.
+bool isTagAfterOpening(std::string_view tag) {
+    static constexpr std::string_view kTags[] = {
+        "<STMTTRN>",  "<TRNTYPE>",  "<DTPOSTED>",       "<TRNAMT>",     "<FITID>",      "<CHECKNUM>",
+        "<MEMO>",     "<NAME>",     "</STMTTRN>",       "</BANKTRANLIST>", "<LEDGERBAL>", "<BALAMT>",
+        "<DTASOF>",   "</LEDGERBAL>", "<AVAILBAL>",     "</AVAILBAL>",  "</STMTRS>",    "</STMTTRNRS>",
+        "</BANKMSGSRSV1>", "</OFX>"};
+    return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+}
+
+// The display layout breaks the line after each occurrence of a marker taken from the document.
+// True when every occurrence lies inside the opening: the marker holds a whole tag that nothing
+// after the opening holds, and it does not run over the opening's end.
+bool markerStaysInOpening(std::string_view marker, std::string_view opening) {
+    if (marker.empty()) return true;
+    const std::size_t tagStart = marker.find('<');
+    const std::size_t tagEnd = marker.find('>', tagStart);
+    if (tagStart == std::string_view::npos || tagEnd == std::string_view::npos) return false;
+    if (isTagAfterOpening(marker.substr(tagStart, tagEnd - tagStart + 1))) return false;
+    // An occurrence that starts in the opening and runs over its end would start with the
+    // opening's last characters.
+    for (std::size_t length = 1; length < marker.size() && length <= opening.size(); ++length) {
+        if (opening.ends_with(marker.substr(0, length))) return false;
+    }
+    return true;
+}
+
+// The display text: the document laid out against itself. When the layout's marker stays in the
+// opening, the records are laid out without searching them: each one starts a line of its own.
+std::string displayTextOf(const std::string& document, std::string_view opening, const TransactionList& list,
+                          std::string_view closing) {
+    constexpr std::size_t kMarkerStart = 523;  // where layoutOfxForDisplay takes the marker
+    constexpr std::size_t kMarkerLength = 15;
+    const std::string_view marker =
+        document.size() > kMarkerStart ? std::string_view(document).substr(kMarkerStart, kMarkerLength) : "";
+    if (!markerStaysInOpening(marker, opening)) return layoutOfxForDisplay(document, document);
+
+    constexpr std::string_view kBeforeRecord = "\r\r\n";
+    std::string display = layoutOfxForDisplay(opening, document);
+    display.reserve(display.size() + list.records.size() + list.recordStarts.size() * kBeforeRecord.size() +
+                    closing.size() * 2);
+    const std::string_view records = list.records;
+    for (std::size_t index = 0; index < list.recordStarts.size(); ++index) {
+        const std::size_t end = index + 1 < list.recordStarts.size() ? list.recordStarts[index + 1] : records.size();
+        display.append(kBeforeRecord);
+        display.append(records.substr(list.recordStarts[index], end - list.recordStarts[index]));
+    }
+    display.append(layoutOfxForDisplay(closing, {}));
+    return display;
 }
 
 bool isSameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
@@ -159,10 +225,13 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
         return outcome;
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
-    outcome.ofxText = buildDocument(list, identity, now);
+    const std::string opening = documentOpening(list, identity, now);
+    const std::string closing = documentClosing(list);
+    outcome.ofxText.reserve(opening.size() + list.records.size() + closing.size());
+    outcome.ofxText.append(opening).append(list.records).append(closing);
     // The document is its own reference, as when an OFX file is opened, so both look alike.
-    outcome.displayText = layoutOfxForDisplay(outcome.ofxText, outcome.ofxText);
-    outcome.linesWithoutAmount = std::move(list.linesWithoutAmount);
+    outcome.displayText = displayTextOf(outcome.ofxText, opening, list, closing);
+    outcome.skippedLines = std::move(list.skippedLines);
     return outcome;
 }
 

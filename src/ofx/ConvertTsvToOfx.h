@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ofx/LocalDateTime.h"
+#include "tsv/OperationFields.h"
 #include "tsv/OutputChoices.h"
 #include "settings/Settings.h"
 
@@ -33,9 +34,8 @@ struct OfxConversionOutcome {
     BankIdentityField emptyField = BankIdentityField::bankCode;
     std::string ofxText;      // with Converted: the document, as the file receives it
     std::string displayText;  // with Converted: the document laid out for reading
-    // With Converted: file line numbers (from 1) of the operation lines left out because their
-    // amount field is empty or is not a number.
-    std::vector<int> linesWithoutAmount;
+    // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
+    std::vector<SkippedLine> skippedLines;
 };
 
 // Reads the TSV statement at `sourcePath` again and writes its OFX document to `destinationPath`,
