@@ -43,22 +43,10 @@ void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank) {
     text.append(rankDigits + first, sizeof rankDigits - first);
 }
 
-std::string makeFitid(std::uint64_t hash, std::size_t rank) {
-    std::string fitid;
-    appendFitid(fitid, hash, rank);
-    return fitid;
-}
-
 void FitidSequence::appendNext(std::string& text, std::string_view date, std::string_view label,
                                std::string_view amount) {
     const std::uint64_t hash = operationHash(date, label, amount);
     appendFitid(text, hash, seen_[hash]++);
-}
-
-std::string FitidSequence::next(std::string_view date, std::string_view label, std::string_view amount) {
-    std::string fitid;
-    appendNext(fitid, date, label, amount);
-    return fitid;
 }
 
 }  // namespace relvo

@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::kExampleIdentity;
+using test::nextFitid;
 using test::readBytes;
 using test::TempFolder;
 
@@ -232,7 +233,7 @@ std::vector<std::string> expectedFitids(const std::string& statementBytes) {
         if (!operation.isComplete()) continue;
         const auto amount = parseAmount(operation.amount);
         if (amount && !amount->isZero())
-            fitids.push_back(sequence.next(operation.date, operation.label, operation.amount));
+            fitids.push_back(nextFitid(sequence, operation.date, operation.label, operation.amount));
     }
     return fitids;
 }

@@ -3,10 +3,14 @@
 #include <set>
 #include <string>
 
+#include "ConvertOfxTestSupport.h"
 #include "ofx/Fitid.h"
 
 namespace relvo {
 namespace {
+
+using test::makeFitid;
+using test::nextFitid;
 
 bool isFitidCharacter(char character) {
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
@@ -38,10 +42,10 @@ TEST(MakeFitid, SixteenHexDigitsThenTheRank) {
 
 TEST(FitidSequence, NumbersRepeatsOfTheSameOperationOnly) {
     FitidSequence sequence;
-    const std::string first = sequence.next("02/03/2024", "CAFE", "-3,50");
-    const std::string other = sequence.next("02/03/2024", "CAFE", "-3,60");
-    const std::string second = sequence.next("02/03/2024", "CAFE", "-3,50");
-    const std::string third = sequence.next("02/03/2024", "CAFE", "-3,50");
+    const std::string first = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
+    const std::string other = nextFitid(sequence, "02/03/2024", "CAFE", "-3,60");
+    const std::string second = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
+    const std::string third = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
 
     const auto cafe = operationHash("02/03/2024", "CAFE", "-3,50");
     EXPECT_EQ(first, makeFitid(cafe, 0));
