@@ -38,10 +38,12 @@ constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>0
 constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>00.00<DTASOF>";
 constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
 
-// What the operation lines give: the records and the statement's dates.
+constexpr std::size_t kDateLength = 8;  // YYYYMMDD
+
+// What the operation lines give besides the records: where they lie and the statement's dates.
 struct TransactionList {
-    std::string records;
-    std::vector<std::size_t> recordStarts;  // where each record begins in `records`
+    std::vector<std::size_t> recordStarts;  // where each record begins in the document
+    std::size_t end = 0;                    // where the last record ends
     std::string startDate;                  // DTSTART, the earliest date of the records
     std::string endDate;                    // DTEND, the latest
     std::vector<SkippedLine> skippedLines;
@@ -50,6 +52,7 @@ struct TransactionList {
 // The first three TAB-separated fields of a line; nothing when it has fewer.
 struct LineFields {
     std::string_view date, label, amount;
+    std::size_t amountEnd;  // where the amount field ends in the line
 };
 
 std::optional<LineFields> firstThreeFields(std::string_view line) {
@@ -59,7 +62,7 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
     if (secondTab == std::string_view::npos) return std::nullopt;
     const std::size_t amountEnd = std::min(line.find('\t', secondTab + 1), line.size());
     return LineFields{line.substr(0, firstTab), line.substr(firstTab + 1, secondTab - firstTab - 1),
-                      line.substr(secondTab + 1, amountEnd - secondTab - 1)};
+                      line.substr(secondTab + 1, amountEnd - secondTab - 1), amountEnd};
 }
 
 // Cleaned fields and the FITID, kept from one line to the next so that their room is not taken
@@ -68,9 +71,12 @@ struct LineBuffers {
     std::string date, label, amount, fitid;
 };
 
+// Writes the records at the end of the document as it reads the operation lines, so that the long
+// text is made once.
 class TransactionListBuilder {
 public:
-    explicit TransactionListBuilder(const OfxConversionOptions& options) : options_(options) {}
+    TransactionListBuilder(const OfxConversionOptions& options, std::string& document)
+        : options_(options), document_(document) {}
 
     // Adds the record of one operation line, or the reason it has none.
     void add(std::string_view line, int lineNumber) {
@@ -88,30 +94,34 @@ public:
         if (list_.startDate.empty() || postedDate < list_.startDate) list_.startDate = postedDate;
         if (postedDate > list_.endDate) list_.endDate = postedDate;
         buffers_.fitid.clear();
-        fitids_.appendNext(buffers_.fitid, fields->date, fields->label, fields->amount);
+        // The hash of the three fields as read, TAB between: the line up to the end of the amount.
+        fitids_.appendNextOfHash(buffers_.fitid, fnv1a64(line.substr(0, fields->amountEnd)));
         const std::string_view type = ofxTransactionType(amount->negative != options_.invertAmounts, label);
-        list_.recordStarts.push_back(list_.records.size());
-        appendOfxTransactionRecord(list_.records, type, postedDate, ofxAmountText(*amount, options_.invertAmounts),
+        list_.recordStarts.push_back(document_.size());
+        appendOfxTransactionRecord(document_, type, postedDate, ofxAmountText(*amount, options_.invertAmounts),
                                    buffers_.fitid, chequeNumberOf(label), label, options_.commentField);
     }
 
-    TransactionList take() { return std::move(list_); }
-    void reserve(std::size_t sourceSize) { list_.records.reserve(sourceSize * 3); }  // a record is about 3 lines long
+    TransactionList take() {
+        list_.end = document_.size();
+        return std::move(list_);
+    }
 
 private:
     void skip(int lineNumber, SkipReason reason) { list_.skippedLines.push_back({lineNumber, reason}); }
 
     const OfxConversionOptions& options_;
+    std::string& document_;
     TransactionList list_;
     FitidSequence fitids_;
     LineBuffers buffers_;
 };
 
-TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConversionOptions& options) {
+TransactionList appendTransactionList(std::string& document, std::string_view sourceBytes,
+                                      const OfxConversionOptions& options) {
     const auto lines = splitLines(sourceBytes);
     const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
-    TransactionListBuilder builder(options);
-    builder.reserve(sourceBytes.size());
+    TransactionListBuilder builder(options, document);
     for (auto line = first; line != lines.end(); ++line) {
         builder.add(*line, static_cast<int>(line - lines.begin()) + 1);
     }
@@ -127,8 +137,8 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
     return std::nullopt;
 }
 
-// The document up to the transaction list.
-std::string documentOpening(const TransactionList& list, const BankIdentity& identity, const LocalDateTime& now) {
+// The document up to the transaction list, its two dates left as room that `setStatementDates` fills.
+std::string documentOpening(const BankIdentity& identity, const LocalDateTime& now) {
     std::string document;
     document.append(kHeader);
     document.append(kSignOnToServerDate).append(compactDateTime(now));
@@ -136,18 +146,22 @@ std::string documentOpening(const TransactionList& list, const BankIdentity& ide
     document.append("<BRANCHID>").append(identity.branchCode);
     document.append("<ACCTID>").append(identity.accountNumber);
     document.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
-    document.append(kKeyToStartDate).append(list.startDate);
-    document.append("<DTEND>").append(list.endDate);
+    document.append(kKeyToStartDate).append(kDateLength, '0');
+    document.append("<DTEND>").append(kDateLength, '0');
     return document;
 }
 
+void setStatementDates(std::string& document, std::size_t openingSize, const TransactionList& list) {
+    constexpr std::size_t kEndTagLength = std::string_view("<DTEND>").size();
+    document.replace(openingSize - kDateLength, kDateLength, list.endDate);
+    document.replace(openingSize - 2 * kDateLength - kEndTagLength, kDateLength, list.startDate);
+}
+
 // The document after the transaction list.
-std::string documentClosing(const TransactionList& list) {
-    std::string closing;
-    closing.append(kLedgerBalance).append(list.startDate);
-    closing.append(kAvailableBalance).append(list.startDate);
-    closing.append(kClosing);
-    return closing;
+void appendClosing(std::string& document, const TransactionList& list) {
+    document.append(kLedgerBalance).append(list.startDate);
+    document.append(kAvailableBalance).append(list.startDate);
+    document.append(kClosing);
 }
 
 // The tags of the transaction list and of the closing. A label holds no "<" once written, so these
@@ -180,25 +194,24 @@ bool markerStaysInOpening(std::string_view marker, std::string_view opening) {
 
 // The display text: the document laid out against itself. When the layout's marker stays in the
 // opening, the records are laid out without searching them: each one starts a line of its own.
-std::string displayTextOf(const std::string& document, std::string_view opening, const TransactionList& list,
-                          std::string_view closing) {
+std::string displayTextOf(std::string_view document, std::size_t openingSize, const TransactionList& list) {
     constexpr std::size_t kMarkerStart = 523;  // where layoutOfxForDisplay takes the marker
     constexpr std::size_t kMarkerLength = 15;
     const std::string_view marker =
-        document.size() > kMarkerStart ? std::string_view(document).substr(kMarkerStart, kMarkerLength) : "";
-    if (!markerStaysInOpening(marker, opening)) return layoutOfxForDisplay(document, document);
+        document.size() > kMarkerStart ? document.substr(kMarkerStart, kMarkerLength) : "";
+    if (!markerStaysInOpening(marker, document.substr(0, openingSize))) return layoutOfxForDisplay(document, document);
 
     constexpr std::string_view kBeforeRecord = "\r\r\n";
-    std::string display = layoutOfxForDisplay(opening, document);
-    display.reserve(display.size() + list.records.size() + list.recordStarts.size() * kBeforeRecord.size() +
-                    closing.size() * 2);
-    const std::string_view records = list.records;
+    std::string display = layoutOfxForDisplay(document.substr(0, openingSize), document);
+    const std::string closing = layoutOfxForDisplay(document.substr(list.end), {});
+    display.reserve(display.size() + (list.end - openingSize) + list.recordStarts.size() * kBeforeRecord.size() +
+                    closing.size());
     for (std::size_t index = 0; index < list.recordStarts.size(); ++index) {
-        const std::size_t end = index + 1 < list.recordStarts.size() ? list.recordStarts[index + 1] : records.size();
+        const std::size_t end = index + 1 < list.recordStarts.size() ? list.recordStarts[index + 1] : list.end;
         display.append(kBeforeRecord);
-        display.append(records.substr(list.recordStarts[index], end - list.recordStarts[index]));
+        display.append(document.substr(list.recordStarts[index], end - list.recordStarts[index]));
     }
-    display.append(layoutOfxForDisplay(closing, {}));
+    display.append(closing);
     return display;
 }
 
@@ -217,20 +230,22 @@ OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
 
 OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,
                                           const BankIdentity& identity, const LocalDateTime& now) {
-    TransactionList list = buildTransactionList(sourceBytes, options);
-    if (list.records.empty()) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
+    std::string document = documentOpening(identity, now);
+    const std::size_t openingSize = document.size();
+    document.reserve(openingSize + sourceBytes.size() * 4 + 256);  // a record is about three times its line
+    TransactionList list = appendTransactionList(document, sourceBytes, options);
+    if (list.recordStarts.empty()) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
     if (const auto emptyField = firstEmptyField(identity)) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
         outcome.emptyField = *emptyField;
         return outcome;
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
-    const std::string opening = documentOpening(list, identity, now);
-    const std::string closing = documentClosing(list);
-    outcome.ofxText.reserve(opening.size() + list.records.size() + closing.size());
-    outcome.ofxText.append(opening).append(list.records).append(closing);
+    setStatementDates(document, openingSize, list);
+    appendClosing(document, list);
+    outcome.ofxText = std::move(document);
     // The document is its own reference, as when an OFX file is opened, so both look alike.
-    outcome.displayText = displayTextOf(outcome.ofxText, opening, list, closing);
+    outcome.displayText = displayTextOf(outcome.ofxText, openingSize, list);
     outcome.skippedLines = std::move(list.skippedLines);
     return outcome;
 }

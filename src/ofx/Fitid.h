@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace relvo {
 
@@ -25,11 +25,24 @@ class FitidSequence {
 public:
     // Adds the next operation's FITID at the end of `text`.
     void appendNext(std::string& text, std::string_view date, std::string_view label, std::string_view amount);
+    // The same for an operation whose operationHash is known.
+    void appendNextOfHash(std::string& text, std::uint64_t hash);
 
 private:
-    // Counted by hash: two different operations whose hashes collide are numbered apart, so the
-    // FITIDs of a file stay unique even then.
-    std::unordered_map<std::uint64_t, std::size_t> seen_;
+    // How many operations of this hash came before, then one more. Counted by hash: two different
+    // operations whose hashes collide are numbered apart, so the FITIDs of a file stay unique even then.
+    std::size_t takeRank(std::uint64_t hash);
+
+    // A table with open addressing, kept at most half full: one slot per hash, found in one or two
+    // probes, with no allocation per operation.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::size_t seen = 0;  // 0: a free slot
+    };
+    Slot& slotOf(std::uint64_t hash);  // its slot, or the free one where it goes
+    void grow();
+    std::vector<Slot> slots_;
+    std::size_t usedSlots_ = 0;
 };
 
 }  // namespace relvo

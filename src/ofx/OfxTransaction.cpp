@@ -1,15 +1,25 @@
 #include "ofx/OfxTransaction.h"
 
 #include <algorithm>
+#include <array>
 
 #include "tsv/OperationFields.h"
 
 namespace relvo {
 namespace {
 
-bool needsRewriting(char character) {
-    return character == '&' || character == '<' || character == '>' || isUndecodableByte(character);
-}
+// The bytes a label cannot keep as they are in SGML text, looked up in a table: labels are read
+// byte by byte.
+constexpr auto kNeedsRewriting = [] {
+    std::array<bool, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        const char character = static_cast<char>(value);
+        table[value] = character == '&' || character == '<' || character == '>' || isUndecodableByte(character);
+    }
+    return table;
+}();
+
+bool needsRewriting(char character) { return kNeedsRewriting[static_cast<unsigned char>(character)]; }
 
 }  // namespace
 

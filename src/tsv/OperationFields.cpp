@@ -47,12 +47,6 @@ std::string_view cleanField(std::string_view field, std::string& buffer) {
     return buffer;
 }
 
-bool isUndecodableByte(char byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    return (value < 0x20 && value != '\t') || value == 0x7F || value == 0x81 || value == 0x8D || value == 0x8F ||
-           value == 0x90 || value == 0x9D;
-}
-
 void appendReadableLabel(std::string& text, std::string_view cleanLabel) {
     if (std::none_of(cleanLabel.begin(), cleanLabel.end(), isUndecodableByte)) {
         text += cleanLabel;

@@ -31,7 +31,11 @@ std::string_view cleanField(std::string_view field, std::string& buffer);
 
 // Bytes an importer cannot decode: the five that Windows-1252 leaves undefined and the control
 // characters (TAB excepted). The conversions write "?" in their place.
-bool isUndecodableByte(char byte);
+constexpr bool isUndecodableByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return (value < 0x20 && value != '\t') || value == 0x7F || value == 0x81 || value == 0x8D || value == 0x8F ||
+           value == 0x90 || value == 0x9D;
+}
 
 // The label of a clean field with every undecodable byte made "?", added at the end of `text`.
 void appendReadableLabel(std::string& text, std::string_view cleanLabel);

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ConvertOfxTestSupport.h"
 #include "ofx/Fitid.h"
@@ -53,6 +54,22 @@ TEST(FitidSequence, NumbersRepeatsOfTheSameOperationOnly) {
     EXPECT_EQ(second, makeFitid(cafe, 1));
     EXPECT_EQ(third, makeFitid(cafe, 2));
     EXPECT_EQ((std::set<std::string>{first, other, second, third}).size(), 4u);
+}
+
+// Thousands of different hashes, among them 0 and hashes that fall on the same slots, each seen
+// three times: every one keeps its own count while the table grows.
+TEST(FitidSequence, KeepsEachCountAsTheTableGrows) {
+    std::vector<std::uint64_t> hashes = {0, 1, ~0ULL};
+    for (std::uint64_t index = 1; index <= 5000; ++index) hashes.push_back(index << 40);  // equal low bits
+    for (std::uint64_t index = 0; index < 5000; ++index) hashes.push_back(fnv1a64(std::to_string(index)));
+    FitidSequence sequence;
+    for (std::size_t round = 0; round < 3; ++round) {
+        for (const std::uint64_t hash : hashes) {
+            std::string fitid;
+            sequence.appendNextOfHash(fitid, hash);
+            ASSERT_EQ(fitid, makeFitid(hash, round));
+        }
+    }
 }
 
 }  // namespace
