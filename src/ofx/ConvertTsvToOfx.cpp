@@ -83,9 +83,9 @@ public:
         if (line.empty()) return;
         const auto fields = firstThreeFields(line);
         if (!fields) return skip(lineNumber, SkipReason::tooFewFields);
-        const std::string_view date = cleanField(fields->date, buffers_.date);
-        if (!isDateLine(date)) return skip(lineNumber, SkipReason::noDate);
-        const auto amount = parseAmount(cleanField(fields->amount, buffers_.amount));
+        const std::string_view date = readDate(fields->date, buffers_.date);
+        if (date.empty()) return skip(lineNumber, SkipReason::noDate);
+        const auto amount = readAmount(fields->amount, buffers_.amount);
         if (!amount) return skip(lineNumber, SkipReason::noAmountValue);
         if (amount->isZero()) return skip(lineNumber, SkipReason::zeroAmount);
 

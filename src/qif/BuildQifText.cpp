@@ -37,19 +37,16 @@ std::string amountText(const DecimalAmount& amount, DecimalSeparator separator, 
 // The cleaned fields of one operation line, kept from line to line with their room.
 struct FieldBuffers {
     std::string date;
-    std::string label;
     std::string amount;
 };
 
 // Appends the record of an operation with at least three fields, or gives why it yields none.
 std::optional<SkipReason> appendRecord(std::string& text, const StatementOperation& operation,
                                        const QifConversionOptions& options, FieldBuffers& buffers) {
-    const std::string_view date = cleanField(operation.date, buffers.date);
-    if (!isDateLine(date)) return SkipReason::noDate;
-    const auto amount = parseAmount(cleanField(operation.amount, buffers.amount));
+    const std::string_view date = readDate(operation.date, buffers.date);
+    if (date.empty()) return SkipReason::noDate;
+    const auto amount = readAmount(operation.amount, buffers.amount);
     if (!amount) return SkipReason::noAmountValue;
-    const std::string_view label = cleanField(operation.label, buffers.label);
-
     text += kCrLf;
     text += 'D';
     text += date;
@@ -58,9 +55,12 @@ std::optional<SkipReason> appendRecord(std::string& text, const StatementOperati
     text += amountText(*amount, options.decimalSeparator, options.invertAmounts);
     text += kCrLf;
     text += options.commentField == CommentField::notes ? 'M' : 'P';
-    appendReadableLabel(text, label);
+    const std::size_t labelStart = text.size();
+    appendCleanLabel(text, operation.label);
+    // Taken from the label as written: a "?" is no digit, so it ends a number as the byte it replaces would.
+    const std::string chequeNumber(options.takeChequeNumber ? chequeNumberOf(std::string_view(text).substr(labelStart))
+                                                            : std::string_view());
     text += kCrLf;
-    const std::string_view chequeNumber = options.takeChequeNumber ? chequeNumberOf(label) : std::string_view();
     if (!chequeNumber.empty()) {
         text += 'N';
         text += chequeNumber;

@@ -1,6 +1,9 @@
 #include "tsv/OperationFields.h"
 
 #include <algorithm>
+#include <array>
+
+#include "tsv/TsvStatement.h"
 
 namespace relvo {
 namespace {
@@ -21,6 +24,16 @@ std::string_view reasonText(SkipReason reason) {
     return {};
 }
 
+// The bytes appendCleanLabel does not copy as they are.
+constexpr auto kLabelByteNeedsWork = [] {
+    std::array<bool, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        const char character = static_cast<char>(value);
+        table[value] = character == '"' || character == '\n' || isUndecodableByte(character);
+    }
+    return table;
+}();
+
 }  // namespace
 
 std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
@@ -38,8 +51,8 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
 }
 
 std::string_view cleanField(std::string_view field, std::string& buffer) {
-    // Two library searches: far quicker than a test of each character on fields this short.
-    if (field.find('"') == std::string_view::npos && field.find('\n') == std::string_view::npos) return field;
+    // One plain loop: on fields this short, quicker than two library searches.
+    if (std::none_of(field.begin(), field.end(), [](char c) { return c == '"' || c == '\n'; })) return field;
     buffer.clear();
     for (const char character : field) {
         if (character != '"') buffer += character == '\n' ? ' ' : character;
@@ -47,12 +60,31 @@ std::string_view cleanField(std::string_view field, std::string& buffer) {
     return buffer;
 }
 
-void appendReadableLabel(std::string& text, std::string_view cleanLabel) {
-    if (std::none_of(cleanLabel.begin(), cleanLabel.end(), isUndecodableByte)) {
-        text += cleanLabel;
+std::string_view readDate(std::string_view dateField, std::string& buffer) {
+    // A field of the ten characters of a date holds no quote nor LF: the usual case needs no cleaning.
+    if (dateField.size() == 10 && isDateLine(dateField)) return dateField;
+    const std::string_view date = cleanField(dateField, buffer);
+    return isDateLine(date) ? date : std::string_view();
+}
+
+std::optional<DecimalAmount> readAmount(std::string_view amountField, std::string& buffer) {
+    // A quote or a LF makes any amount unreadable, so the field is cleaned only when read as it is fails.
+    if (auto amount = parseAmount(amountField)) return amount;
+    const std::string_view amount = cleanField(amountField, buffer);
+    if (amount.data() == amountField.data()) return std::nullopt;  // nothing was taken out
+    return parseAmount(amount);
+}
+
+void appendCleanLabel(std::string& text, std::string_view label) {
+    // Most labels need nothing, and go in at once after one look at each byte.
+    if (std::none_of(label.begin(), label.end(), [](char c) { return kLabelByteNeedsWork[static_cast<unsigned char>(c)]; })) {
+        text += label;
         return;
     }
-    for (const char character : cleanLabel) text += isUndecodableByte(character) ? '?' : character;
+    for (const char character : label) {
+        if (character == '"') continue;
+        text += character == '\n' ? ' ' : isUndecodableByte(character) ? '?' : character;
+    }
 }
 
 std::string_view chequeNumberOf(std::string_view cleanLabel) {

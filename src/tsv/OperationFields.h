@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tsv/Amount.h"
 
 namespace relvo {
 
@@ -29,6 +32,12 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines);
 // lines) made one space. The field itself when it holds neither, else the text written in `buffer`.
 std::string_view cleanField(std::string_view field, std::string& buffer);
 
+// The clean date field when it begins with a real DD/MM/YYYY date (isDateLine); empty otherwise.
+std::string_view readDate(std::string_view dateField, std::string& buffer);
+
+// The value of the clean amount field (parseAmount); nothing when it has none.
+std::optional<DecimalAmount> readAmount(std::string_view amountField, std::string& buffer);
+
 // Bytes an importer cannot decode: the five that Windows-1252 leaves undefined and the control
 // characters (TAB excepted). The conversions write "?" in their place.
 constexpr bool isUndecodableByte(char byte) {
@@ -37,8 +46,8 @@ constexpr bool isUndecodableByte(char byte) {
            value == 0x90 || value == 0x9D;
 }
 
-// The label of a clean field with every undecodable byte made "?", added at the end of `text`.
-void appendReadableLabel(std::string& text, std::string_view cleanLabel);
+// A label field as cleanField makes it, with every undecodable byte made "?", added at the end of `text`.
+void appendCleanLabel(std::string& text, std::string_view label);
 
 // The cheque number of a clean label beginning with "CHEQUE N°": the digits after it and any
 // spaces; empty for any other label.
