@@ -121,6 +121,10 @@ TransactionList appendTransactionList(std::string& document, std::string_view so
                                       const OfxConversionOptions& options) {
     const auto lines = splitLines(sourceBytes);
     const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
+    // A record holds its line's fields and at most about 110 bytes of tags, type and FITID.
+    constexpr std::size_t kRecordOverhead = 110;
+    const auto operationLines = static_cast<std::size_t>(lines.end() - first);
+    document.reserve(document.size() + sourceBytes.size() + operationLines * kRecordOverhead + 256);
     TransactionListBuilder builder(options, document);
     for (auto line = first; line != lines.end(); ++line) {
         builder.add(*line, static_cast<int>(line - lines.begin()) + 1);
@@ -232,7 +236,6 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
                                           const BankIdentity& identity, const LocalDateTime& now) {
     std::string document = documentOpening(identity, now);
     const std::size_t openingSize = document.size();
-    document.reserve(openingSize + sourceBytes.size() * 4 + 256);  // a record is about three times its line
     TransactionList list = appendTransactionList(document, sourceBytes, options);
     if (list.recordStarts.empty()) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
     if (const auto emptyField = firstEmptyField(identity)) {
