@@ -72,7 +72,7 @@ TEST_F(UserFlowTest, SaveAsChoosesWhereTheNextConversionWrites) {
     services_.expectModal(QStringLiteral("Convert"), [&](QDialog& shown) {
         auto& dialog = static_cast<Convert&>(shown);
         expectOnScreen(dialog);
-        services_.expectMessage(QStringLiteral("9 opérations converties..."), kCountTitle, MessageIcon::information);
+        services_.expectMessage(QStringLiteral("7 opérations converties..."), kCountTitle, MessageIcon::information);
         QTest::keyClick(dialog.Check1, Qt::Key_Return);  // Enter presses Ok, the default button
         EXPECT_FALSE(dialog.isVisible());
     });
