@@ -252,6 +252,20 @@ TEST(BuildQifText, LeavesOutUndatedLinesAndAmountsWithoutValueAndSaysWhy) {
     EXPECT_TRUE(qifSkippedLinesText(outcome).starts_with("9 lignes du relevé n'ont pas été converties :\r\nligne 2 : "));
 }
 
+TEST(SkippedLinesText, OneLinePerLineLeftOutWithItsReason) {
+    EXPECT_EQ(skippedLinesText({}), "");
+    EXPECT_EQ(skippedLinesText({{7, SkipReason::zeroAmount}}), "1 ligne du relevé n'a pas été convertie :\r\nligne 7 : montant nul");
+    EXPECT_EQ(skippedLinesText({{3, SkipReason::tooFewFields},
+                                {12, SkipReason::noDate},
+                                {13, SkipReason::noAmountValue},
+                                {14, SkipReason::zeroAmount}}),
+              "4 lignes du relevé n'ont pas été converties :\r\n"
+              "ligne 3 : moins de trois champs (date, libellé, montant)\r\n"
+              "ligne 12 : pas de date JJ/MM/AAAA en début de ligne\r\n"
+              "ligne 13 : montant vide ou qui n'est pas un nombre\r\n"
+              "ligne 14 : montant nul");
+}
+
 TEST(BuildQifText, WritesLabelBytesImportersCannotDecodeAsQuestionMarks) {
     const std::string statement = "28/05/2007\tA\x81\x8D\x8F\x90\x9D\x01\x1F\x7F&<>\x80\xFF\t-1\r\n";
     EXPECT_EQ(recordsOf(statement), "\r\nD28/05/2007\r\nT-1.00\r\nMA????????&<>\x80\xFF\r\n^");
