@@ -169,7 +169,7 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
                                              : convertTsvToOfx(true, source, destination, line->options, identity, now);
     if (const auto message = ofxConversionMessage(outcome, line->source, line->destination)) {
         context.err << forTerminal(message->text + systemDetailOf(outcome));
-    } else if (const auto warning = linesWithoutAmountWarning(outcome.linesWithoutAmount)) {
+    } else if (const auto warning = skippedLinesWarning(outcome.skippedLines)) {
         context.err << forTerminal(warning->text);
     }
     return exitStatusOf(outcome.kind);

@@ -120,6 +120,7 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << kQifCannotWriteText << line->destination << replaceFailureDetail(failure) << '\n';
         return kFileError;
     }
+    if (!outcome.skippedLines.empty()) context.err << forTerminal(qifSkippedLinesText(outcome));
     context.err << convertedCountText(outcome.convertedCount) << '\n';
     return kDone;
 }

@@ -1,13 +1,16 @@
 #include "ofx/ConvertTsvToOfx.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "ofx/OfxLayout.h"
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
 #include "text/FileIo.h"
-#include "text/TextReplace.h"
+#include "text/Lines.h"
+#include "tsv/OperationFields.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo {
@@ -35,78 +38,98 @@ constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>0
 constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>00.00<DTASOF>";
 constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
 
-// What the operation lines give: the transaction list and the statement's dates.
+constexpr std::size_t kDateLength = 8;  // YYYYMMDD
+
+// What the operation lines give besides the records: where they lie and the statement's dates.
 struct TransactionList {
-    std::string records;
-    std::string endDate;    // DTEND, from the first operation line
-    std::string startDate;  // DTSTART, from the last dated operation line
-    std::vector<int> linesWithoutAmount;
+    std::vector<std::size_t> recordStarts;  // where each record begins in the document
+    std::size_t end = 0;                    // where the last record ends
+    std::string startDate;                  // DTSTART, the earliest date of the records
+    std::string endDate;                    // DTEND, the latest
+    std::vector<SkippedLine> skippedLines;
 };
 
-// The first operation line passed the date test, so its first ten characters are DD/MM/YYYY.
-std::string endDateOf(std::string_view firstDate) {
-    std::string date(firstDate.substr(6, 4));
-    date += firstDate.substr(3, 2);
-    date += firstDate.substr(0, 2);
-    return date;
+// The first three TAB-separated fields of a line; nothing when it has fewer.
+struct LineFields {
+    std::string_view date, label, amount;
+    std::size_t amountEnd;  // where the amount field ends in the line
+};
+
+std::optional<LineFields> firstThreeFields(std::string_view line) {
+    const std::size_t firstTab = line.find('\t');
+    if (firstTab == std::string_view::npos) return std::nullopt;
+    const std::size_t secondTab = line.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos) return std::nullopt;
+    const std::size_t amountEnd = std::min(line.find('\t', secondTab + 1), line.size());
+    return LineFields{line.substr(0, firstTab), line.substr(firstTab + 1, secondTab - firstTab - 1),
+                      line.substr(secondTab + 1, amountEnd - secondTab - 1), amountEnd};
 }
 
-// The number of lines splitLines gives, without making them: one per CR (a CR LF counts once),
-// and one more for any text after the last line break.
-std::size_t lineCount(std::string_view bytes) {
-    const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
-    const std::size_t lastBreak = bytes.rfind('\r');
-    std::size_t rest = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-    if (rest < bytes.size() && bytes[rest] == '\n') ++rest;
-    return breaks + (rest < bytes.size() ? 1 : 0);
-}
+// Cleaned fields and the FITID, kept from one line to the next so that their room is not taken
+// and given back each time.
+struct LineBuffers {
+    std::string date, label, amount, fitid;
+};
 
-TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConversionOptions& options) {
-    TransactionList list;
-    const TsvStatement statement = parseTsvStatement(sourceBytes);
-    if (statement.operations.empty()) return list;
-    // The operation lines run to the end of the file, which gives the line number of each.
-    const int firstLineNumber = static_cast<int>(lineCount(sourceBytes) - statement.operations.size()) + 1;
-    list.endDate = endDateOf(statement.operations.front().date);
-    list.records.reserve(sourceBytes.size() * 2);  // a record is about twice its line
+// Writes the records at the end of the document as it reads the operation lines, so that the long
+// text is made once.
+class TransactionListBuilder {
+public:
+    TransactionListBuilder(const OfxConversionOptions& options, std::string& document)
+        : options_(options), document_(document) {}
 
-    FitidSequence fitids;
-    // Kept from one line to the next, so that their room is not taken and given back each time.
-    std::string dateBuffer;
-    std::string amountBuffer;
-    std::string labelBuffer;
-    std::string fitid;
-    for (std::size_t index = 0; index < statement.operations.size(); ++index) {
-        const StatementOperation& operation = statement.operations[index];
-        if (operation.fieldCount == 0) continue;
-        const std::string_view date = cleanOfxFieldView(operation.date, dateBuffer);
+    // Adds the record of one operation line, or the reason it has none.
+    void add(std::string_view line, int lineNumber) {
+        if (line.empty()) return;
+        const auto fields = firstThreeFields(line);
+        if (!fields) return skip(lineNumber, SkipReason::tooFewFields);
+        const std::string_view date = readDate(fields->date, buffers_.date);
+        if (date.empty()) return skip(lineNumber, SkipReason::noDate);
+        const auto amount = readAmount(fields->amount, buffers_.amount);
+        if (!amount) return skip(lineNumber, SkipReason::noAmountValue);
+        if (amount->isZero()) return skip(lineNumber, SkipReason::zeroAmount);
+
+        const std::string_view label = cleanField(fields->label, buffers_.label);
         const std::string postedDate = ofxDate(date);
-        // Only a dated line moves DTSTART: an empty line or a closing balance line ("Solde final")
-        // leaves the date of the line before it, so the statement's dates stay real dates.
-        if (isDateLine(date)) list.startDate = postedDate;
-        if (!operation.isComplete()) continue;
+        if (list_.startDate.empty() || postedDate < list_.startDate) list_.startDate = postedDate;
+        if (postedDate > list_.endDate) list_.endDate = postedDate;
+        buffers_.fitid.clear();
+        // The hash of the three fields as read, TAB between: the line up to the end of the amount.
+        fitids_.appendNextOfHash(buffers_.fitid, fnv1a64(line.substr(0, fields->amountEnd)));
+        const std::string_view type = ofxTransactionType(amount->negative != options_.invertAmounts, label);
+        list_.recordStarts.push_back(document_.size());
+        appendOfxTransactionRecord(document_, type, postedDate, ofxAmountText(*amount, options_.invertAmounts),
+                                   buffers_.fitid, chequeNumberOf(label), label, options_.commentField);
+    }
 
-        const auto amount = parseAmount(cleanOfxFieldView(operation.amount, amountBuffer));
-        if (!amount) {
-            list.linesWithoutAmount.push_back(firstLineNumber + static_cast<int>(index));
-            continue;
-        }
-        const std::string_view label = cleanOfxFieldView(operation.label, labelBuffer);
-        const std::string_view labelLine = ofxLabelLine(label);
-        const std::string_view type = ofxTransactionType(*amount, labelLine);
-        if (type.empty()) continue;
-        fitid.clear();
-        fitids.appendNext(fitid, operation.date, operation.label, operation.amount);
-        appendOfxTransactionRecord(list.records, type, postedDate, ofxAmountText(*amount, options.invertAmounts), fitid,
-                                   ofxChequeNumber(label), labelLine);
+    TransactionList take() {
+        list_.end = document_.size();
+        return std::move(list_);
     }
-    // The element of the labels is set over the whole list at once, label texts included.
-    if (options.commentField == CommentField::notes) {
-        replaceAllInPlace(list.records, "<NAME>", "<MEMO>");
-    } else {
-        replaceAllInPlace(list.records, "<MEMO>", "<NAME>");
+
+private:
+    void skip(int lineNumber, SkipReason reason) { list_.skippedLines.push_back({lineNumber, reason}); }
+
+    const OfxConversionOptions& options_;
+    std::string& document_;
+    TransactionList list_;
+    FitidSequence fitids_;
+    LineBuffers buffers_;
+};
+
+TransactionList appendTransactionList(std::string& document, std::string_view sourceBytes,
+                                      const OfxConversionOptions& options) {
+    const auto lines = splitLines(sourceBytes);
+    const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
+    // A record holds its line's fields and at most about 110 bytes of tags, type and FITID.
+    constexpr std::size_t kRecordOverhead = 110;
+    const auto operationLines = static_cast<std::size_t>(lines.end() - first);
+    document.reserve(document.size() + sourceBytes.size() + operationLines * kRecordOverhead + 256);
+    TransactionListBuilder builder(options, document);
+    for (auto line = first; line != lines.end(); ++line) {
+        builder.add(*line, static_cast<int>(line - lines.begin()) + 1);
     }
-    return list;
+    return builder.take();
 }
 
 // The first empty part of the identity, tested in the order of BankIdentityField.
@@ -118,22 +141,82 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
     return std::nullopt;
 }
 
-std::string buildDocument(const TransactionList& list, const BankIdentity& identity, const LocalDateTime& now) {
+// The document up to the transaction list, its two dates left as room that `setStatementDates` fills.
+std::string documentOpening(const BankIdentity& identity, const LocalDateTime& now) {
     std::string document;
-    document.reserve(kHeader.size() + 600 + list.records.size());
     document.append(kHeader);
     document.append(kSignOnToServerDate).append(compactDateTime(now));
     document.append(kServerDateToBankCode).append(identity.bankCode);
     document.append("<BRANCHID>").append(identity.branchCode);
     document.append("<ACCTID>").append(identity.accountNumber);
     document.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
-    document.append(kKeyToStartDate).append(list.startDate);
-    document.append("<DTEND>").append(list.endDate);
-    document.append(list.records);
+    document.append(kKeyToStartDate).append(kDateLength, '0');
+    document.append("<DTEND>").append(kDateLength, '0');
+    return document;
+}
+
+void setStatementDates(std::string& document, std::size_t openingSize, const TransactionList& list) {
+    constexpr std::size_t kEndTagLength = std::string_view("<DTEND>").size();
+    document.replace(openingSize - kDateLength, kDateLength, list.endDate);
+    document.replace(openingSize - 2 * kDateLength - kEndTagLength, kDateLength, list.startDate);
+}
+
+// The document after the transaction list.
+void appendClosing(std::string& document, const TransactionList& list) {
     document.append(kLedgerBalance).append(list.startDate);
     document.append(kAvailableBalance).append(list.startDate);
     document.append(kClosing);
-    return document;
+}
+
+// The tags of the transaction list and of the closing. A label holds no "<" once written, so these
+// are all the tags that follow the opening.
+bool isTagAfterOpening(std::string_view tag) {
+    static constexpr std::string_view kTags[] = {
+        "<STMTTRN>",  "<TRNTYPE>",  "<DTPOSTED>",       "<TRNAMT>",     "<FITID>",      "<CHECKNUM>",
+        "<MEMO>",     "<NAME>",     "</STMTTRN>",       "</BANKTRANLIST>", "<LEDGERBAL>", "<BALAMT>",
+        "<DTASOF>",   "</LEDGERBAL>", "<AVAILBAL>",     "</AVAILBAL>",  "</STMTRS>",    "</STMTTRNRS>",
+        "</BANKMSGSRSV1>", "</OFX>"};
+    return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+}
+
+// The display layout breaks the line after each occurrence of a marker taken from the document.
+// True when every occurrence lies inside the opening: the marker holds a whole tag that nothing
+// after the opening holds, and it does not run over the opening's end.
+bool markerStaysInOpening(std::string_view marker, std::string_view opening) {
+    if (marker.empty()) return true;
+    const std::size_t tagStart = marker.find('<');
+    const std::size_t tagEnd = marker.find('>', tagStart);
+    if (tagStart == std::string_view::npos || tagEnd == std::string_view::npos) return false;
+    if (isTagAfterOpening(marker.substr(tagStart, tagEnd - tagStart + 1))) return false;
+    // An occurrence that starts in the opening and runs over its end would start with the
+    // opening's last characters.
+    for (std::size_t length = 1; length < marker.size() && length <= opening.size(); ++length) {
+        if (opening.ends_with(marker.substr(0, length))) return false;
+    }
+    return true;
+}
+
+// The display text: the document laid out against itself. When the layout's marker stays in the
+// opening, the records are laid out without searching them: each one starts a line of its own.
+std::string displayTextOf(std::string_view document, std::size_t openingSize, const TransactionList& list) {
+    constexpr std::size_t kMarkerStart = 523;  // where layoutOfxForDisplay takes the marker
+    constexpr std::size_t kMarkerLength = 15;
+    const std::string_view marker =
+        document.size() > kMarkerStart ? document.substr(kMarkerStart, kMarkerLength) : "";
+    if (!markerStaysInOpening(marker, document.substr(0, openingSize))) return layoutOfxForDisplay(document, document);
+
+    constexpr std::string_view kBeforeRecord = "\r\r\n";
+    std::string display = layoutOfxForDisplay(document.substr(0, openingSize), document);
+    const std::string closing = layoutOfxForDisplay(document.substr(list.end), {});
+    display.reserve(display.size() + (list.end - openingSize) + list.recordStarts.size() * kBeforeRecord.size() +
+                    closing.size());
+    for (std::size_t index = 0; index < list.recordStarts.size(); ++index) {
+        const std::size_t end = index + 1 < list.recordStarts.size() ? list.recordStarts[index + 1] : list.end;
+        display.append(kBeforeRecord);
+        display.append(document.substr(list.recordStarts[index], end - list.recordStarts[index]));
+    }
+    display.append(closing);
+    return display;
 }
 
 OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
@@ -146,8 +229,10 @@ OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
 
 OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,
                                           const BankIdentity& identity, const LocalDateTime& now) {
-    TransactionList list = buildTransactionList(sourceBytes, options);
-    if (list.records.empty()) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
+    std::string document = documentOpening(identity, now);
+    const std::size_t openingSize = document.size();
+    TransactionList list = appendTransactionList(document, sourceBytes, options);
+    if (list.recordStarts.empty()) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
     if (const auto emptyField = firstEmptyField(identity)) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
         outcome.emptyField = *emptyField;
@@ -159,10 +244,12 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
         return outcome;
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
-    outcome.ofxText = buildDocument(list, identity, now);
+    setStatementDates(document, openingSize, list);
+    appendClosing(document, list);
+    outcome.ofxText = std::move(document);
     // The document is its own reference, as when an OFX file is opened, so both look alike.
-    outcome.displayText = layoutOfxForDisplay(outcome.ofxText, outcome.ofxText);
-    outcome.linesWithoutAmount = std::move(list.linesWithoutAmount);
+    outcome.displayText = displayTextOf(outcome.ofxText, openingSize, list);
+    outcome.skippedLines = std::move(list.skippedLines);
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include "ofx/LocalDateTime.h"
 #include "text/FileIo.h"
+#include "tsv/OperationFields.h"
 #include "tsv/OutputChoices.h"
 #include "settings/BankIdentityChecks.h"
 #include "settings/Settings.h"
@@ -36,9 +37,8 @@ struct OfxConversionOutcome {
     ReplaceFailure writeFailure;  // with CannotWriteDestination: the system's reason and any restoring
     std::string ofxText;      // with Converted: the document, as the file receives it
     std::string displayText;  // with Converted: the document laid out for reading
-    // With Converted: file line numbers (from 1) of the operation lines left out because their
-    // amount field is empty or is not a number.
-    std::vector<int> linesWithoutAmount;
+    // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
+    std::vector<SkippedLine> skippedLines;
 };
 
 // Reads the TSV statement at `sourcePath` again and writes its OFX document to `destinationPath`,

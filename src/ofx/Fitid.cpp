@@ -1,5 +1,8 @@
 #include "ofx/Fitid.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace relvo {
 namespace {
 
@@ -43,22 +46,37 @@ void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank) {
     text.append(rankDigits + first, sizeof rankDigits - first);
 }
 
-std::string makeFitid(std::uint64_t hash, std::size_t rank) {
-    std::string fitid;
-    appendFitid(fitid, hash, rank);
-    return fitid;
-}
-
 void FitidSequence::appendNext(std::string& text, std::string_view date, std::string_view label,
                                std::string_view amount) {
-    const std::uint64_t hash = operationHash(date, label, amount);
-    appendFitid(text, hash, seen_[hash]++);
+    appendNextOfHash(text, operationHash(date, label, amount));
 }
 
-std::string FitidSequence::next(std::string_view date, std::string_view label, std::string_view amount) {
-    std::string fitid;
-    appendNext(fitid, date, label, amount);
-    return fitid;
+void FitidSequence::appendNextOfHash(std::string& text, std::uint64_t hash) { appendFitid(text, hash, takeRank(hash)); }
+
+FitidSequence::Slot& FitidSequence::slotOf(std::uint64_t hash) {
+    const std::size_t mask = slots_.size() - 1;  // the size is a power of two
+    for (std::size_t index = (hash ^ (hash >> 32)) & mask;; index = (index + 1) & mask) {
+        Slot& slot = slots_[index];
+        if (slot.seen == 0 || slot.hash == hash) return slot;
+    }
+}
+
+void FitidSequence::grow() {
+    const std::size_t size = std::max<std::size_t>(64, slots_.size() * 2);
+    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    for (const Slot& slot : old) {
+        if (slot.seen != 0) slotOf(slot.hash) = slot;
+    }
+}
+
+std::size_t FitidSequence::takeRank(std::uint64_t hash) {
+    if (2 * (usedSlots_ + 1) > slots_.size()) grow();
+    Slot& slot = slotOf(hash);
+    if (slot.seen == 0) {
+        slot.hash = hash;
+        ++usedSlots_;
+    }
+    return slot.seen++;
 }
 
 }  // namespace relvo

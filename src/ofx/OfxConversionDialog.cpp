@@ -195,7 +195,7 @@ void OfxConversionDialog::convert() {
     using Kind = OfxConversionOutcome::Kind;
     switch (outcome.kind) {
         case Kind::Converted:
-            conversion_ = {outcome.displayText, linesWithoutAmountWarning(outcome.linesWithoutAmount)};
+            conversion_ = {outcome.displayText, skippedLinesWarning(outcome.skippedLines)};
             accept();
             return;
         case Kind::NoSourceOpened:

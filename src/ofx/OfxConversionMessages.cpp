@@ -57,18 +57,9 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
     return std::nullopt;
 }
 
-std::optional<OfxConversionMessage> linesWithoutAmountWarning(const std::vector<int>& lineNumbers) {
-    if (lineNumbers.empty()) return std::nullopt;
-    const bool one = lineNumbers.size() == 1;
-    std::string text = std::to_string(lineNumbers.size());
-    text += one ? " opération n'a pas été convertie : son montant est vide ou n'est pas un nombre."
-                : " opérations n'ont pas été converties : leur montant est vide ou n'est pas un nombre.";
-    text += one ? "\r\nLigne du fichier : " : "\r\nLignes du fichier : ";
-    for (std::size_t index = 0; index < lineNumbers.size(); ++index) {
-        if (index > 0) text += ", ";
-        text += std::to_string(lineNumbers[index]);
-    }
-    return OfxConversionMessage{std::move(text), "Attention !", Icon::warning};
+std::optional<OfxConversionMessage> skippedLinesWarning(const std::vector<SkippedLine>& skippedLines) {
+    if (skippedLines.empty()) return std::nullopt;
+    return OfxConversionMessage{skippedLinesText(skippedLines), "Attention !", Icon::warning};
 }
 
 }  // namespace relvo

@@ -26,8 +26,8 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
 // The message of the first empty identity field, as the dialog also gives it when it opens.
 OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
 
-// After a conversion: how many operation lines were left out for an empty or unreadable amount,
-// and which; nothing when none was.
-std::optional<OfxConversionMessage> linesWithoutAmountWarning(const std::vector<int>& lineNumbers);
+// After a conversion: the warning that lists the operation lines left out and why; nothing when
+// none was.
+std::optional<OfxConversionMessage> skippedLinesWarning(const std::vector<SkippedLine>& skippedLines);
 
 }  // namespace relvo

@@ -1,58 +1,33 @@
 #include "ofx/OfxTransaction.h"
 
+#include <algorithm>
+#include <array>
+
+#include "tsv/OperationFields.h"
+
 namespace relvo {
 namespace {
 
-// Characters `first` (from 1) onwards, at most `count`; empty past the end, as positions in a
-// field that may be shorter than expected.
-std::string_view piece(std::string_view text, std::size_t first, std::size_t count) {
-    if (first > text.size()) return {};
-    return text.substr(first - 1, count);
-}
+// The bytes a label cannot keep as they are in SGML text, looked up in a table: labels are read
+// byte by byte.
+constexpr auto kNeedsRewriting = [] {
+    std::array<bool, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        const char character = static_cast<char>(value);
+        table[value] = character == '&' || character == '<' || character == '>' || isUndecodableByte(character);
+    }
+    return table;
+}();
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-constexpr std::string_view kChequePrefix = "CHEQUE N\xB0";  // the degree sign is byte 0xB0
-constexpr std::string_view kLineBreakMarker = "&C";
+bool needsRewriting(char character) { return kNeedsRewriting[static_cast<unsigned char>(character)]; }
 
 }  // namespace
 
-std::string cleanOfxField(std::string_view field) {
-    std::string buffer;
-    return std::string(cleanOfxFieldView(field, buffer));
-}
-
-std::string_view cleanOfxFieldView(std::string_view field, std::string& buffer) {
-    // Most fields hold neither, and are used as they are.
-    // Two library searches: far quicker than a test of each character on fields this short.
-    if (field.find('"') == std::string_view::npos && field.find('\n') == std::string_view::npos) {
-        return field;
-    }
-    buffer.clear();
-    for (const char character : field) {
-        if (character == '\n') {
-            buffer += kLineBreakMarker;
-        } else if (character != '"') {
-            buffer += character;
-        }
-    }
-    return buffer;
-}
-
 std::string ofxDate(std::string_view dateField) {
-    std::string date(piece(dateField, 7, 10));
-    date += piece(dateField, 4, 2);
-    date += piece(dateField, 1, 2);
+    std::string date(dateField.substr(6, 4));
+    date += dateField.substr(3, 2);
+    date += dateField.substr(0, 2);
     return date;
-}
-
-std::string_view ofxLabelLine(std::string_view cleanLabel) {
-    return cleanLabel.substr(0, cleanLabel.find(kLineBreakMarker));
-}
-
-std::string_view ofxChequeNumber(std::string_view cleanLabel) {
-    if (!startsWith(cleanLabel, kChequePrefix)) return {};
-    return piece(cleanLabel, 11, 8);
 }
 
 std::string ofxAmountText(const DecimalAmount& amount, bool invert) {
@@ -70,25 +45,44 @@ std::string ofxAmountText(const DecimalAmount& amount, bool invert) {
     return text;
 }
 
-std::string_view ofxTransactionType(const DecimalAmount& amount, std::string_view labelLine) {
-    if (amount.isZero()) return {};
-    if (!amount.negative) return "DIRECTDEP";
-    if (startsWith(labelLine, "CARTE ")) return "ATM";
-    if (startsWith(labelLine, "CHEQUE")) return "CHECK";
-    if (startsWith(labelLine, "DEBIT CARTE BANCAIRE")) return "POS";
+std::string_view ofxTransactionType(bool negativeAsWritten, std::string_view cleanLabel) {
+    if (!negativeAsWritten) return "DIRECTDEP";
+    if (cleanLabel.starts_with("CARTE ")) return "ATM";
+    if (cleanLabel.starts_with("CHEQUE")) return "CHECK";
+    if (cleanLabel.starts_with("DEBIT CARTE BANCAIRE")) return "POS";
     return "PAYMENT";
+}
+
+void appendOfxLabel(std::string& text, std::string_view cleanLabel) {
+    // Most labels need nothing, and go in at once.
+    if (std::none_of(cleanLabel.begin(), cleanLabel.end(), needsRewriting)) {
+        text += cleanLabel;
+        return;
+    }
+    for (const char character : cleanLabel) {
+        if (character == '&') {
+            text += "&amp;";
+        } else if (character == '<') {
+            text += "&lt;";
+        } else if (character == '>') {
+            text += "&gt;";
+        } else {
+            text += isUndecodableByte(character) ? '?' : character;
+        }
+    }
 }
 
 void appendOfxTransactionRecord(std::string& records, std::string_view type, std::string_view postedDate,
                                 std::string_view amountText, std::string_view fitid, std::string_view chequeNumber,
-                                std::string_view labelLine) {
+                                std::string_view cleanLabel, CommentField labelElement) {
     records.append("<STMTTRN><TRNTYPE>").append(type);
     records.append("<DTPOSTED>").append(postedDate);
     records.append("<TRNAMT>").append(amountText);
     records.append("<FITID>").append(fitid);
     // An empty CHECKNUM element is not valid OFX and makes importers reject the whole file.
     if (type == "CHECK" && !chequeNumber.empty()) records.append("<CHECKNUM>").append(chequeNumber);
-    records.append("<NAME>").append(labelLine);
+    records.append(labelElement == CommentField::notes ? "<MEMO>" : "<NAME>");
+    appendOfxLabel(records, cleanLabel);
     records.append("</STMTTRN>");
 }
 

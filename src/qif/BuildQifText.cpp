@@ -1,6 +1,7 @@
 #include "qif/BuildQifText.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tsv/Amount.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kHeader = "!Type:Bank\r\n";
-constexpr std::string_view kChequeWording = "CHEQUE N\xB0";
-constexpr std::size_t kChequeNumberLength = 8;
 
 QifConversionOutcome outcomeOf(QifConversionOutcome::Kind kind) {
     QifConversionOutcome outcome;
@@ -22,56 +21,8 @@ bool isCountTooLarge(const QifConversionOptions& options) {
     return !options.convertAll && options.requestedCount >= options.availableCount;
 }
 
-// Appends the label with each LF made a space and the double quotes taken out.
-void appendCleanLabel(std::string& text, std::string_view label) {
-    // Most labels hold neither, and go in at once.
-    // Two library searches: far quicker than a test of each character on fields this short.
-    if (label.find('"') == std::string_view::npos && label.find('\n') == std::string_view::npos) {
-        text += label;
-        return;
-    }
-    for (const char character : label) {
-        if (character == '"') continue;
-        text += character == '\n' ? ' ' : character;
-    }
-}
-
-// The eight characters after "CHEQUE N°" (fewer at the end of the label); a space after the
-// degree sign is kept as the number's first character.
-std::string chequeNumberOf(std::string_view cleanLabel) {
-    if (!cleanLabel.starts_with(kChequeWording)) return {};
-    return std::string(cleanLabel.substr(kChequeWording.size(), kChequeNumberLength));
-}
-
-// Appends the record of an operation with at least three fields.
-void appendRecord(std::string& text, const StatementOperation& operation, const QifConversionOptions& options) {
-    text += kCrLf;
-    text += 'D';
-    text += operation.date;
-    text += kCrLf;
-    text += 'T';
-    text += qifAmountText(operation.amount, options.decimalSeparator, options.invertAmounts);
-    text += kCrLf;
-    text += options.commentField == CommentField::notes ? 'M' : 'P';
-    const std::size_t labelStart = text.size();
-    appendCleanLabel(text, operation.label);
-    const std::string chequeNumber =
-        options.takeChequeNumber ? chequeNumberOf(std::string_view(text).substr(labelStart)) : std::string();
-    text += kCrLf;
-    if (!chequeNumber.empty()) {
-        text += 'N';
-        text += chequeNumber;
-        text += kCrLf;
-    }
-    text += '^';
-}
-
-}  // namespace
-
-std::string qifAmountText(std::string_view amount, DecimalSeparator separator, bool invert) {
-    const auto value = parseAmount(amount);
-    if (!value) return std::string(amount);
-    std::string text = formatTwoDecimals(*value);  // "-" only when the rounded amount is not zero
+std::string amountText(const DecimalAmount& amount, DecimalSeparator separator, bool invert) {
+    std::string text = formatTwoDecimals(amount);  // "-" only when the rounded amount is not zero
     if (invert) {
         if (text.starts_with('-')) {
             text.erase(0, 1);
@@ -81,6 +32,50 @@ std::string qifAmountText(std::string_view amount, DecimalSeparator separator, b
     }
     if (separator == DecimalSeparator::point) text[text.find(',')] = '.';
     return text;
+}
+
+// The cleaned fields of one operation line, kept from line to line with their room.
+struct FieldBuffers {
+    std::string date;
+    std::string amount;
+};
+
+// Appends the record of an operation with at least three fields, or gives why it yields none.
+std::optional<SkipReason> appendRecord(std::string& text, const StatementOperation& operation,
+                                       const QifConversionOptions& options, FieldBuffers& buffers) {
+    const std::string_view date = readDate(operation.date, buffers.date);
+    if (date.empty()) return SkipReason::noDate;
+    const auto amount = readAmount(operation.amount, buffers.amount);
+    if (!amount) return SkipReason::noAmountValue;
+    text += kCrLf;
+    text += 'D';
+    text += date;
+    text += kCrLf;
+    text += 'T';
+    text += amountText(*amount, options.decimalSeparator, options.invertAmounts);
+    text += kCrLf;
+    text += options.commentField == CommentField::notes ? 'M' : 'P';
+    const std::size_t labelStart = text.size();
+    appendCleanLabel(text, operation.label);
+    // Taken from the label as written: a "?" is no digit, so it ends a number as the byte it replaces would.
+    const std::string chequeNumber(options.takeChequeNumber ? chequeNumberOf(std::string_view(text).substr(labelStart))
+                                                            : std::string_view());
+    text += kCrLf;
+    if (!chequeNumber.empty()) {
+        text += 'N';
+        text += chequeNumber;
+        text += kCrLf;
+    }
+    text += '^';
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string qifAmountText(std::string_view amount, DecimalSeparator separator, bool invert) {
+    const auto value = parseAmount(amount);
+    if (!value) return std::string(amount);
+    return amountText(*value, separator, invert);
 }
 
 std::string qifFileBytes(std::string_view qifText) {
@@ -105,20 +100,28 @@ QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, co
     std::string& text = outcome.qifText;
     text.reserve(kHeader.size() + selected * 96);
     text += kHeader;
-    bool anyRecord = false;
+    FieldBuffers buffers;
+    bool anyFullLine = false;  // a line of three fields or more, the shape of the bank's operations
     for (std::size_t index = 0; index < selected; ++index) {
-        // An empty line, or a closing line of one or two fields, yields no record.
-        if (operations[index].isComplete()) {
-            appendRecord(text, operations[index], options);
-            anyRecord = true;
+        const StatementOperation& operation = operations[index];
+        const int lineNumber = statement.firstLineNumber + static_cast<int>(index);
+        if (operation.isComplete()) {
+            anyFullLine = true;
+            if (const auto reason = appendRecord(text, operation, options, buffers)) {
+                outcome.skippedLines.push_back({lineNumber, *reason});
+            } else {
+                ++outcome.convertedCount;
+            }
+        } else if (operation.fieldCount > 0) {
+            // A closing line of one or two fields yields no record; an empty line passes unreported.
+            outcome.skippedLines.push_back({lineNumber, SkipReason::tooFewFields});
         }
-        // Converting everything, a statement whose first operation yields nothing is not the bank's
-        // export; a single operation line is let through.
-        if (options.convertAll && !anyRecord && index + 1 < selected) return outcomeOf(Kind::NotATsvStatement);
+        // Converting everything, a statement whose first operation is no line of fields is not the
+        // bank's export; a single operation line is let through.
+        if (options.convertAll && !anyFullLine && index + 1 < selected) return outcomeOf(Kind::NotATsvStatement);
     }
-    if (!options.convertAll && !anyRecord) return outcomeOf(Kind::NotATsvStatement);
+    if (!options.convertAll && !anyFullLine) return outcomeOf(Kind::NotATsvStatement);
     text += kCrLf;
-    outcome.convertedCount = static_cast<int>(selected);
     return outcome;
 }
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "tsv/OperationFields.h"
 #include "tsv/OutputChoices.h"
 #include "tsv/TsvStatement.h"
 
@@ -30,7 +32,9 @@ struct QifConversionOutcome {
     };
     Kind kind = Kind::Converted;
     std::string qifText;     // with Converted: header, records and a final CR LF
-    int convertedCount = 0;  // with Converted: the count the closing message reports
+    int convertedCount = 0;  // with Converted: the number of records written
+    // With Converted: the selected operation lines that yield no record, empty lines excepted.
+    std::vector<SkippedLine> skippedLines;
 };
 
 // Reads the TSV statement at `sourcePath` and converts it. The count is checked before the file
@@ -44,7 +48,7 @@ QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, co
 std::string qifFileBytes(std::string_view qifText);
 
 // The text of a record's "T" line for an amount field: two decimals, no leading zero, the sign
-// turned over with `invert`. A field that is not a number is written unchanged.
+// turned over with `invert`. A field that is not a number (which yields no record) is given back unchanged.
 std::string qifAmountText(std::string_view amount, DecimalSeparator separator, bool invert);
 
 }  // namespace relvo

@@ -8,6 +8,8 @@ std::string notATsvStatementText(bool convertAll) {
     return first + "\n\n                  Il ne peut pas être converti !";
 }
 
+std::string qifSkippedLinesText(const QifConversionOutcome& outcome) { return skippedLinesText(outcome.skippedLines); }
+
 std::string convertedCountText(int convertedCount) {
     return std::to_string(convertedCount) +
            (convertedCount >= 2 ? " opérations converties..." : " opération convertie...");

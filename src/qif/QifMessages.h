@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "qif/BuildQifText.h"
+
 namespace relvo {
 
 // The texts the QIF conversion reports, in UTF-8, for the window's message boxes and the command line.
@@ -15,6 +17,11 @@ inline constexpr const char* kQifCannotOpenText = "Impossible d'ouvrir le fichie
 inline constexpr const char* kQifCannotOpenTitle = "Ouverture de fichier...";
 inline constexpr const char* kQifCannotWriteText = "Impossible d'écrire le fichier : ";
 inline constexpr const char* kQifCannotWriteTitle = "Erreur !";
+
+inline constexpr const char* kQifSkippedLinesTitle = "Attention !";
+
+// After a conversion, the warning that lists the operation lines left out and why; empty when none was.
+std::string qifSkippedLinesText(const QifConversionOutcome& outcome);
 
 // The refusal of a statement that is not the bank's export; each conversion mode lays it out its own way.
 std::string notATsvStatementText(bool convertAll);

@@ -53,6 +53,7 @@ TsvStatement parseTsvStatement(std::string_view bytes) {
     const auto lines = splitLines(bytes);
     const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
     TsvStatement statement;
+    if (first != lines.end()) statement.firstLineNumber = static_cast<int>(first - lines.begin()) + 1;
     statement.operations.reserve(static_cast<std::size_t>(lines.end() - first));
     for (auto line = first; line != lines.end(); ++line) readOperation(*line, statement.operations.emplace_back());
     return statement;

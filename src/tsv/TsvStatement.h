@@ -24,6 +24,7 @@ struct StatementOperation {
 // every line after it, empty lines included. Empty when no line passes.
 struct TsvStatement {
     std::vector<StatementOperation> operations;
+    int firstLineNumber = 0;  // the file line number (from 1) of the first operation line; 0 without one
 };
 
 // True when the line's first ten characters are a real calendar date written DD/MM/YYYY.

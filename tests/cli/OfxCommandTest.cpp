@@ -75,7 +75,7 @@ TEST_F(OfxCommand, TakesTheDialogsOptionsAndTheIdentityOptions) {
         const test::CliRun result = run(arguments);
         EXPECT_EQ(result.status, kDone);
         EXPECT_EQ(result.out, readBytes(kDataFolder + testCase.golden));
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err, "1 ligne du relevé n'a pas été convertie :\nligne 14 : montant nul\n");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "\"-\" writes no file";
 }
@@ -199,15 +199,14 @@ TEST_F(OfxCommand, DoubleDashEndsTheOptions) {
     EXPECT_EQ(readBytes(folder.path() / "--invert"), readBytes(kDataFolder + "worked-example.ofx"));
 }
 
-TEST_F(OfxCommand, LinesWithoutAmountAreReportedOnStandardError) {
+TEST_F(OfxCommand, LinesLeftOutAreReportedOnStandardError) {
     writeSettings(kIdentity);
     const auto source =
         folder.write("releve.tsv", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\t\r\n");
     const test::CliRun result = run({source.string(), "-"});
     EXPECT_EQ(result.status, kDone);
     EXPECT_EQ(result.err,
-              "1 opération n'a pas été convertie : son montant est vide ou n'est pas un nombre.\n"
-              "Ligne du fichier : 3\n");
+              "1 ligne du relevé n'a pas été convertie :\nligne 3 : montant vide ou qui n'est pas un nombre\n");
     EXPECT_NE(result.out.find("<MEMO>A</STMTTRN>"), std::string::npos);
 }
 

@@ -71,7 +71,7 @@ TEST_F(UserFlowTest, SaveAsChoosesWhereTheNextConversionWrites) {
 
     services_.expectModal(QStringLiteral("Convert"), [&](QDialog& dialog) {
         expectOnScreen(dialog);
-        services_.expectMessage(QStringLiteral("9 opérations converties..."), kCountTitle, MessageIcon::information);
+        services_.expectMessage(QStringLiteral("7 opérations converties..."), kCountTitle, MessageIcon::information);
         QTest::keyClick(checkBoxNamed(dialog, "Check1"), Qt::Key_Return);  // Enter presses Ok, the default button
         EXPECT_FALSE(dialog.isVisible());
     });

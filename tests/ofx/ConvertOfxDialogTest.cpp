@@ -355,12 +355,13 @@ TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
     EXPECT_EQ(dialog.conversion().windowMessage->title, "Attention !");
 }
 
-TEST_F(ConvertOfxDialogTest, LinesWithoutAmountAreReportedAfterTheConversion) {
+TEST_F(ConvertOfxDialogTest, LinesLeftOutAreReportedAfterTheConversion) {
     writeSettings({"12345", "11111", "1234567A123", "11"});
     openStatement("Date\tLibell\xE9\tMontant\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\t\r\n26/05/2007\tC\tabc\r\n");
     runDialog([&](QDialog& dialog) {
-        services.expectMessage(QStringLiteral("2 opérations n'ont pas été converties : leur montant est vide ou n'est "
-                                              "pas un nombre.\r\nLignes du fichier : 3, 4"),
+        services.expectMessage(QStringLiteral("2 lignes du relevé n'ont pas été converties :\r\n"
+                                              "ligne 3 : montant vide ou qui n'est pas un nombre\r\n"
+                                              "ligne 4 : montant vide ou qui n'est pas un nombre"),
                                QStringLiteral("Attention !"), MessageIcon::warning);
         buttonNamed(dialog, "Ok2")->click();
     });

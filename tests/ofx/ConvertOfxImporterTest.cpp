@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConvertOfxTestSupport.h"
+#include "EveryCharacterLabels.h"
 #include "ofx/Fitid.h"
 #include "support/TempFolder.h"
 #include "tsv/Amount.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::kExampleIdentity;
+using test::nextFitid;
 using test::readBytes;
 using test::TempFolder;
 
@@ -180,8 +182,8 @@ const std::vector<ExpectedOperation> kEveryKind = {
     {"CHECK", "2024-03-29", "-250.00", "CHEQUE N° 1234567", "1234567"},
     {"POS", "2024-03-28", "-87.45", "DEBIT CARTE BANCAIRE SUPERMARCHE", ""},
     {"DIRECTDEP", "2024-03-27", "300.00", "CHEQUE N° 7654321", ""},
-    {"PAYMENT", "2024-03-26", "-18.90", "PAIEMENT PAR CARTE X4527", ""},
-    {"PAYMENT", "2024-03-25", "-15.99", "PRLV SEPA FREE MOBILE", ""},
+    {"PAYMENT", "2024-03-26", "-18.90", "PAIEMENT PAR CARTE X4527 LIBRAIRIE L'ÉCUME 25/03", ""},
+    {"PAYMENT", "2024-03-25", "-15.99", "PRLV SEPA FREE MOBILE&CFACTURE 03", ""},
     {"PAYMENT", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", ""},
     {"PAYMENT", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", ""},
     {"DIRECTDEP", "2024-03-22", "0.50", "INTERETS", ""},
@@ -189,10 +191,46 @@ const std::vector<ExpectedOperation> kEveryKind = {
     {"PAYMENT", "2024-03-20", "-0.05", "COMMISSION", ""},
 };
 
+// The same with the amounts turned over: the type follows the amount as written.
+const std::vector<ExpectedOperation> kEveryKindInverted = {
+    {"DIRECTDEP", "2024-03-31", "-4.20", "CARTE X4527 BOULANGERIE 30/03", ""},
+    {"DIRECTDEP", "2024-03-30", "-42.00", "CARTEBLEUE COTISATION", ""},
+    {"DIRECTDEP", "2024-03-29", "-250.00", "CHEQUE N° 1234567", ""},
+    {"DIRECTDEP", "2024-03-28", "-87.45", "DEBIT CARTE BANCAIRE SUPERMARCHE", ""},
+    {"CHECK", "2024-03-27", "300.00", "CHEQUE N° 7654321", "7654321"},
+    {"DIRECTDEP", "2024-03-26", "-18.90", "PAIEMENT PAR CARTE X4527 LIBRAIRIE L'ÉCUME 25/03", ""},
+    {"DIRECTDEP", "2024-03-25", "-15.99", "PRLV SEPA FREE MOBILE&CFACTURE 03", ""},
+    {"DIRECTDEP", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", ""},
+    {"DIRECTDEP", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", ""},
+    {"PAYMENT", "2024-03-22", "0.50", "INTERETS", ""},
+    {"PAYMENT", "2024-03-21", "2345.67", "VIR SEPA RECU /DE EMPLOYEUR SARL DUPONT", ""},
+    {"DIRECTDEP", "2024-03-20", "-0.05", "COMMISSION", ""},
+};
+
 // A cheque whose label gives no number, then the closing balance line the bank's export ends with.
 const std::vector<ExpectedOperation> kClosingBalance = {
     {"CHECK", "2024-03-31", "-40.00", "CHEQUE", ""},
     {"ATM", "2024-03-30", "-2.30", "CARTE X1 BOULANGERIE", ""},
+};
+
+// Every printable Windows-1252 character, SGML's special characters, quotes, a two-line label,
+// cheques with and without a space and a 120-character label; a zero amount, an impossible date
+// and the closing balance line give no transaction.
+const std::vector<ExpectedOperation> kEveryCharacter = {
+    {"DIRECTDEP", "2024-03-15", "1.00", test::everyCharacter::kPrintableAscii, ""},
+    {"DIRECTDEP", "2024-03-14", "2.00", test::everyCharacter::kFrom80To9F, ""},
+    {"DIRECTDEP", "2024-03-13", "3.00", test::everyCharacter::kFromA0ToBF, ""},
+    {"DIRECTDEP", "2024-03-12", "4.00", test::everyCharacter::kFromC0ToDF, ""},
+    {"DIRECTDEP", "2024-03-11", "5.00", test::everyCharacter::kFromE0ToFF, ""},
+    {"ATM", "2024-03-10", "-6.00", "CARTE H&M PARIS", ""},
+    {"PAYMENT", "2024-03-09", "-7.00", "VIR <DUPONT> LOYER", ""},
+    {"PAYMENT", "2024-03-08", "-8.00", "A</STMTTRN><STMTTRN>B", ""},
+    {"PAYMENT", "2024-03-07", "-9.00", "LE BON COIN", ""},
+    {"PAYMENT", "2024-03-06", "-10.00", test::everyCharacter::kTwoLines, ""},
+    {"CHECK", "2024-03-05", "-11.00", "CHEQUE N° 1234567", "1234567"},
+    {"CHECK", "2024-03-04", "-12.00", "CHEQUE N°7654321", "7654321"},
+    {"PAYMENT", "2024-03-03", "-13.00", test::everyCharacter::kLong, ""},
+    {"PAYMENT", "2024-03-01", "-16.00", "PRLV SEPA B&CO ASSURANCES", ""},
 };
 
 const ImporterCase kCases[] = {
@@ -213,13 +251,14 @@ const ImporterCase kCases[] = {
      {true, CommentField::name},
      "2024-03-20",
      "2024-03-31",
-     kEveryKind},
+     kEveryKindInverted},
     {"cheque without number and a closing balance line",
      "statement-with-closing-balance.tsv",
      {},
      "2024-03-30",
      "2024-03-31",
      kClosingBalance},
+    {"every character, label in MEMO", "every-character.tsv", {}, "2024-03-01", "2024-03-15", kEveryCharacter},
 };
 
 std::string turnedOver(const std::string& amount) { return amount[0] == '-' ? amount.substr(1) : "-" + amount; }
@@ -229,10 +268,10 @@ std::vector<std::string> expectedFitids(const std::string& statementBytes) {
     std::vector<std::string> fitids;
     FitidSequence sequence;
     for (const auto& operation : parseTsvStatement(statementBytes).operations) {
-        if (!operation.isComplete()) continue;
+        if (!operation.isComplete() || !isDateLine(operation.date)) continue;
         const auto amount = parseAmount(operation.amount);
         if (amount && !amount->isZero())
-            fitids.push_back(sequence.next(operation.date, operation.label, operation.amount));
+            fitids.push_back(nextFitid(sequence, operation.date, operation.label, operation.amount));
     }
     return fitids;
 }
@@ -284,7 +323,8 @@ TEST_F(ConvertOfxImporters, LibofxReadsEveryTransaction) {
         const CommandResult result =
             runCommand(quoted(RELVO_OFXDUMP) + " " + quoted(file.string()), folder.path() / "err");
         ASSERT_EQ(result.status, 0) << result.errors;
-        EXPECT_EQ(result.errors.find("LibOFX ERROR"), std::string::npos) << result.errors;
+        // libofx tells of each byte above 127 with an INFO line ("ignored character error"), not an ERROR.
+        EXPECT_EQ((result.errors + result.output).find("ERROR"), std::string::npos) << result.errors;
         expectImported(parseOfxdump(result.output), testCase);
     }
 }

@@ -5,8 +5,24 @@
 #include <vector>
 
 #include "ofx/ConvertTsvToOfx.h"
+#include "ofx/Fitid.h"
 
 namespace relvo::test {
+
+// The FITID of a hash and rank as a text of its own.
+inline std::string makeFitid(std::uint64_t hash, std::size_t rank) {
+    std::string fitid;
+    appendFitid(fitid, hash, rank);
+    return fitid;
+}
+
+// The next FITID of a sequence as a text of its own.
+inline std::string nextFitid(FitidSequence& sequence, std::string_view date, std::string_view label,
+                             std::string_view amount) {
+    std::string fitid;
+    sequence.appendNext(fitid, date, label, amount);
+    return fitid;
+}
 
 // The identity and clock of the worked example.
 inline const BankIdentity kExampleIdentity{"12345", "11111", "1234567A123", "11"};

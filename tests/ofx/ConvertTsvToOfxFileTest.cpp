@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using Kind = OfxConversionOutcome::Kind;
 using test::fitidsOf;
 using test::kExampleIdentity;
+using test::makeFitid;
 using test::kExampleMoment;
 using test::readBytes;
 using test::TempFolder;

@@ -82,11 +82,20 @@ const std::vector<RecordCase> kRecordCases = {
      false,
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-250.00<FITID>*<CHECKNUM>1234567<MEMO>CHEQUE N\xB0 "
       "1234567</STMTTRN>"}},
-    {"the cheque number is the label's characters 11 to 18",
-     {"28/05/2007\tCHEQUE N\xB0 123456789\t-1"},
+    {"the cheque number is every digit after the spaces that follow N\xB0",
+     {"28/05/2007\tCHEQUE N\xB0  123456789 X1\t-1"},
      false,
-     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>12345678<MEMO>CHEQUE N\xB0 "
-      "123456789</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>123456789<MEMO>CHEQUE N\xB0  "
+      "123456789 X1</STMTTRN>"}},
+    {"a cheque number right after N\xB0 loses no digit",
+     {"28/05/2007\tCHEQUE N\xB0" "1234567\t-1"},
+     false,
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>1234567<MEMO>CHEQUE "
+      "N\xB0" "1234567</STMTTRN>"}},
+    {"CHEQUE N\xB0 without digits is CHECK without a CHECKNUM element",
+     {"28/05/2007\tCHEQUE N\xB0 X\t-1"},
+     false,
+     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO>CHEQUE N\xB0 X</STMTTRN>"}},
     {"CHEQUE alone is CHECK without a CHECKNUM element",
      {"28/05/2007\tCHEQUE\t-10"},
      false,
@@ -117,33 +126,46 @@ const std::vector<RecordCase> kRecordCases = {
      {"28/05/2007\tA\t-1\tX\tY\tZ"},
      false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO>A</STMTTRN>"}},
-    {"a two-line label gives its first line",
-     {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE\"\t-18,90"},
+    {"a two-line label keeps both lines, joined by a space",
+     {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE L'\xC9CUME 07/03\"\t-18,90"},
      false,
-     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527</STMTTRN>"}},
-    {"&C in a label cuts it there",
-     {"28/05/2007\tACHAT&CIE\t-3"},
+     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527 LIBRAIRIE L'\xC9CUME "
+      "07/03</STMTTRN>"}},
+    {"&, < and > are written as SGML entities",
+     {"28/05/2007\tPRLV B&CO <PARIS> &C &amp;\t-3"},
      false,
-     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>ACHAT</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>PRLV B&amp;CO &lt;PARIS&gt; &amp;C "
+      "&amp;amp;</STMTTRN>"}},
+    {"a label holding tags stays one record",
+     {"28/05/2007\tA</STMTTRN><STMTTRN>B\t-3"},
+     false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>A&lt;/STMTTRN&gt;&lt;STMTTRN&gt;B"
+      "</STMTTRN>"}},
+    {"undefined bytes and control characters become ?",
+     {"28/05/2007\tA\x81\x8D\x8F\x90\x9D\x01\x1F\x7F\x80\x9F\xFF Z\t-3"},
+     false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>A????????\x80\x9F\xFF "
+      "Z</STMTTRN>"}},
     {"double quotes never reach the output",
      {"28/05/2007\tLE \"BON\" COIN\t\"-3,50\""},
      false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>LE BON COIN</STMTTRN>"}},
-    {"inverted: a debit becomes positive",
+    {"inverted: a debit becomes a positive deposit",
      {"28/05/2007\tCARTE A\t-45,3", "28/05/2007\tB\t-0,05"},
      true,
-     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>45.30<FITID>*<MEMO>CARTE A</STMTTRN>",
-      "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>.05<FITID>*<MEMO>B</STMTTRN>"}},
-    {"inverted: a credit stays DIRECTDEP, negative",
-     {"28/05/2007\tVIR\t120", "28/05/2007\tB\t0,5"},
+     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>45.30<FITID>*<MEMO>CARTE A</STMTTRN>",
+      "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>.05<FITID>*<MEMO>B</STMTTRN>"}},
+    {"inverted: the type follows the amount as written",
+     {"28/05/2007\tVIR\t120", "28/05/2007\tCARTE B\t0,5"},
      true,
-     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>-120.00<FITID>*<MEMO>VIR</STMTTRN>",
-      "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>-.50<FITID>*<MEMO>B</STMTTRN>"}},
-    {"inverted: a cheque stays CHECK, positive",
-     {"28/05/2007\tCHEQUE N\xB0 0000042\t-60"},
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-120.00<FITID>*<MEMO>VIR</STMTTRN>",
+      "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-.50<FITID>*<MEMO>CARTE B</STMTTRN>"}},
+    {"inverted: a debit cheque is written as a deposit, a credit one as a cheque",
+     {"28/05/2007\tCHEQUE N\xB0 0000042\t-60", "27/05/2007\tCHEQUE N\xB0 7\t60"},
      true,
-     {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>60.00<FITID>*<CHECKNUM>0000042<MEMO>CHEQUE N\xB0 "
-      "0000042</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>60.00<FITID>*<MEMO>CHEQUE N\xB0 0000042</STMTTRN>",
+      "<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070527<TRNAMT>-60.00<FITID>*<CHECKNUM>7<MEMO>CHEQUE N\xB0 "
+      "7</STMTTRN>"}},
 };
 
 TEST(ConvertTsvToOfx, RecordOfEachKindOfLine) {
@@ -152,18 +174,19 @@ TEST(ConvertTsvToOfx, RecordOfEachKindOfLine) {
         const auto outcome = convert(testCase.lines, {testCase.invert, CommentField::notes});
         ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
         EXPECT_EQ(recordsWithoutFitid(outcome.ofxText), testCase.records);
-        EXPECT_TRUE(outcome.linesWithoutAmount.empty());
+        for (const SkippedLine& skipped : outcome.skippedLines) EXPECT_NE(skipped.reason, SkipReason::noAmountValue);
     }
 }
 
-TEST(ConvertTsvToOfx, LabelElementIsSetOverTheWholeList) {
+TEST(ConvertTsvToOfx, LabelElementIsTheOneAskedFor) {
     const std::vector<std::string> lines = {"28/05/2007\tCHEQUE N\xB0 1234567\t-250",
                                             "27/05/2007\tVU <NAME> ET <MEMO>\t5"};
 
     const std::string notes = convert(lines, {false, CommentField::notes}).ofxText;
     EXPECT_EQ(notes.find("<NAME>"), std::string::npos);
     EXPECT_EQ(recordsWithoutFitid(notes).back(),
-              "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<MEMO>VU <MEMO> ET <MEMO></STMTTRN>");
+              "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<MEMO>VU &lt;NAME&gt; ET "
+              "&lt;MEMO&gt;</STMTTRN>");
 
     const std::string name = convert(lines, {false, CommentField::name}).ofxText;
     EXPECT_EQ(name.find("<MEMO>"), std::string::npos);
@@ -171,7 +194,8 @@ TEST(ConvertTsvToOfx, LabelElementIsSetOverTheWholeList) {
               "<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-250.00<FITID>*<CHECKNUM>1234567<NAME>CHEQUE N\xB0 "
               "1234567</STMTTRN>");
     EXPECT_EQ(recordsWithoutFitid(name).back(),
-              "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<NAME>VU <NAME> ET <NAME></STMTTRN>");
+              "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<NAME>VU &lt;NAME&gt; ET "
+              "&lt;MEMO&gt;</STMTTRN>");
 }
 
 struct DatesCase {
@@ -184,24 +208,29 @@ struct DatesCase {
 
 const DatesCase kDatesCases[] = {
     {"a single operation gives every date", {"28/05/2007\tCARTE ABC\t-45,30"}, "20070528", "20070528", 1},
-    {"newest first: DTEND from the first line, DTSTART from the last",
+    {"newest first: DTSTART the earliest, DTEND the latest",
      {"30/05/2007\tA\t-1", "29/05/2007\tB\t-1", "01/05/2007\tC\t-1"},
      "20070501",
      "20070530",
      3},
-    {"oldest first is not sorted", {"01/05/2007\tA\t-1", "30/05/2007\tB\t-1"}, "20070530", "20070501", 2},
+    {"oldest first", {"01/05/2007\tA\t-1", "30/05/2007\tB\t-1"}, "20070501", "20070530", 2},
+    {"in no order",
+     {"15/05/2007\tA\t-1", "30/05/2007\tB\t-1", "01/05/2007\tC\t-1", "02/01/2008\tD\t-1"},
+     "20070501",
+     "20080102",
+     4},
     {"an empty last line adds nothing", {"30/05/2007\tA\t-1", "29/05/2007\tB\t-1", ""}, "20070529", "20070530", 2},
-    {"the last line yields no record but gives its date",
-     {"30/05/2007\tA\t-1", "29/05/2007\tB\t0"},
+    {"only the dates of records count",
+     {"30/05/2007\tA\t0", "29/05/2007\tB\t-1", "28/05/2007\tB\tx", "27/05/2007\tB"},
      "20070529",
-     "20070530",
+     "20070529",
      1},
     {"a closing balance line leaves the date of the last dated line",
      {"30/05/2007\tA\t-1", "29/05/2007\tB\t-2", "", "Solde final\t13 999,99"},
      "20070529",
      "20070530",
      2},
-    {"DTPOSTED takes up to ten characters from the 7th", {"30/05/2007 X\tA\t-1"}, "2007 X0530", "20070530", 1},
+    {"text after the date in its field is left out", {"30/05/2007 X\tA\t-1"}, "20070530", "20070530", 1},
 };
 
 TEST(ConvertTsvToOfx, StatementDates) {
@@ -246,6 +275,7 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
         {"every amount is zero", tsvStatement({"28/05/2007\tA\t0", "27/05/2007\tB\t-0,00"})},
         {"every line has fewer than three fields", tsvStatement({"28/05/2007\tA", ""})},
         {"no amount has a value", tsvStatement({"28/05/2007\tA\t", "27/05/2007\tB\tabc"})},
+        {"no line after the first is dated", tsvStatement({"28/05/2007\tA\t0", "Solde final\t\t13 999,99"})},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -256,26 +286,56 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
     }
 }
 
-TEST(ConvertTsvToOfx, LinesWithoutAmountAreLeftOutAndNumbered) {
+TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWithTheirReason) {
     // Heading on line 1, operations from line 2.
-    const auto outcome = convert(
-        {"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4", "26/05/2007\tD\t0", "", "25/05/2007\tE\tx"});
+    const auto outcome = convert({"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4",
+                                  "26/05/2007\tD\t0", "", "25/05/2007\tE\t1e9", "31/02/2007\tF\t-1",
+                                  "6/3/2024\tG\t-1", "Solde final\t\t13 999,99", "Solde final\t13 999,99"});
     ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
     EXPECT_EQ(recordsWithoutFitid(outcome.ofxText).size(), 1u);
-    EXPECT_EQ(outcome.linesWithoutAmount, (std::vector<int>{3, 4, 7}));
-    EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070525");
+    using enum SkipReason;
+    EXPECT_EQ(outcome.skippedLines, (std::vector<SkippedLine>{{3, noAmountValue},
+                                                               {4, noAmountValue},
+                                                               {5, zeroAmount},
+                                                               {7, noAmountValue},
+                                                               {8, noDate},
+                                                               {9, noDate},
+                                                               {10, noDate},
+                                                               {11, tooFewFields}}));
+    EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070528");
 }
 
 TEST(ConvertTsvToOfx, DisplayTextIsTheDocumentLaidOutAgainstItself) {
+    // The identity's widths move the layout's marker: before the records, across their start or
+    // inside them.
+    struct IdentityCase {
+        const char* name;
+        BankIdentity identity;
+    };
+    const IdentityCase cases[] = {
+        {"usual widths", kExampleIdentity},
+        {"short fields", {"1", "2", "3", "4"}},
+        {"a long account number", {"12345", "11111", std::string(40, 'A'), "11"}},
+        {"the marker ends on the end date", {"12345", "11111", "1234567A12", "11"}},
+        {"the marker ends in the first record", {"12345", "11111", "1234567A1", "1"}},
+    };
+    const std::string statement = tsvStatement({"28/05/2007\tCARTE <STMTTRN> & ABC\t-45,30", "27/05/2007\tVIR\t10",
+                                                "20/05/2007\t\"CHEQUE N\xB0 12\nX\"\t-2", "19/05/2007\tX\t0"});
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto laidOut = convertTsvBytesToOfx(statement, {}, testCase.identity, kExampleMoment);
+        ASSERT_EQ(laidOut.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(laidOut.displayText, layoutOfxForDisplay(laidOut.ofxText, laidOut.ofxText));
+    }
+
     const auto outcome = convert({"28/05/2007\tCARTE ABC\t-45,30", "27/05/2007\tVIR\t10"});
     ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
-    EXPECT_EQ(outcome.displayText, layoutOfxForDisplay(outcome.ofxText, outcome.ofxText));
     // With the usual field widths the end date closes its own line, as when an OFX file is opened.
     EXPECT_NE(outcome.displayText.find("<DTEND>20070528\r\r\n\r\r\n<STMTTRN>"), std::string::npos);
     EXPECT_EQ(transactionList(outcome.ofxText).find('\n'), std::string::npos);
 }
 
-TEST(ConvertTsvToOfx, LinesWithoutAmountAreNumberedWhateverEndsTheLines) {
+TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
     struct NumberingCase {
         const char* name;
         std::string bytes;
@@ -293,7 +353,9 @@ TEST(ConvertTsvToOfx, LinesWithoutAmountAreNumberedWhateverEndsTheLines) {
         SCOPED_TRACE(testCase.name);
         const auto outcome = convertTsvBytesToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
         ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
-        EXPECT_EQ(outcome.linesWithoutAmount, testCase.linesWithoutAmount);
+        std::vector<int> numbers;
+        for (const SkippedLine& skipped : outcome.skippedLines) numbers.push_back(skipped.lineNumber);
+        EXPECT_EQ(numbers, testCase.linesWithoutAmount);
     }
 }
 

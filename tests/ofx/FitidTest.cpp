@@ -2,11 +2,16 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "ConvertOfxTestSupport.h"
 #include "ofx/Fitid.h"
 
 namespace relvo {
 namespace {
+
+using test::makeFitid;
+using test::nextFitid;
 
 bool isFitidCharacter(char character) {
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
@@ -38,10 +43,10 @@ TEST(MakeFitid, SixteenHexDigitsThenTheRank) {
 
 TEST(FitidSequence, NumbersRepeatsOfTheSameOperationOnly) {
     FitidSequence sequence;
-    const std::string first = sequence.next("02/03/2024", "CAFE", "-3,50");
-    const std::string other = sequence.next("02/03/2024", "CAFE", "-3,60");
-    const std::string second = sequence.next("02/03/2024", "CAFE", "-3,50");
-    const std::string third = sequence.next("02/03/2024", "CAFE", "-3,50");
+    const std::string first = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
+    const std::string other = nextFitid(sequence, "02/03/2024", "CAFE", "-3,60");
+    const std::string second = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
+    const std::string third = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
 
     const auto cafe = operationHash("02/03/2024", "CAFE", "-3,50");
     EXPECT_EQ(first, makeFitid(cafe, 0));
@@ -49,6 +54,22 @@ TEST(FitidSequence, NumbersRepeatsOfTheSameOperationOnly) {
     EXPECT_EQ(second, makeFitid(cafe, 1));
     EXPECT_EQ(third, makeFitid(cafe, 2));
     EXPECT_EQ((std::set<std::string>{first, other, second, third}).size(), 4u);
+}
+
+// Thousands of different hashes, among them 0 and hashes that fall on the same slots, each seen
+// three times: every one keeps its own count while the table grows.
+TEST(FitidSequence, KeepsEachCountAsTheTableGrows) {
+    std::vector<std::uint64_t> hashes = {0, 1, ~0ULL};
+    for (std::uint64_t index = 1; index <= 5000; ++index) hashes.push_back(index << 40);  // equal low bits
+    for (std::uint64_t index = 0; index < 5000; ++index) hashes.push_back(fnv1a64(std::to_string(index)));
+    FitidSequence sequence;
+    for (std::size_t round = 0; round < 3; ++round) {
+        for (const std::uint64_t hash : hashes) {
+            std::string fitid;
+            sequence.appendNextOfHash(fitid, hash);
+            ASSERT_EQ(fitid, makeFitid(hash, round));
+        }
+    }
 }
 
 }  // namespace

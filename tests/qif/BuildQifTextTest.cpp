@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "qif/BuildQifText.h"
+#include "qif/QifMessages.h"
 #include "support/TempFolder.h"
 
 namespace relvo {
@@ -60,7 +61,8 @@ TEST(BuildQifText, ConvertsTheSampleStatementWithEachOption) {
     const std::string source = kDataFolder + "releve-court.tsv";
     const QifConversionOutcome whole = buildQifText(source, {});
     ASSERT_EQ(whole.kind, Kind::Converted);
-    EXPECT_EQ(whole.convertedCount, 9);  // the empty line and the closing line count, with no record
+    EXPECT_EQ(whole.convertedCount, 7);  // the records: not the empty line nor the closing line
+    EXPECT_EQ(whole.skippedLines, (std::vector<SkippedLine>{{16, SkipReason::tooFewFields}}));
     EXPECT_EQ(qifFileBytes(whole.qifText), readBytes(kDataFolder + "releve-court-all.qif"));
 
     QifConversionOptions options = firstOperations(3, 9);
@@ -120,16 +122,17 @@ TEST(BuildQifText, TakesTheChequeNumberFromTheLabel) {
         const char* expectedLines;  // the label line and the number line
     };
     constexpr Row kRows[] = {
-        {"space kept", "CHEQUE N\xB0 1234567", true, "MCHEQUE N\xB0 1234567\r\nN 1234567\r\n"},
+        {"spaces after N\xB0 left out", "CHEQUE N\xB0  1234567", true, "MCHEQUE N\xB0  1234567\r\nN1234567\r\n"},
         {"no space",
          "CHEQUE N\xB0"
          "1234567",
          true,
          "MCHEQUE N\xB0"
          "1234567\r\nN1234567\r\n"},
-        {"eight characters at most", "CHEQUE N\xB0 123456789", true, "MCHEQUE N\xB0 123456789\r\nN 1234567\r\n"},
-        {"short number", "CHEQUE N\xB0 12", true, "MCHEQUE N\xB0 12\r\nN 12\r\n"},
-        {"quoted label", "\"CHEQUE N\xB0 42\"", true, "MCHEQUE N\xB0 42\r\nN 42\r\n"},
+        {"every digit, no more", "CHEQUE N\xB0 123456789 B2", true, "MCHEQUE N\xB0 123456789 B2\r\nN123456789\r\n"},
+        {"short number", "CHEQUE N\xB0 12", true, "MCHEQUE N\xB0 12\r\nN12\r\n"},
+        {"quoted label", "\"CHEQUE N\xB0 42\"", true, "MCHEQUE N\xB0 42\r\nN42\r\n"},
+        {"no digit", "CHEQUE N\xB0 X42", true, "MCHEQUE N\xB0 X42\r\n"},
         {"wording alone", "CHEQUE N\xB0", true, "MCHEQUE N\xB0\r\n"},
         {"other letter case", "Cheque N\xB0 1234567", true, "MCheque N\xB0 1234567\r\n"},
         {"not at the start", "REMISE CHEQUE N\xB0 1234567", true, "MREMISE CHEQUE N\xB0 1234567\r\n"},
@@ -218,15 +221,54 @@ TEST(BuildQifText, CountsEmptyAndShortLinesWithoutARecord) {
     const std::string statement = "28/05/2007\tA\t1\r\n\r\nSolde final\t13 999,99\r\n";
     const QifConversionOutcome whole = convertBytes(statement);
     ASSERT_EQ(whole.kind, Kind::Converted);
-    EXPECT_EQ(whole.convertedCount, 3);
+    EXPECT_EQ(whole.convertedCount, 1);
     EXPECT_EQ(whole.qifText, "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\n");
+    EXPECT_EQ(whole.skippedLines, (std::vector<SkippedLine>{{3, SkipReason::tooFewFields}}));
 
-    // An empty line among the first operations counts among them.
+    // An empty line among the first operations is one of them, without a record.
     const QifConversionOutcome first =
         convertBytes("28/05/2007\tA\t1\r\n\r\n27/05/2007\tB\t2\r\n", firstOperations(2, 3));
     ASSERT_EQ(first.kind, Kind::Converted);
-    EXPECT_EQ(first.convertedCount, 2);
+    EXPECT_EQ(first.convertedCount, 1);
+    EXPECT_TRUE(first.skippedLines.empty());
     EXPECT_EQ(first.qifText, "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\n");
+}
+
+TEST(BuildQifText, LeavesOutUndatedLinesAndAmountsWithoutValueAndSaysWhy) {
+    // No heading: the operations start on line 1.
+    const std::string statement =
+        "28/05/2007\tA\t1\r\n27/05/2007\tB\t1e9\r\n27/05/2007\tC\t--5\r\n27/05/2007\tD\t5-\r\n"
+        "27/05/2007\tE\t-\r\n27/05/2007\tF\t1,2,3\r\n27/05/2007\tG\t\r\n31/02/2024\tH\t-1\r\n6/3/2024\tI\t-1\r\n"
+        "Solde final\t\t13 999,99\r\n26/05/2007\tZERO\t0\r\n\r\n25/05/2007\t\"Q\"\t\"-3,00\"\r\n";
+    const QifConversionOutcome outcome = convertBytes(statement);
+    ASSERT_EQ(outcome.kind, Kind::Converted);
+    EXPECT_EQ(outcome.qifText, "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\nD26/05/2007\r\nT.00\r\nMZERO\r\n^"
+                               "\r\nD25/05/2007\r\nT-3.00\r\nMQ\r\n^\r\n");
+    EXPECT_EQ(outcome.convertedCount, 3);
+    using enum SkipReason;
+    EXPECT_EQ(outcome.skippedLines,
+              (std::vector<SkippedLine>{{2, noAmountValue}, {3, noAmountValue}, {4, noAmountValue}, {5, noAmountValue},
+                                        {6, noAmountValue}, {7, noAmountValue}, {8, noDate}, {9, noDate}, {10, noDate}}));
+    EXPECT_TRUE(qifSkippedLinesText(outcome).starts_with("9 lignes du relevé n'ont pas été converties :\r\nligne 2 : "));
+}
+
+TEST(SkippedLinesText, OneLinePerLineLeftOutWithItsReason) {
+    EXPECT_EQ(skippedLinesText({}), "");
+    EXPECT_EQ(skippedLinesText({{7, SkipReason::zeroAmount}}), "1 ligne du relevé n'a pas été convertie :\r\nligne 7 : montant nul");
+    EXPECT_EQ(skippedLinesText({{3, SkipReason::tooFewFields},
+                                {12, SkipReason::noDate},
+                                {13, SkipReason::noAmountValue},
+                                {14, SkipReason::zeroAmount}}),
+              "4 lignes du relevé n'ont pas été converties :\r\n"
+              "ligne 3 : moins de trois champs (date, libellé, montant)\r\n"
+              "ligne 12 : pas de date JJ/MM/AAAA en début de ligne\r\n"
+              "ligne 13 : montant vide ou qui n'est pas un nombre\r\n"
+              "ligne 14 : montant nul");
+}
+
+TEST(BuildQifText, WritesLabelBytesImportersCannotDecodeAsQuestionMarks) {
+    const std::string statement = "28/05/2007\tA\x81\x8D\x8F\x90\x9D\x01\x1F\x7F&<>\x80\xFF\t-1\r\n";
+    EXPECT_EQ(recordsOf(statement), "\r\nD28/05/2007\r\nT-1.00\r\nMA????????&<>\x80\xFF\r\n^");
 }
 
 TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
@@ -241,12 +283,12 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
     const Row kRows[] = {
         {"every operation: first line short", dateOnlyThenOperation, {}, Kind::NotATsvStatement, 0},
         {"every operation: two fields first", "28/05/2007\tA\r\n27/05/2007\tB\t2\r\n", {}, Kind::NotATsvStatement, 0},
-        {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::Converted, 1},
+        {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::Converted, 0},
         {"every operation: no operation line", "Date\tLibell\xE9\tMontant\r\n", {}, Kind::Converted, 0},
         {"every operation: empty file", "", {}, Kind::Converted, 0},
         {"first operations: none complete", "28/05/2007\r\n\r\n27/05/2007\tB\t2\r\n", firstOperations(2, 3),
          Kind::NotATsvStatement, 0},
-        {"first operations: the second one is", dateOnlyThenOperation, firstOperations(2, 3), Kind::Converted, 2},
+        {"first operations: the second one is", dateOnlyThenOperation, firstOperations(2, 3), Kind::Converted, 1},
         {"first operations: zero", dateOnlyThenOperation, firstOperations(0, 2), Kind::NotATsvStatement, 0},
         {"first operations: negative", dateOnlyThenOperation, firstOperations(-3, 2), Kind::NotATsvStatement, 0},
     };

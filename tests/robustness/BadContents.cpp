@@ -4,6 +4,7 @@ namespace relvo::robustness {
 namespace {
 
 using OfxKind = OfxConversionOutcome::Kind;
+using enum SkipReason;
 
 std::string repeated(const std::string& piece, std::size_t times) {
     std::string text;
@@ -53,15 +54,15 @@ BadContent binaryAfterDate() {
     BadContent content = named("a date line followed by every byte value");
     content.bytes = "28/05/2007\t" + byteRange(0, 255) + "\r\n27/05/2007\tCARTE X\t-2,00";
     content.operations = 3;
-    content.qifCount = 3;
-    content.qifRecords = 2;
-    // The amount field "\n\x0B\x0C" has no value and is written as it is.
-    content.qifPieces = {qifRecord("28/05/2007", "\n\x0B\x0C", byteRange(0, 8)),
-                         qifRecord("27/05/2007", "-2.00", "CARTE X")};
+    // The amount field "\n\x0B\x0C" has no value; the bytes from 14 on make a line of one field.
+    content.qifCount = 1;
+    content.qifRecords = 1;
+    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("27/05/2007", "-2.00", "CARTE X")};
+    content.qifSkipped = {{1, noAmountValue}, {2, tooFewFields}};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 1;
-    content.linesWithoutAmount = {1};
-    content.ofxPieces = {"<DTSTART>20070527<DTEND>20070528<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070527<TRNAMT>-2.00<FITID>",
+    content.ofxSkipped = content.qifSkipped;
+    content.ofxPieces = {"<DTSTART>20070527<DTEND>20070527<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070527<TRNAMT>-2.00<FITID>",
                          "<MEMO>CARTE X</STMTTRN></BANKTRANLIST>"};
     content.settings.accountingProgramPath = byteRange(11, 12);  // the LF of the first line ends it there
     return content;
@@ -81,10 +82,10 @@ BadContent tenMegabyteLine() {
     content.qifPieces = {"!Type:Bank\r\n" + qifRecord("28/05/2007", "-1.00", repeated(cleanUnit, units)) + "\r\n"};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 1;
-    // The element of the labels is set over the whole list, the label's own "<NAME>" tags included.
-    content.ofxPieces = {
-        "<DTSTART>20070528<DTEND>20070528<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00",
-        "<MEMO>" + repeated("<STMTTRN><MEMO>A,1.5</BANKTRANLIST>", units) + "</STMTTRN></BANKTRANLIST><LEDGERBAL>"};
+    // The label's tags are text, written as SGML entities.
+    content.ofxPieces = {"<DTSTART>20070528<DTEND>20070528<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00",
+                         "<MEMO>" + repeated("&lt;STMTTRN&gt;&lt;NAME&gt;A,1.5&lt;/BANKTRANLIST&gt;", units) +
+                             "</STMTTRN></BANKTRANLIST><LEDGERBAL>"};
     return content;
 }
 
@@ -104,6 +105,9 @@ BadContent manyShortLines() {
                          qifRecord("01/02/2003", ".00", "X")};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = kManyLines / 1000;
+    for (std::size_t index = 0; index < kManyLines; ++index) {
+        if (index % 1000 != 0) content.ofxSkipped.push_back({static_cast<int>(index) + 1, zeroAmount});
+    }
     content.ofxPieces = {"<DTSTART>20030201<DTEND>20030201<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20030201<TRNAMT>-1.00"};
     content.settings = {zero, {zero, zero, zero, zero}};
     return content;
@@ -118,22 +122,19 @@ BadContent impossibleDatesOnly() {
     return content;
 }
 
-// 31/12/9999 opens the statement; the impossible dates after it are operations all the same and
-// are written from their fixed character positions, but only a real date moves DTSTART.
+// 31/12/9999 opens the statement; the impossible dates after it are operation lines without a date.
 BadContent extremeDates() {
     BadContent content = named("31/12/9999 followed by 00/00/0000 and 29/02/1900");
     content.bytes = "31/12/9999\tLAST DAY\t-3,00\r\n00/00/0000\tZERO\t-1,00\r\n29/02/1900\tNOT LEAP\t2,00\r\n";
     content.operations = 3;
-    content.qifCount = 3;
-    content.qifRecords = 3;
-    content.qifPieces = {qifRecord("31/12/9999", "-3.00", "LAST DAY") + qifRecord("00/00/0000", "-1.00", "ZERO") +
-                         qifRecord("29/02/1900", "2.00", "NOT LEAP")};
+    content.qifCount = 1;
+    content.qifRecords = 1;
+    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("31/12/9999", "-3.00", "LAST DAY") + "\r\n"};
+    content.qifSkipped = {{2, noDate}, {3, noDate}};
     content.ofx = OfxKind::Converted;
-    content.ofxRecords = 3;
-    content.ofxPieces = {"<DTSTART>99991231<DTEND>99991231",
-                         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>99991231<TRNAMT>-3.00<FITID>",
-                         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>00000000<TRNAMT>-1.00<FITID>",
-                         "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>19000229<TRNAMT>2.00<FITID>",
+    content.ofxRecords = 1;
+    content.ofxSkipped = content.qifSkipped;
+    content.ofxPieces = {"<DTSTART>99991231<DTEND>99991231<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>99991231<TRNAMT>-3.00",
                          "<AVAILBAL><BALAMT>00.00<DTASOF>99991231</AVAILBAL>"};
     content.settings.accountingProgramPath = "00/00/0000\tZERO\t-1,00";
     return content;
@@ -148,18 +149,16 @@ BadContent oddAmounts() {
                     "\r\n03/01/2020\tMINUS\t-\r\n02/01/2020\tCOMMA\t,\r\n01/01/2020\tDOUBLE MINUS\t--1\r\n"
                     "01/01/2020\tTHREE PARTS\t1,2,3\r\n";
     content.operations = 6;
-    content.qifCount = 6;
-    content.qifRecords = 6;
-    // ",995" rounds up through the thousand nines; the texts that are no number are written as they are.
-    content.qifPieces = {qifRecord("05/01/2020", "-1" + std::string(1000, '0') + ".00", "HUGE DEBIT") +
-                         qifRecord("04/01/2020", digits + ".00", "HUGE CREDIT") +
-                         qifRecord("03/01/2020", "-", "MINUS") + qifRecord("02/01/2020", ",", "COMMA") +
-                         qifRecord("01/01/2020", "--1", "DOUBLE MINUS") +
-                         qifRecord("01/01/2020", "1,2,3", "THREE PARTS")};
+    content.qifCount = 2;
+    content.qifRecords = 2;
+    // ",995" rounds up through the thousand nines; the texts that are no number yield no record.
+    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("05/01/2020", "-1" + std::string(1000, '0') + ".00", "HUGE DEBIT") +
+                         qifRecord("04/01/2020", digits + ".00", "HUGE CREDIT") + "\r\n"};
+    content.qifSkipped = {{4, noAmountValue}, {5, noAmountValue}, {6, noAmountValue}, {7, noAmountValue}};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 2;
-    content.linesWithoutAmount = {4, 5, 6, 7};
-    content.ofxPieces = {"<DTSTART>20200101<DTEND>20200105<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20200105<TRNAMT>-1" +
+    content.ofxSkipped = content.qifSkipped;
+    content.ofxPieces = {"<DTSTART>20200104<DTEND>20200105<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20200105<TRNAMT>-1" +
                              std::string(1000, '0') + ".00<FITID>",
                          "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20200104<TRNAMT>" + digits + ".00<FITID>",
                          "<MEMO>HUGE CREDIT</STMTTRN></BANKTRANLIST>"};
@@ -179,14 +178,15 @@ BadContent longLabels() {
     content.operations = 2;
     content.qifCount = 2;
     content.qifRecords = 2;
-    content.qifPieces = {"\r\nD02/01/2020\r\nT-10.00\r\nM" + chequeLabel + "\r\nN77777777\r\n^" +
+    // The cheque number is every digit of the label.
+    content.qifPieces = {"\r\nD02/01/2020\r\nT-10.00\r\nM" + chequeLabel + "\r\nN" + std::string(99'991, '7') + "\r\n^" +
                          qifRecord("01/01/2020", "5.00", xs + " " + ys) + "\r\n"};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 2;
     content.ofxPieces = {"<DTSTART>20200101<DTEND>20200102<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20200102<TRNAMT>-10.00",
-                         "<CHECKNUM>77777777<MEMO>" + chequeLabel + "</STMTTRN>",
+                         "<CHECKNUM>" + std::string(99'991, '7') + "<MEMO>" + chequeLabel + "</STMTTRN>",
                          "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20200101<TRNAMT>5.00<FITID>",
-                         "<MEMO>" + xs + "</STMTTRN></BANKTRANLIST>"};
+                         "<MEMO>" + xs + " " + ys + "</STMTTRN></BANKTRANLIST>"};
     content.settings.accountingProgramPath = "01/01/2020\t\"" + xs;  // up to the LF
     return content;
 }
@@ -202,16 +202,16 @@ BadContent tabsAndQuotes() {
         "\t\t\t\t\r\n"
         "25/05/2007\t\"DEBIT CARTE BANCAIRE\"\t\"-4\"\t\"";
     content.operations = 4;
-    content.qifCount = 4;
-    content.qifRecords = 4;
-    // The QIF conversion takes quotes out of the label only: a quoted amount is no number there.
-    content.qifPieces = {qifRecord("27/05/2007", "\"B\"", "A") + qifRecord("26/05/2007", "\"-3,00\"", "CARTE") +
-                         qifRecord("", "", "") + qifRecord("25/05/2007", "\"-4\"", "DEBIT CARTE BANCAIRE")};
-    // The OFX conversion takes every quote out of the line before cutting it.
+    // Both conversions take the quotes out of every field: "B" is no amount, a line of TABs no date.
+    content.qifCount = 2;
+    content.qifRecords = 2;
+    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("26/05/2007", "-3.00", "CARTE") +
+                         qifRecord("25/05/2007", "-4.00", "DEBIT CARTE BANCAIRE") + "\r\n"};
+    content.qifSkipped = {{3, noAmountValue}, {5, noDate}};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 2;
-    content.linesWithoutAmount = {3, 5};
-    content.ofxPieces = {"<DTSTART>20070525<DTEND>20070527<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070526<TRNAMT>-3.00",
+    content.ofxSkipped = content.qifSkipped;
+    content.ofxPieces = {"<DTSTART>20070525<DTEND>20070526<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070526<TRNAMT>-3.00",
                          "<MEMO>CARTE</STMTTRN><STMTTRN><TRNTYPE>POS<DTPOSTED>20070525<TRNAMT>-4.00<FITID>",
                          "<MEMO>DEBIT CARTE BANCAIRE</STMTTRN></BANKTRANLIST>"};
     content.settings = {"\"28/05/2007\"\t\"QUOTED DATE\"\t\"-1,00\"",

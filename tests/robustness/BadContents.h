@@ -36,16 +36,18 @@ struct BadContent {
     std::size_t operations = 0;
 
     // buildQifText converting every operation (point, notes, cheque numbers): its outcome, and for
-    // Converted the count reported, the number of records and records that must be in the text.
+    // Converted the count reported, the number of records, records that must be in the text and
+    // the lines left out.
     QifConversionOutcome::Kind qif = QifConversionOutcome::Kind::Converted;
     int qifCount = 0;
     std::size_t qifRecords = 0;
     std::vector<std::string> qifPieces;
+    std::vector<SkippedLine> qifSkipped;
 
     // convertTsvToOfx (notes, no inversion) with kIdentity at kServerTime.
     OfxConversionOutcome::Kind ofx = OfxConversionOutcome::Kind::NotATsvStatement;
     std::size_t ofxRecords = 0;
-    std::vector<int> linesWithoutAmount;
+    std::vector<SkippedLine> ofxSkipped;
     std::vector<std::string> ofxPieces;
 
     // loadSettings when the file is "config_Relvo.ini".

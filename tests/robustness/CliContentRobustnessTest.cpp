@@ -15,6 +15,7 @@
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
 #include "support/TempFolder.h"
+#include "text/TextReplace.h"
 
 namespace relvo::robustness {
 
@@ -106,7 +107,8 @@ TEST(BadContentCliTest, QifCommandWritesTheConversionOrRefusesWithTheMessage) {
         EXPECT_EQ(run.out, "");
         if (content.qif == QifConversionOutcome::Kind::Converted) {
             EXPECT_EQ(run.status, 0);
-            EXPECT_EQ(run.err, convertedCountText(content.qifCount) + "\n");
+            const std::string warning = replaceAll(skippedLinesText(content.qifSkipped), "\r\n", "\n");
+            EXPECT_EQ(run.err, (warning.empty() ? "" : warning + "\n") + convertedCountText(content.qifCount) + "\n");
             EXPECT_TRUE(sameBytes(readBytes(destination), buildQifText(source, {}).qifText + "\r\n"));
             EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.qif"}));
         } else {
@@ -135,10 +137,9 @@ TEST(BadContentCliTest, OfxCommandWritesTheConversionOrRefusesWithTheMessage) {
             const auto expected = convertTsvBytesToOfx(content.bytes, {}, kIdentity, kServerTime);
             EXPECT_TRUE(sameBytes(readBytes(destination), expected.ofxText));
             EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.ofx"}));
-            // Lines left out for their amount are told, with how many they are.
-            if (!content.linesWithoutAmount.empty()) {
-                EXPECT_TRUE(holds(run.err, std::to_string(content.linesWithoutAmount.size()) + " opération"));
-            }
+            // Lines left out are told, each with its number.
+            EXPECT_EQ(run.err, replaceAll(skippedLinesText(content.ofxSkipped), "\r\n", "\n") +
+                                   (content.ofxSkipped.empty() ? "" : "\n"));
         } else {
             EXPECT_EQ(run.status, 1);
             EXPECT_TRUE(holds(run.err, "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"));

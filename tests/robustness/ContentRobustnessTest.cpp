@@ -84,6 +84,7 @@ TEST(BadContentTest, QifConversionGivesTheSpecifiedTextFromFileAndBytes) {
         EXPECT_TRUE(sameBytes(fromBytes.qifText, outcome.qifText));
         if (outcome.kind == QifConversionOutcome::Kind::Converted) {
             EXPECT_EQ(outcome.convertedCount, content.qifCount);
+            EXPECT_EQ(outcome.skippedLines, content.qifSkipped);
             EXPECT_TRUE(outcome.qifText.starts_with("!Type:Bank\r\n"));
             EXPECT_TRUE(outcome.qifText.ends_with("\r\n"));
             EXPECT_EQ(occurrences(outcome.qifText, "\r\n^"), content.qifRecords);
@@ -99,9 +100,10 @@ TEST(BadContentTest, QifConversionGivesTheSpecifiedTextFromFileAndBytes) {
         if (content.operations <= 1) {
             EXPECT_EQ(firstOnly.kind, QifConversionOutcome::Kind::CountTooLarge);
         } else {
+            // The first line gives a record or is told as left out.
             ASSERT_EQ(firstOnly.kind, QifConversionOutcome::Kind::Converted);
-            EXPECT_EQ(firstOnly.convertedCount, 1);
-            EXPECT_EQ(occurrences(firstOnly.qifText, "\r\n^"), 1u);
+            EXPECT_EQ(firstOnly.convertedCount + firstOnly.skippedLines.size(), 1u);
+            EXPECT_EQ(occurrences(firstOnly.qifText, "\r\n^"), static_cast<std::size_t>(firstOnly.convertedCount));
         }
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
     }
@@ -134,7 +136,7 @@ TEST(BadContentTest, OfxConversionWritesTheSpecifiedDocumentOrNothing) {
         EXPECT_TRUE(document.ends_with("</BANKMSGSRSV1></OFX>"));
         EXPECT_EQ(occurrences(document, "<STMTTRN><TRNTYPE>"), content.ofxRecords);
         EXPECT_TRUE(fitidsAreUniqueAndPlain(document));
-        EXPECT_EQ(outcome.linesWithoutAmount, content.linesWithoutAmount);
+        EXPECT_EQ(outcome.skippedLines, content.ofxSkipped);
         for (const std::string& piece : content.ofxPieces) EXPECT_TRUE(holds(document, piece));
         EXPECT_EQ(countOfxTransactions(outcome.displayText), countOfxTransactions(document));
     }
