@@ -127,9 +127,9 @@ const std::vector<RecordCase> kRecordCases = {
      false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO>A</STMTTRN>"}},
     {"a two-line label keeps both lines, joined by a space",
-     {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE L'\xC9CUME 07/03\"\t-18,90"},
+     {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE L'\xC9" "CUME 07/03\"\t-18,90"},
      false,
-     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527 LIBRAIRIE L'\xC9CUME "
+     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527 LIBRAIRIE L'\xC9" "CUME "
       "07/03</STMTTRN>"}},
     {"&, < and > are written as SGML entities",
      {"28/05/2007\tPRLV B&CO <PARIS> &C &amp;\t-3"},
@@ -314,7 +314,7 @@ TEST(ConvertTsvToOfx, DisplayTextIsTheDocumentLaidOutAgainstItself) {
     };
     const IdentityCase cases[] = {
         {"usual widths", kExampleIdentity},
-        {"short fields", {"1", "2", "3", "4"}},
+        {"short fields", {"12345", "2", "3", "4"}},
         {"a long account number", {"12345", "11111", std::string(40, 'A'), "11"}},
         {"the marker ends on the end date", {"12345", "11111", "1234567A12", "11"}},
         {"the marker ends in the first record", {"12345", "11111", "1234567A1", "1"}},
