@@ -10,7 +10,7 @@ packages=(
     fonts-liberation fontconfig
     xvfb xauth xfonts-base
     poppler-utils
-    ofx python3-ofxparse
+    ofx python3-ofxparse libfinance-qif-perl
     clang libclang-rt-14-dev
     hyperfine
     appstream desktop-file-utils dpkg-dev file

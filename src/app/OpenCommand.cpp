@@ -10,7 +10,7 @@
 #include "ui/Services.h"
 #include "ui/StatementView.h"
 #include "app/frmMain.h"
-#include "text/FileIo.h"
+#include "text/OpenLimit.h"
 
 namespace relvo {
 namespace {
@@ -46,17 +46,20 @@ void openChosenFile(frmMain& window, const QString& chosenPath) {
     const int tab = window.currentTab();
     const std::filesystem::path path = toFileSystemPath(chosenPath);
 
-    const auto size = regularFileSize(path);
-    if (!size || *size > kLargestOpenedFile) {
-        window.services().showMessage(&window,
-                                      QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 65 Ko)"),
-                                      QStringLiteral("Erreur !"), MessageIcon::error);
+    // A statement is read in any encoding; the limit applies to its text in Windows-1252.
+    const SourceReading reading =
+        readSourceText(path, tab == 1 ? SourceKind::ofxFile : SourceKind::tsvStatement, kLargestOpenedFile);
+    if (reading.kind == SourceReading::Kind::TooLarge) {
+        window.services().showMessage(&window, QString::fromUtf8(kTooLargeToOpenText),
+                                      QString::fromUtf8(kTooLargeToOpenTitle),
+                                      MessageIcon::error);
         return;
     }
     if (tab == 0) window.Text1->clearStatement();
     if (tab == 2) window.Text9->clearStatement();
 
-    const auto source = readSourceText(path);
+    const std::optional<SourceText> source =
+        reading.kind == SourceReading::Kind::Read ? std::optional(reading.source) : std::nullopt;
     if (!source) {
         window.services().showMessage(&window, QStringLiteral("Impossible d'ouvrir le fichier: ") + chosenPath,
                                       QStringLiteral("Ouverture de fichier..."), MessageIcon::information);

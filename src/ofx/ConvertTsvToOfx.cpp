@@ -31,8 +31,10 @@ constexpr std::string_view kServerDateToBankCode =
     "<LANGUAGE>FRE</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS><TRNUID>0000000000000<STATUS><CODE>0"
     "<SEVERITY>INFO</STATUS><CLTCOOKIE>0000000000000<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>";
 constexpr std::string_view kKeyToStartDate = "</BANKACCTFROM><BANKTRANLIST><DTSTART>";
-constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>00.00<DTASOF>";
-constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>00.00<DTASOF>";
+constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>";
+constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>";
+constexpr std::string_view kBalanceDate = "<DTASOF>";
+constexpr std::string_view kUnknownBalance = "00.00";
 constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
 
 // What the operation lines give: the transaction list and the statement's dates.
@@ -51,22 +53,10 @@ std::string endDateOf(std::string_view firstDate) {
     return date;
 }
 
-// The number of lines splitLines gives, without making them: one per CR (a CR LF counts once),
-// and one more for any text after the last line break.
-std::size_t lineCount(std::string_view bytes) {
-    const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
-    const std::size_t lastBreak = bytes.rfind('\r');
-    std::size_t rest = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-    if (rest < bytes.size() && bytes[rest] == '\n') ++rest;
-    return breaks + (rest < bytes.size() ? 1 : 0);
-}
-
 TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConversionOptions& options) {
     TransactionList list;
     const TsvStatement statement = parseTsvStatement(sourceBytes);
     if (statement.operations.empty()) return list;
-    // The operation lines run to the end of the file, which gives the line number of each.
-    const int firstLineNumber = static_cast<int>(lineCount(sourceBytes) - statement.operations.size()) + 1;
     list.endDate = endDateOf(statement.operations.front().date);
     list.records.reserve(sourceBytes.size() * 2);  // a record is about twice its line
 
@@ -88,7 +78,7 @@ TransactionList buildTransactionList(std::string_view sourceBytes, const OfxConv
 
         const auto amount = parseAmount(cleanOfxFieldView(operation.amount, amountBuffer));
         if (!amount) {
-            list.linesWithoutAmount.push_back(firstLineNumber + static_cast<int>(index));
+            list.linesWithoutAmount.push_back(operation.lineNumber);
             continue;
         }
         const std::string_view label = cleanOfxFieldView(operation.label, labelBuffer);
@@ -118,7 +108,8 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
     return std::nullopt;
 }
 
-std::string buildDocument(const TransactionList& list, const BankIdentity& identity, const LocalDateTime& now) {
+std::string buildDocument(const TransactionList& list, const BankIdentity& identity, const LocalDateTime& now,
+                          const std::optional<DecimalAmount>& closingBalance) {
     std::string document;
     document.reserve(kHeader.size() + 600 + list.records.size());
     document.append(kHeader);
@@ -130,8 +121,11 @@ std::string buildDocument(const TransactionList& list, const BankIdentity& ident
     document.append(kKeyToStartDate).append(list.startDate);
     document.append("<DTEND>").append(list.endDate);
     document.append(list.records);
-    document.append(kLedgerBalance).append(list.startDate);
-    document.append(kAvailableBalance).append(list.startDate);
+    // A balance the user gives is the one at the statement's end; the unknown one keeps today's bytes.
+    const std::string balance = closingBalance ? ofxBalanceText(*closingBalance) : std::string(kUnknownBalance);
+    const std::string& balanceDate = closingBalance ? list.endDate : list.startDate;
+    document.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
+    document.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
     document.append(kClosing);
     return document;
 }
@@ -159,7 +153,7 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
         return outcome;
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
-    outcome.ofxText = buildDocument(list, identity, now);
+    outcome.ofxText = buildDocument(list, identity, now, options.closingBalance);
     // The document is its own reference, as when an OFX file is opened, so both look alike.
     outcome.displayText = layoutOfxForDisplay(outcome.ofxText, outcome.ofxText);
     outcome.linesWithoutAmount = std::move(list.linesWithoutAmount);
@@ -170,11 +164,12 @@ OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::p
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now) {
     if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
-    const auto sourceBytes = readFileBytes(sourcePath);
-    if (!sourceBytes) return outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
+    const StatementReading source = readStatementText(sourcePath);
+    if (source.kind != StatementReading::Kind::Read) return outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
 
-    OfxConversionOutcome outcome = convertTsvBytesToOfx(*sourceBytes, options, identity, now);
+    OfxConversionOutcome outcome = convertTsvBytesToOfx(source.statement.text, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
+    outcome.replacedCharacters = source.statement.replacedCharacters;
     // Writing the OFX over the statement it comes from would lose the statement.
     if (isSameFile(sourcePath, destinationPath) || !replaceFileContent(destinationPath, outcome.ofxText)) {
         return outcomeOf(OfxConversionOutcome::Kind::CannotWriteDestination);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ofx/LocalDateTime.h"
+#include "text/StatementText.h"
+#include "ofx/ClosingBalance.h"
 #include "tsv/OutputChoices.h"
 #include "settings/Settings.h"
 
@@ -15,6 +18,9 @@ namespace relvo {
 struct OfxConversionOptions {
     bool invertAmounts = false;
     CommentField commentField = CommentField::notes;  // label line in MEMO (notes) or NAME (name)
+    // The balance at the statement's end (readClosingBalance): both BALAMT carry it, as of DTEND.
+    // Without one, both BALAMT are 00.00 as of DTSTART.
+    std::optional<DecimalAmount> closingBalance;
 };
 
 // The parts of the bank identity, in the order they are tested.
@@ -36,18 +42,20 @@ struct OfxConversionOutcome {
     // With Converted: file line numbers (from 1) of the operation lines left out because their
     // amount field is empty or is not a number.
     std::vector<int> linesWithoutAmount;
+    // By convertTsvToOfx: the statement's characters that Windows-1252 lacks, read as "?".
+    std::vector<ReplacedCharacter> replacedCharacters;
 };
 
-// Reads the TSV statement at `sourcePath` again and writes its OFX document to `destinationPath`,
-// in this order: no source opened, the file read, not a statement, the identity (first empty part),
+// Reads the TSV statement at `sourcePath` again (in any encoding, readStatementText) and writes its
+// OFX document to `destinationPath`, in this order: no source opened, the file read, not a statement, the identity (first empty part),
 // then the document written whole (never half) and `Converted`. Nothing is written on any other
 // outcome, and the source file is never written.
 OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now);
 
-// The same conversion of a statement file's bytes, writing nothing: `Converted` with the texts,
-// `NotATsvStatement` or `BankIdentityIncomplete`.
+// The same conversion of a statement's text in Windows-1252, writing nothing: `Converted` with the
+// texts, `NotATsvStatement` or `BankIdentityIncomplete`.
 OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,
                                           const BankIdentity& identity, const LocalDateTime& now);
 

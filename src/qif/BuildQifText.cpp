@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/Windows1252.h"
 #include "tsv/Amount.h"
 
 namespace relvo {
@@ -89,9 +90,20 @@ std::string qifFileBytes(std::string_view qifText) {
     return bytes;
 }
 
+std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& options) {
+    const std::string bytes = qifFileBytes(qifText);
+    return options.utf8File ? windows1252ToUtf8(bytes) : bytes;
+}
+
 QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, const QifConversionOptions& options) {
     using Kind = QifConversionOutcome::Kind;
     if (isCountTooLarge(options)) return outcomeOf(Kind::CountTooLarge);
+    // A file without any operation line is no statement: refused rather than written as an empty register.
+    if (statement.operations.empty()) {
+        QifConversionOutcome refusal = outcomeOf(Kind::NotATsvStatement);
+        refusal.noOperationLine = true;
+        return refusal;
+    }
 
     const auto& operations = statement.operations;
     // A count beyond the operations the file has now converts those there are.
@@ -126,7 +138,9 @@ QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const
     if (isCountTooLarge(options)) return outcomeOf(QifConversionOutcome::Kind::CountTooLarge);
     const auto statement = readTsvStatement(sourcePath);
     if (!statement) return outcomeOf(QifConversionOutcome::Kind::CannotOpenSource);
-    return buildQifTextFromStatement(*statement, options);
+    QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
+    outcome.replacedCharacters = statement->replacedCharacters;
+    return outcome;
 }
 
 }  // namespace relvo

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tsv/OutputChoices.h"
 #include "tsv/TsvStatement.h"
@@ -19,18 +20,21 @@ struct QifConversionOptions {
     bool invertAmounts = false;
     bool takeChequeNumber = true;
     bool launchAfterConversion = false;  // read by the window's command only
+    bool utf8File = false;               // the file in UTF-8 without BOM (qifFileBytes), for GnuCash and Skrooge
 };
 
 struct QifConversionOutcome {
     enum class Kind {
         Converted,
         CountTooLarge,     // the requested count is not below the count shown
-        NotATsvStatement,  // the first operations yield no record
+        NotATsvStatement,  // no operation line at all (noOperationLine), or the first operations yield no record
         CannotOpenSource,  // the statement file cannot be read (any more)
     };
     Kind kind = Kind::Converted;
     std::string qifText;     // with Converted: header, records and a final CR LF
     int convertedCount = 0;  // with Converted: the count the closing message reports
+    bool noOperationLine = false;  // with NotATsvStatement: no line of the file passes isDateLine
+    std::vector<ReplacedCharacter> replacedCharacters;  // by buildQifText: characters read as "?"
 };
 
 // Reads the TSV statement at `sourcePath` and converts it. The count is checked before the file
@@ -42,6 +46,9 @@ QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, co
 
 // The bytes of the QIF file for a converted text: the text followed by one more CR LF.
 std::string qifFileBytes(std::string_view qifText);
+
+// The same bytes in the encoding the options ask for: Windows-1252, or UTF-8 without BOM.
+std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& options);
 
 // The text of a record's "T" line for an amount field: two decimals, no leading zero, the sign
 // turned over with `invert`. A field that is not a number is written unchanged.

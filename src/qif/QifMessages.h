@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "qif/BuildQifText.h"
+
 namespace relvo {
 
 // The texts the QIF conversion reports, in UTF-8, for the window's message boxes and the command line.
@@ -18,6 +20,10 @@ inline constexpr const char* kQifCannotWriteTitle = "Erreur !";
 
 // The refusal of a statement that is not the bank's export; each conversion mode lays it out its own way.
 std::string notATsvStatementText(bool convertAll);
+
+// The refusal of an outcome NotATsvStatement: for a file without any operation line, the text the
+// OFX conversion gives; otherwise that of the mode.
+std::string notATsvStatementText(const QifConversionOutcome& outcome, bool convertAll);
 
 // "12 opérations converties...", or the singular for 0 and 1.
 std::string convertedCountText(int convertedCount);

@@ -18,6 +18,54 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
+namespace {
+
+// Where the line end starting at `position` stops: after CR LF, or after a lone CR or LF.
+std::size_t afterLineEnd(std::string_view text, std::size_t position) {
+    if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') return position + 2;
+    return position + 1;
+}
+
+// True when the line's second field starts with a double quote that no other one closes. Two
+// quotes in a row stand for one quote of the label, as a spreadsheet writes it, and close nothing.
+bool opensUnclosedLabel(std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || tab + 1 >= line.size() || line[tab + 1] != '"') return false;
+    for (std::size_t quote = line.find('"', tab + 2); quote != std::string_view::npos;
+         quote = line.find('"', quote + 2)) {
+        if (quote + 1 == line.size() || line[quote + 1] != '"') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<StatementLine> splitStatementLines(std::string_view text) {
+    std::vector<StatementLine> lines;
+    std::size_t start = 0;
+    int lineNumber = 1;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        int fileLines = 1;
+        if (end != std::string_view::npos && opensUnclosedLabel(text.substr(start, end - start))) {
+            // One line end joined at most: the next one ends the line whatever quotes follow.
+            const std::size_t next = afterLineEnd(text, end);
+            if (next < text.size()) {
+                end = text.find_first_of("\r\n", next);
+                ++fileLines;
+            }
+        }
+        if (end == std::string_view::npos) {
+            lines.push_back({text.substr(start), lineNumber});
+            break;
+        }
+        lines.push_back({text.substr(start, end - start), lineNumber});
+        lineNumber += fileLines;
+        start = afterLineEnd(text, end);
+    }
+    return lines;
+}
+
 std::string joinWithCrLf(const std::vector<std::string_view>& lines) {
     std::size_t size = 0;
     for (const auto line : lines) size += line.size() + 2;

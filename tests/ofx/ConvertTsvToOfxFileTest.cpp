@@ -142,7 +142,7 @@ TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
     const auto march =
         fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     // Options, identity and clock do not enter the FITID.
-    const auto overlap = fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name},
+    const auto overlap = fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name, std::nullopt},
                                                        BankIdentity{"9", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
                                       .ofxText);
     ASSERT_EQ(march.size(), 5u);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tsv/Amount.h"
+
+namespace relvo {
+
+// The balance at a statement's end as the user typed it (Windows-1252), read like the statement's
+// amounts ("-1 234,56", "13999,99", "+12"): `Empty` for a blank text, `Unreadable` for any other
+// text that is not an amount, which the conversion refuses before reading anything.
+struct ClosingBalanceReading {
+    enum class Kind { Empty, Read, Unreadable };
+    Kind kind = Kind::Empty;
+    std::optional<DecimalAmount> balance;  // with Read
+};
+ClosingBalanceReading readClosingBalance(std::string_view text);
+
+// The balance as BALAMT carries it: "-" when negative, at least one integer digit, a point and two
+// decimals (rounded half away from zero), for example "-1234.56" or "0.50".
+std::string ofxBalanceText(const DecimalAmount& balance);
+
+// The refusal of an unreadable balance, in French (UTF-8), and its title.
+inline constexpr const char* kClosingBalanceUnreadableText =
+    "Le solde en fin de relevé n'est pas un montant lisible.\r\n"
+    "Écrivez-le comme les montants du relevé, par exemple -1 234,56 ou 13999,99, ou laissez la case vide.";
+inline constexpr const char* kClosingBalanceUnreadableTitle = "Solde en fin de relevé";
+
+}  // namespace relvo
