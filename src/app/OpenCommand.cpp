@@ -2,15 +2,15 @@
 
 #include <QLineEdit>
 
-#include "ui/CommonDialog.h"
+#include "app/frmMain.h"
 #include "ofx/OfxLayout.h"
+#include "text/OpenLimit.h"
 #include "text/SourceText.h"
 #include "tsv/TsvStatement.h"
+#include "ui/CommonDialog.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
-#include "app/frmMain.h"
-#include "text/OpenLimit.h"
 
 namespace relvo {
 namespace {
@@ -51,8 +51,7 @@ void openChosenFile(frmMain& window, const QString& chosenPath) {
         readSourceText(path, tab == 1 ? SourceKind::ofxFile : SourceKind::tsvStatement, kLargestOpenedFile);
     if (reading.kind == SourceReading::Kind::TooLarge) {
         window.services().showMessage(&window, QString::fromUtf8(kTooLargeToOpenText),
-                                      QString::fromUtf8(kTooLargeToOpenTitle),
-                                      MessageIcon::error);
+                                      QString::fromUtf8(kTooLargeToOpenTitle), MessageIcon::error);
         return;
     }
     if (tab == 0) window.Text1->clearStatement();

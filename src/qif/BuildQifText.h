@@ -33,8 +33,10 @@ struct QifConversionOutcome {
     Kind kind = Kind::Converted;
     std::string qifText;     // with Converted: header, records and a final CR LF
     int convertedCount = 0;  // with Converted: the count the closing message reports
-    bool noOperationLine = false;  // with NotATsvStatement: no line of the file passes isDateLine
-    std::vector<ReplacedCharacter> replacedCharacters;  // by buildQifText: characters read as "?"
+    // With NotATsvStatement: no line of the file passes isDateLine.
+    bool noOperationLine = false;
+    // By buildQifText: the statement's characters that Windows-1252 lacks, read as "?".
+    std::vector<ReplacedCharacter> replacedCharacters;
 };
 
 // Reads the TSV statement at `sourcePath` and converts it. The count is checked before the file

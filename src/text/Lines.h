@@ -20,9 +20,9 @@ struct StatementLine {
 
 // Cuts a statement into its lines. CR LF, a lone CR and a lone LF each end a line, except the
 // first line end after a label opened by a double quote (a second field starting with one) and not
-// closed on that line (two quotes in a row close nothing): that line end stays inside the line, whatever it is, so that a label written
-// over two lines by the bank, or by an editor that changed its line ends, stays one line. The
-// views point into `text` and keep the joined line end as it is.
+// closed on that line (two quotes in a row close nothing): that line end stays inside the line, whatever it is, so that
+// a label written over two lines by the bank, or by an editor that changed its line ends, stays one line. The views
+// point into `text` and keep the joined line end as it is.
 std::vector<StatementLine> splitStatementLines(std::string_view text);
 
 // Each line followed by CR LF: the text a view shows for lines read from a file.

@@ -56,8 +56,7 @@ BadContent binaryAfterDate() {
     content.qifCount = 4;
     content.qifRecords = 2;
     // The empty amount field has no value and is written as it is.
-    content.qifPieces = {qifRecord("28/05/2007", "", byteRange(0, 8)),
-                         qifRecord("27/05/2007", "-2.00", "CARTE X")};
+    content.qifPieces = {qifRecord("28/05/2007", "", byteRange(0, 8)), qifRecord("27/05/2007", "-2.00", "CARTE X")};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 1;
     content.linesWithoutAmount = {1};

@@ -51,10 +51,12 @@ TEST(ParseTsvStatement, TakesEveryLineFromTheFirstDateLine) {
         {"TAB inside quotes cuts the label",
          "08/03/2024\t\"CARTE\tLIBRAIRIE\"\t-18,90\r\n",
          {{"08/03/2024", "\"CARTE", "LIBRAIRIE\"", 4, 1}}},
-        {"fields beyond the third are counted, not kept", "01/01/2024\ta\tb\tc\td\r\n",
+        {"fields beyond the third are counted, not kept",
+         "01/01/2024\ta\tb\tc\td\r\n",
          {{"01/01/2024", "a", "b", 5, 1}}},
         {"trailing TAB makes an empty field", "01/01/2024\tX\t\r\n", {{"01/01/2024", "X", "", 3, 1}}},
-        {"TAB alone makes two empty fields", "01/01/2024\r\n\t\r\n",
+        {"TAB alone makes two empty fields",
+         "01/01/2024\r\n\t\r\n",
          {{"01/01/2024", "", "", 1, 1}, {"", "", "", 2, 2}}},
     };
     for (const auto& testCase : cases) {
@@ -70,16 +72,15 @@ TEST(ParseTsvStatement, ReadsEveryLineEnding) {
         {"07/03/2024", "VIR SEPA", "100", 3, 4},
     };
     const StatementCase cases[] = {
-        {"as the bank exports it", "Date\r\n08/03/2024\t\"PAIEMENT CARTE\nLIBRAIRIE\"\t-18,90\r\n07/03/2024\tVIR SEPA\t100\r\n",
-         operations},
-        {"CR LF everywhere", "Date\r\n08/03/2024\t\"PAIEMENT CARTE\r\nLIBRAIRIE\"\t-18,90\r\n07/03/2024\tVIR SEPA\t100\r\n",
-         operations},
+        {"as the bank exports it",
+         "Date\r\n08/03/2024\t\"PAIEMENT CARTE\nLIBRAIRIE\"\t-18,90\r\n07/03/2024\tVIR SEPA\t100\r\n", operations},
+        {"CR LF everywhere",
+         "Date\r\n08/03/2024\t\"PAIEMENT CARTE\r\nLIBRAIRIE\"\t-18,90\r\n07/03/2024\tVIR SEPA\t100\r\n", operations},
         {"LF everywhere", "Date\n08/03/2024\t\"PAIEMENT CARTE\nLIBRAIRIE\"\t-18,90\n07/03/2024\tVIR SEPA\t100\n",
          operations},
         {"lone CR everywhere", "Date\r08/03/2024\t\"PAIEMENT CARTE\rLIBRAIRIE\"\t-18,90\r07/03/2024\tVIR SEPA\t100",
          operations},
-        {"mixed", "Date\n08/03/2024\t\"PAIEMENT CARTE\rLIBRAIRIE\"\t-18,90\r\n07/03/2024\tVIR SEPA\t100\r",
-         operations},
+        {"mixed", "Date\n08/03/2024\t\"PAIEMENT CARTE\rLIBRAIRIE\"\t-18,90\r\n07/03/2024\tVIR SEPA\t100\r", operations},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
