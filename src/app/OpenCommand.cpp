@@ -2,15 +2,15 @@
 
 #include <QLineEdit>
 
-#include "app/frmMain.h"
+#include "ui/CommonDialog.h"
 #include "ofx/OfxLayout.h"
-#include "text/OpenLimit.h"
 #include "text/SourceText.h"
 #include "tsv/TsvStatement.h"
-#include "ui/CommonDialog.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
+#include "app/frmMain.h"
+#include "text/OpenLimit.h"
 
 namespace relvo {
 namespace {
