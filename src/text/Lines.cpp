@@ -1,5 +1,7 @@
 #include "text/Lines.h"
 
+#include <algorithm>
+
 namespace relvo {
 
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -19,6 +21,24 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 }
 
 namespace {
+
+// The next CR or LF from a position on. Two library searches, each kept until the lines pass it:
+// many times quicker than testing each character for either.
+class LineEndFinder {
+public:
+    explicit LineEndFinder(std::string_view text) : text_(text), cr_(text.find('\r')), lf_(text.find('\n')) {}
+
+    std::size_t next(std::size_t from) {
+        if (cr_ < from) cr_ = text_.find('\r', from);
+        if (lf_ < from) lf_ = text_.find('\n', from);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t cr_;
+    std::size_t lf_;
+};
 
 // Where the line end starting at `position` stops: after CR LF, or after a lone CR or LF.
 std::size_t afterLineEnd(std::string_view text, std::size_t position) {
@@ -42,16 +62,17 @@ bool opensUnclosedLabel(std::string_view line) {
 
 std::vector<StatementLine> splitStatementLines(std::string_view text) {
     std::vector<StatementLine> lines;
+    LineEndFinder lineEnds(text);
     std::size_t start = 0;
     int lineNumber = 1;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
+        std::size_t end = lineEnds.next(start);
         int fileLines = 1;
         if (end != std::string_view::npos && opensUnclosedLabel(text.substr(start, end - start))) {
             // One line end joined at most: the next one ends the line whatever quotes follow.
             const std::size_t next = afterLineEnd(text, end);
             if (next < text.size()) {
-                end = text.find_first_of("\r\n", next);
+                end = lineEnds.next(next);
                 ++fileLines;
             }
         }
