@@ -64,8 +64,8 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
             // The terminal's text, UTF-8 or not, read in Windows-1252 as the window's box gives it.
             const auto balance = readClosingBalance(hasValue ? decodeStatementText(arguments[index + 1]).text : "");
             if (balance.kind == ClosingBalanceReading::Kind::Unreadable || !hasValue) {
-                err << "relvo-convert ofx : --balance : " << replaceAll(kClosingBalanceUnreadableText, "\r\n", "\n")
-                    << '\n';
+                err << "relvo-convert ofx : --balance : "
+                    << replaceAll(closingBalanceUnreadableMessage().text, "\r\n", "\n") << '\n';
                 return std::nullopt;
             }
             line.options.closingBalance = balance.balance;

@@ -22,10 +22,4 @@ ClosingBalanceReading readClosingBalance(std::string_view text);
 // decimals (rounded half away from zero), for example "-1234.56" or "0.50".
 std::string ofxBalanceText(const DecimalAmount& balance);
 
-// The refusal of an unreadable balance, in French (UTF-8), and its title.
-inline constexpr const char* kClosingBalanceUnreadableText =
-    "Le solde en fin de relevé n'est pas un montant lisible.\r\n"
-    "Écrivez-le comme les montants du relevé, par exemple -1 234,56 ou 13999,99, ou laissez la case vide.";
-inline constexpr const char* kClosingBalanceUnreadableTitle = "Solde en fin de relevé";
-
 }  // namespace relvo

@@ -29,4 +29,7 @@ OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
 // and which; nothing when none was.
 std::optional<OfxConversionMessage> linesWithoutAmountWarning(const std::vector<int>& lineNumbers);
 
+// The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
+OfxConversionMessage closingBalanceUnreadableMessage();
+
 }  // namespace relvo

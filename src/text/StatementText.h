@@ -52,5 +52,6 @@ StatementReading readStatementText(const std::filesystem::path& path,
 // The warning for characters replaced by "?", in French (UTF-8, CR LF between lines): how many,
 // then one line each with its line number and the character; nothing when none was replaced.
 std::optional<std::string> replacedCharactersWarning(const std::vector<ReplacedCharacter>& replaced);
+inline constexpr const char* kReplacedCharactersTitle = "Caractères remplacés";
 
 }  // namespace relvo
