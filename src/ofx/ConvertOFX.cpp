@@ -159,7 +159,7 @@ BankIdentity ConvertOFX::shownIdentity() const {
 }
 
 OfxConversionOptions ConvertOFX::chosenOptions() const {
-    return {Check1->isChecked(), Option2->isChecked() ? CommentField::name : CommentField::notes};
+    return {Check1->isChecked(), Option2->isChecked() ? CommentField::name : CommentField::notes, std::nullopt};
 }
 
 void ConvertOFX::convert() {
