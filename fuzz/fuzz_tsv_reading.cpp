@@ -31,10 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lastNumber = line.lineNumber;
         const std::size_t lineEnd = line.text.find_first_of("\r\n");
         if (lineEnd != std::string_view::npos) {
-            const std::size_t rest = line.text[lineEnd] == '\r' && lineEnd + 1 < line.text.size() &&
-                                             line.text[lineEnd + 1] == '\n'
-                                         ? lineEnd + 2
-                                         : lineEnd + 1;
+            const bool crLf =
+                line.text[lineEnd] == '\r' && lineEnd + 1 < line.text.size() && line.text[lineEnd + 1] == '\n';
+            const std::size_t rest = lineEnd + (crLf ? 2 : 1);
             FUZZ_CHECK(line.text.find_first_of("\r\n", rest) == std::string_view::npos);
         }
         statementTexts.push_back(line.text);

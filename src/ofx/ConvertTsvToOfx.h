@@ -48,8 +48,8 @@ struct OfxConversionOutcome {
 
 // Reads the TSV statement at `sourcePath` again (in any encoding, readStatementText) and writes its
 // OFX document to `destinationPath`, in this order: no source opened, the file read, not a statement,
-// the identity (first empty part), then the document written whole (never half) and `Converted`. Nothing is written on any other
-// outcome, and the source file is never written.
+// the identity (first empty part), then the document written whole (never half) and `Converted`.
+// Nothing is written on any other outcome, and the source file is never written.
 OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now);

@@ -58,8 +58,8 @@ TEST(ReadSourceText, ReadsAStatementInAnyEncoding) {
     const auto path = folder.write("releve.tsv",
                                    "\xFF\xFE"
                                    "D\0a\0t\0e\0\n\0"
-                                   "0\0" "1\0/\0" "0\0" "3\0/\0" "2\0" "0\0" "2\0" "4\0\t\0\"\0\xC9\0\r\0\n\0"
-                                   "B\0\"\0\t\0-\0" "1\0\r\0\n\0\x41\x01"s);
+                                   "0\0001\0/\0000\0003\0/\0002\0000\0002\0004\0\t\0\"\0\xC9\0\r\0\n\0"
+                                   "B\0\"\0\t\0-\0001\0\r\0\n\0\x41\x01"s);
     const SourceReading reading = readSourceText(path, SourceKind::tsvStatement, kLargestOpenedFile);
     ASSERT_EQ(reading.kind, SourceReading::Kind::Read);
     const SourceText& source = reading.source;
@@ -74,7 +74,8 @@ TEST(ReadSourceText, ReadsAStatementInAnyEncoding) {
 TEST(ReadSourceText, KeepsTheBytesOfAnOfxFile) {
     TempFolder folder;
     const std::string utf8 = "\xEF\xBB\xBF<NAME>CAF\xC3\x89\n<MEMO>x";
-    const SourceReading reading = readSourceText(folder.write("releve.ofx", utf8), SourceKind::ofxFile, kLargestOpenedFile);
+    const SourceReading reading =
+        readSourceText(folder.write("releve.ofx", utf8), SourceKind::ofxFile, kLargestOpenedFile);
     ASSERT_EQ(reading.kind, SourceReading::Kind::Read);
     EXPECT_EQ(reading.source.bytes, utf8);
     EXPECT_EQ(reading.source.lines(), (std::vector<std::string_view>{"\xEF\xBB\xBF<NAME>CAF\xC3\x89\n<MEMO>x"}));

@@ -23,8 +23,8 @@ using test::TempFolder;
 
 const std::string kStatements = std::string(RELVO_TEST_DATA) + "/statements/";
 const std::string kBankFile = kStatements + "releve-windows-1252.tsv";
-const std::vector<std::string> kIdentity = {"--bank",   "12345", "--branch",      "11111",         "--account",
-                                            "1234567A123", "--key", "11", "--server-time", "20240415120000"};
+const std::vector<std::string> kIdentity = {"--bank",      "12345", "--branch", "11111",         "--account",
+                                            "1234567A123", "--key", "11",       "--server-time", "20240415120000"};
 
 test::CliRun run(const std::string& command, std::vector<std::string> arguments, const fs::path& programFolder) {
     arguments.insert(arguments.begin(), command);
@@ -174,8 +174,14 @@ TEST(StatementForms, BalanceGoesIntoBothBalancesAsOfTheEndDate) {
     EXPECT_EQ(elementValues(without.out, "<DTASOF>"), (std::vector<std::string>{"20240303", "20240303"}));
 
     const BalanceCase cases[] = {
-        {"-1 234,56", "-1234.56"}, {"13999,99", "13999.99"}, {"+12", "12.00"}, {"0,5", "0.50"},
-        {"-0,054", "-0.05"},       {"1\xC2\xA0" "234,5", "1234.50"},  // a non-breaking space, as the terminal writes it
+        {"-1 234,56", "-1234.56"},
+        {"13999,99", "13999.99"},
+        {"+12", "12.00"},
+        {"0,5", "0.50"},
+        {"-0,054", "-0.05"},
+        {"1\xC2\xA0"
+         "234,5",
+         "1234.50"},  // a non-breaking space, as the terminal writes it
         {" 7 ", "7.00"},
     };
     for (const auto& testCase : cases) {
@@ -254,7 +260,9 @@ TEST(StatementForms, OfxdumpReadsTheGivenBalance) {
     ASSERT_TRUE(fs::exists(RELVO_OFXDUMP)) << "ofxdump not found: install the Debian package \"ofx\"";
     TempFolder folder;
     const fs::path ofx = folder.path() / "releve.ofx";
-    const auto dump = [&] { return commandOutput(quoted(RELVO_OFXDUMP) + " " + quoted(ofx.string()) + " 2>/dev/null"); };
+    const auto dump = [&] {
+        return commandOutput(quoted(RELVO_OFXDUMP) + " " + quoted(ofx.string()) + " 2>/dev/null");
+    };
 
     ASSERT_EQ(run("ofx", {"--balance", "-1 234,56", kBankFile, ofx.string()}, folder.path()).status, kDone);
     const std::string given = dump();

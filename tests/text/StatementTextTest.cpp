@@ -38,26 +38,58 @@ TEST(DecodeStatementText, FindsTheEncodingAndGivesWindows1252) {
     const DecodeCase cases[] = {
         {"empty", "", "", Encoding::windows1252, {}},
         {"ASCII alone is left as it is", "Date\tA\t-1\r\n", "Date\tA\t-1\r\n", Encoding::windows1252, {}},
-        {"Windows-1252 is left as it is", "CAF\xC9 N\xB0 \x80\r\n", "CAF\xC9 N\xB0 \x80\r\n", Encoding::windows1252, {}},
-        {"Windows-1252 that looks like UTF-8 until a lone byte", "\xC3\xA9t\xE9", "\xC3\xA9t\xE9",
-         Encoding::windows1252, {}},
+        {"Windows-1252 is left as it is",
+         "CAF\xC9 N\xB0 \x80\r\n",
+         "CAF\xC9 N\xB0 \x80\r\n",
+         Encoding::windows1252,
+         {}},
+        {"Windows-1252 that looks like UTF-8 until a lone byte",
+         "\xC3\xA9t\xE9",
+         "\xC3\xA9t\xE9",
+         Encoding::windows1252,
+         {}},
         {"UTF-8", "CAF\xC3\x89 N\xC2\xB0 \xE2\x82\xAC \xC5\x92", "CAF\xC9 N\xB0 \x80 \x8C", Encoding::utf8, {}},
-        {"UTF-8 with BOM", "\xEF\xBB\xBF" "Date\r\n\xC3\xA9", "Date\r\n\xE9", Encoding::utf8WithBom, {}},
+        {"UTF-8 with BOM",
+         "\xEF\xBB\xBF"
+         "Date\r\n\xC3\xA9",
+         "Date\r\n\xE9",
+         Encoding::utf8WithBom,
+         {}},
         {"UTF-8 BOM alone", "\xEF\xBB\xBF", "", Encoding::utf8WithBom, {}},
-        {"UTF-8 BOM, then a byte that is no UTF-8", "\xEF\xBB\xBF" "a\r\n\xE9t\xC3\xA9", "a\r\n?t\xE9",
-         Encoding::utf8WithBom, {{2, 0xFFFD}}},
+        {"UTF-8 BOM, then a byte that is no UTF-8",
+         "\xEF\xBB\xBF"
+         "a\r\n\xE9t\xC3\xA9",
+         "a\r\n?t\xE9",
+         Encoding::utf8WithBom,
+         {{2, 0xFFFD}}},
         {"UTF-8 overlong form is no UTF-8", "\xC0\xAF\xC3\xA9", "\xC0\xAF\xC3\xA9", Encoding::windows1252, {}},
         {"UTF-8 surrogate is no UTF-8", "\xED\xA0\x80\xC3\xA9", "\xED\xA0\x80\xC3\xA9", Encoding::windows1252, {}},
         {"UTF-8 cut at the end is no UTF-8", "\xC3\xA9\xE2\x82", "\xC3\xA9\xE2\x82", Encoding::windows1252, {}},
-        {"UTF-8 outside the code page", "A\xC5\x81\nB\xF0\x9F\x8E\x81\r\n\xC2\x80", "A?\nB?\r\n?", Encoding::utf8,
+        {"UTF-8 outside the code page",
+         "A\xC5\x81\nB\xF0\x9F\x8E\x81\r\n\xC2\x80",
+         "A?\nB?\r\n?",
+         Encoding::utf8,
          {{1, 0x141}, {2, 0x1F381}, {3, 0x80}}},
-        {"UTF-16 little-endian", utf16(u"Libell\u00E9 \u20AC\r\n\u0152", false), "Libell\xE9 \x80\r\n\x8C",
-         Encoding::utf16LittleEndian, {}},
-        {"UTF-16 big-endian", utf16(u"Libell\u00E9 \u20AC\r\n\u0152", true), "Libell\xE9 \x80\r\n\x8C",
-         Encoding::utf16BigEndian, {}},
-        {"UTF-16 surrogate pair and lone surrogate", utf16(u"a\r\U0001F381\n\xD800z", false), "a\r?\n?z",
-         Encoding::utf16LittleEndian, {{2, 0x1F381}, {3, 0xFFFD}}},
-        {"UTF-16 with an odd last byte", utf16(u"ab", true) + std::string(1, '\0'), "ab?", Encoding::utf16BigEndian, {{1, 0xFFFD}}},
+        {"UTF-16 little-endian",
+         utf16(u"Libell\u00E9 \u20AC\r\n\u0152", false),
+         "Libell\xE9 \x80\r\n\x8C",
+         Encoding::utf16LittleEndian,
+         {}},
+        {"UTF-16 big-endian",
+         utf16(u"Libell\u00E9 \u20AC\r\n\u0152", true),
+         "Libell\xE9 \x80\r\n\x8C",
+         Encoding::utf16BigEndian,
+         {}},
+        {"UTF-16 surrogate pair and lone surrogate",
+         utf16(u"a\r\U0001F381\n\xD800z", false),
+         "a\r?\n?z",
+         Encoding::utf16LittleEndian,
+         {{2, 0x1F381}, {3, 0xFFFD}}},
+        {"UTF-16 with an odd last byte",
+         utf16(u"ab", true) + std::string(1, '\0'),
+         "ab?",
+         Encoding::utf16BigEndian,
+         {{1, 0xFFFD}}},
         {"UTF-16 BOM alone", "\xFF\xFE", "", Encoding::utf16LittleEndian, {}},
     };
     for (const auto& testCase : cases) {
@@ -138,9 +170,10 @@ TEST(ReadStatementText, TellsAMissingFileFromATooLargeOne) {
 
 TEST(ReplacedCharactersWarning, NamesEachCharacterWithItsLine) {
     EXPECT_EQ(replacedCharactersWarning({}), std::nullopt);
-    EXPECT_EQ(replacedCharactersWarning({{3, 0x141}}),
-              "1 caract\xC3\xA8re du relev\xC3\xA9 n'existe pas en Windows-1252 : il a \xC3\xA9t\xC3\xA9 remplac\xC3\xA9 "
-              "par \xC2\xAB ? \xC2\xBB.\r\nLigne 3 : \xC2\xAB \xC5\x81 \xC2\xBB (U+0141)");
+    EXPECT_EQ(
+        replacedCharactersWarning({{3, 0x141}}),
+        "1 caract\xC3\xA8re du relev\xC3\xA9 n'existe pas en Windows-1252 : il a \xC3\xA9t\xC3\xA9 remplac\xC3\xA9 "
+        "par \xC2\xAB ? \xC2\xBB.\r\nLigne 3 : \xC2\xAB \xC5\x81 \xC2\xBB (U+0141)");
     EXPECT_EQ(replacedCharactersWarning({{1, 0x1F381}, {2, 0xFFFD}, {4, 0x80}}),
               "3 caract\xC3\xA8res du relev\xC3\xA9 n'existent pas en Windows-1252 : ils ont \xC3\xA9t\xC3\xA9 "
               "remplac\xC3\xA9s par \xC2\xAB ? \xC2\xBB.\r\n"
