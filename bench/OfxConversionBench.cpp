@@ -11,7 +11,7 @@ namespace {
 void BM_ConvertTsvBytesToOfx(benchmark::State& state) {
     const std::string bytes = makeTsvStatement(static_cast<std::size_t>(state.range(0)));
     const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
-    const OfxConversionOptions options{true, CommentField::name};  // every amount turned over too
+    const OfxConversionOptions options{true, CommentField::name, std::nullopt};  // every amount turned over too
     for (auto _ : state) {
         auto outcome = convertTsvBytesToOfx(bytes, options, identity, LocalDateTime{2024, 4, 15, 12, 0, 0});
         benchmark::DoNotOptimize(outcome);
@@ -39,7 +39,7 @@ std::string makeDistinctTsvStatement(std::size_t size) {
 void BM_ConvertDistinctTsvBytesToOfx(benchmark::State& state) {
     const std::string bytes = makeDistinctTsvStatement(static_cast<std::size_t>(state.range(0)));
     const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
-    const OfxConversionOptions options{false, CommentField::notes};
+    const OfxConversionOptions options{false, CommentField::notes, std::nullopt};
     for (auto _ : state) {
         auto outcome = convertTsvBytesToOfx(bytes, options, identity, LocalDateTime{2024, 4, 15, 12, 0, 0});
         benchmark::DoNotOptimize(outcome);

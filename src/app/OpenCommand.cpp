@@ -11,7 +11,7 @@
 #include "ui/Services.h"
 #include "ui/StatementView.h"
 #include "app/MainWindow.h"
-#include "text/FileIo.h"
+#include "text/OpenLimit.h"
 
 namespace relvo {
 namespace {
@@ -48,17 +48,19 @@ void openChosenFile(MainWindow& window, const QString& chosenPath) {
     const int tab = window.currentTab();
     const std::filesystem::path path = toFileSystemPath(chosenPath);
 
-    const auto size = regularFileSize(path);
-    if (!size || *size > kLargestOpenedFile) {
-        window.services().showMessage(&window,
-                                      QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 65 Ko)"),
-                                      kErrorTitle, MessageIcon::error);
+    // A statement is read in any encoding; the limit applies to its text in Windows-1252.
+    const SourceReading reading =
+        readSourceText(path, tab == 1 ? SourceKind::ofxFile : SourceKind::tsvStatement, kLargestOpenedFile);
+    if (reading.kind == SourceReading::Kind::TooLarge) {
+        window.services().showMessage(&window, QString::fromUtf8(kTooLargeToOpenText),
+                                      QString::fromUtf8(kTooLargeToOpenTitle), MessageIcon::error);
         return;
     }
     if (tab == 0) window.qifTab().resultView->clearStatement();
     if (tab == 2) window.ofxConversionTab().resultView->clearStatement();
 
-    const auto source = readSourceText(path);
+    const std::optional<SourceText> source =
+        reading.kind == SourceReading::Kind::Read ? std::optional(reading.source) : std::nullopt;
     if (!source) {
         window.services().showMessage(&window, kCannotOpenFileText + chosenPath, kCannotOpenFileTitle,
                                       MessageIcon::information);

@@ -12,7 +12,4 @@ void runOpenCommand(MainWindow& window);
 // What the Open command does once a file is chosen: a dialog's answer or a file dropped on the window.
 void openChosenFile(MainWindow& window, const QString& chosenPath);
 
-// Largest file the Open command accepts, in bytes.
-inline constexpr unsigned long long kLargestOpenedFile = 65000;
-
 }  // namespace relvo

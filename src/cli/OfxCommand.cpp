@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
+#include "text/StatementText.h"
 #include "text/TextReplace.h"
 
 namespace relvo::cli {
@@ -64,6 +65,16 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
                 err << "relvo-convert ofx : --server-time attend une date et une heure AAAAMMJJHHMMSS\n";
                 return std::nullopt;
             }
+            ++index;
+        } else if (argument == "--balance") {
+            // The terminal's text, UTF-8 or not, read in Windows-1252 as the window's box gives it.
+            const auto balance = readClosingBalance(hasValue ? decodeStatementText(arguments[index + 1]).text : "");
+            if (balance.kind == ClosingBalanceReading::Kind::Unreadable || !hasValue) {
+                err << "relvo-convert ofx : --balance : "
+                    << replaceAll(closingBalanceUnreadableMessage().text, "\r\n", "\n") << '\n';
+                return std::nullopt;
+            }
+            line.options.closingBalance = balance.balance;
             ++index;
         } else if (argument == "--invert") {
             line.options.invertAmounts = true;
@@ -135,15 +146,15 @@ OfxConversionOutcome failure(OfxConversionOutcome::Kind kind) {
 // The conversion with the document written to standard output instead of a file.
 OfxConversionOutcome convertToOutput(const fs::path& source, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now, std::ostream& out) {
-    std::error_code readError;
-    const auto bytes = readFileBytes(source, readError);
-    if (!bytes) {
+    const StatementReading reading = readStatementText(source);
+    if (reading.kind != StatementReading::Kind::Read) {
         OfxConversionOutcome outcome = failure(OfxConversionOutcome::Kind::CannotOpenSource);
-        outcome.readError = readError;
+        outcome.readError = reading.readError;
         return outcome;
     }
-    OfxConversionOutcome outcome = convertTsvBytesToOfx(*bytes, options, identity, now);
+    OfxConversionOutcome outcome = convertTsvBytesToOfx(reading.statement.text, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
+    outcome.replacedCharacters = reading.statement.replacedCharacters;
     if (!writeToOutput(out, outcome.ofxText)) {
         return failure(OfxConversionOutcome::Kind::CannotWriteDestination);
     }
@@ -167,6 +178,9 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
     const OfxConversionOutcome outcome = line->destination == "-"
                                              ? convertToOutput(source, line->options, identity, now, context.out)
                                              : convertTsvToOfx(true, source, destination, line->options, identity, now);
+    if (const auto warning = replacedCharactersWarning(outcome.replacedCharacters)) {
+        context.err << forTerminal(*warning);
+    }
     if (const auto message = ofxConversionMessage(outcome, line->source, line->destination)) {
         context.err << forTerminal(message->text + systemDetailOf(outcome));
     } else if (const auto warning = skippedLinesWarning(outcome.skippedLines)) {

@@ -7,6 +7,7 @@
 #include "qif/QifMessages.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
+#include "text/StatementText.h"
 #include "text/TextReplace.h"
 
 namespace relvo::cli {
@@ -53,6 +54,8 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
             line.options.invertAmounts = true;
         } else if (argument == "--no-cheque-number") {
             line.options.takeChequeNumber = false;
+        } else if (argument == "--utf8") {
+            line.options.utf8File = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
             err << "relvo-convert qif : option inconnue « " << argument << " »\n";
             return std::nullopt;
@@ -92,6 +95,9 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << kQifCannotOpenText << line->source << systemReasonSuffix(readError) << '\n';
         return kFileError;
     }
+    if (const auto warning = replacedCharactersWarning(statement->replacedCharacters)) {
+        context.err << forTerminal(*warning);
+    }
 
     // The count "shown" is the statement's own operation count, as the window's Open finds it.
     QifConversionOptions options = line->options;
@@ -106,11 +112,11 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         return kRefused;
     }
     if (outcome.kind != Kind::Converted) {
-        context.err << forTerminal(notATsvStatementText(options.convertAll));
+        context.err << forTerminal(notATsvStatementText(outcome, options.convertAll));
         return kRefused;
     }
 
-    const std::string bytes = qifFileBytes(outcome.qifText);
+    const std::string bytes = qifFileBytes(outcome.qifText, options);
     if (line->destination == "-") {
         if (!writeToOutput(context.out, bytes)) {
             context.err << kQifCannotWriteText << line->destination << '\n';

@@ -34,8 +34,10 @@ constexpr std::string_view kServerDateToBankCode =
     "<LANGUAGE>FRE</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS><TRNUID>0000000000000<STATUS><CODE>0"
     "<SEVERITY>INFO</STATUS><CLTCOOKIE>0000000000000<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>";
 constexpr std::string_view kKeyToStartDate = "</BANKACCTFROM><BANKTRANLIST><DTSTART>";
-constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>00.00<DTASOF>";
-constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>00.00<DTASOF>";
+constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>";
+constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>";
+constexpr std::string_view kBalanceDate = "<DTASOF>";
+constexpr std::string_view kUnknownBalance = "00.00";
 constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
 
 constexpr std::size_t kDateLength = 8;  // YYYYMMDD
@@ -68,7 +70,7 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
 // Cleaned fields and the FITID, kept from one line to the next so that their room is not taken
 // and given back each time.
 struct LineBuffers {
-    std::string date, label, amount, fitid;
+    std::string joinedLine, date, label, amount, fitid;
 };
 
 // Writes the records at the end of the document as it reads the operation lines, so that the long
@@ -81,6 +83,11 @@ public:
     // Adds the record of one operation line, or the reason it has none.
     void add(std::string_view line, int lineNumber) {
         if (line.empty()) return;
+        // A label over two lines reads as the bank writes it, whatever line end the file has.
+        if (line.find('\r') != std::string_view::npos) {
+            buffers_.joinedLine = withLabelBreakAsLf(line);
+            line = buffers_.joinedLine;
+        }
         const auto fields = firstThreeFields(line);
         if (!fields) return skip(lineNumber, SkipReason::tooFewFields);
         const std::string_view date = readDate(fields->date, buffers_.date);
@@ -119,15 +126,16 @@ private:
 
 TransactionList appendTransactionList(std::string& document, std::string_view sourceBytes,
                                       const OfxConversionOptions& options) {
-    const auto lines = splitLines(sourceBytes);
-    const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
+    const auto lines = splitStatementLines(sourceBytes);
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const StatementLine& line) { return isDateLine(line.text); });
     // A record holds its line's fields and at most about 110 bytes of tags, type and FITID.
     constexpr std::size_t kRecordOverhead = 110;
     const auto operationLines = static_cast<std::size_t>(lines.end() - first);
     document.reserve(document.size() + sourceBytes.size() + operationLines * kRecordOverhead + 256);
     TransactionListBuilder builder(options, document);
     for (auto line = first; line != lines.end(); ++line) {
-        builder.add(*line, static_cast<int>(line - lines.begin()) + 1);
+        builder.add(line->text, line->lineNumber);
     }
     return builder.take();
 }
@@ -161,10 +169,14 @@ void setStatementDates(std::string& document, std::size_t openingSize, const Tra
     document.replace(openingSize - 2 * kDateLength - kEndTagLength, kDateLength, list.startDate);
 }
 
-// The document after the transaction list.
-void appendClosing(std::string& document, const TransactionList& list) {
-    document.append(kLedgerBalance).append(list.startDate);
-    document.append(kAvailableBalance).append(list.startDate);
+// The document after the transaction list. A balance the user gives is the one at the statement's
+// end; the unknown one keeps the bytes written without it.
+void appendClosing(std::string& document, const TransactionList& list,
+                   const std::optional<DecimalAmount>& closingBalance) {
+    const std::string balance = closingBalance ? ofxBalanceText(*closingBalance) : std::string(kUnknownBalance);
+    const std::string& balanceDate = closingBalance ? list.endDate : list.startDate;
+    document.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
+    document.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
     document.append(kClosing);
 }
 
@@ -245,7 +257,7 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
     setStatementDates(document, openingSize, list);
-    appendClosing(document, list);
+    appendClosing(document, list, options.closingBalance);
     outcome.ofxText = std::move(document);
     // The document is its own reference, as when an OFX file is opened, so both look alike.
     outcome.displayText = displayTextOf(outcome.ofxText, openingSize, list);
@@ -257,16 +269,16 @@ OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::p
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now) {
     if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
-    std::error_code readError;
-    const auto sourceBytes = readFileBytes(sourcePath, readError);
-    if (!sourceBytes) {
+    const StatementReading source = readStatementText(sourcePath);
+    if (source.kind != StatementReading::Kind::Read) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
-        outcome.readError = readError;
+        outcome.readError = source.readError;
         return outcome;
     }
 
-    OfxConversionOutcome outcome = convertTsvBytesToOfx(*sourceBytes, options, identity, now);
+    OfxConversionOutcome outcome = convertTsvBytesToOfx(source.statement.text, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
+    outcome.replacedCharacters = source.statement.replacedCharacters;
     // Writing the OFX over the statement it comes from would lose the statement.
     if (isSameFile(sourcePath, destinationPath)) return outcomeOf(OfxConversionOutcome::Kind::DestinationIsSource);
     ReplaceFailure writeFailure;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "ofx/LocalDateTime.h"
 #include "text/FileIo.h"
 #include "tsv/OperationFields.h"
+#include "text/StatementText.h"
+#include "ofx/ClosingBalance.h"
 #include "tsv/OutputChoices.h"
 #include "settings/BankIdentityChecks.h"
 #include "settings/Settings.h"
@@ -18,6 +21,9 @@ namespace relvo {
 struct OfxConversionOptions {
     bool invertAmounts = false;
     CommentField commentField = CommentField::notes;  // label line in MEMO (notes) or NAME (name)
+    // The balance at the statement's end (readClosingBalance): both BALAMT carry it, as of DTEND.
+    // Without one, both BALAMT are 00.00 as of DTSTART.
+    std::optional<DecimalAmount> closingBalance;
 };
 
 struct OfxConversionOutcome {
@@ -39,9 +45,11 @@ struct OfxConversionOutcome {
     std::string displayText;  // with Converted: the document laid out for reading
     // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
     std::vector<SkippedLine> skippedLines;
+    // By convertTsvToOfx: the statement's characters that Windows-1252 lacks, read as "?".
+    std::vector<ReplacedCharacter> replacedCharacters;
 };
 
-// Reads the TSV statement at `sourcePath` again and writes its OFX document to `destinationPath`,
+// Reads the TSV statement at `sourcePath` again (in any encoding, readStatementText) and writes its OFX document to `destinationPath`,
 // in this order: no source opened, the file read, not a statement, the identity (first empty part,
 // then the checks of the preferences), the destination (not the source itself), then the document
 // written whole (never half) and `Converted`. Nothing is written on any other outcome, and the
@@ -50,8 +58,8 @@ OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::p
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now);
 
-// The same conversion of a statement file's bytes, writing nothing: `Converted` with the texts,
-// `NotATsvStatement` or `BankIdentityIncomplete`.
+// The same conversion of a statement's text in Windows-1252, writing nothing: `Converted` with the
+// texts, `NotATsvStatement` or `BankIdentityIncomplete`.
 OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,
                                           const BankIdentity& identity, const LocalDateTime& now);
 

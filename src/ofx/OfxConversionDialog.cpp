@@ -181,7 +181,7 @@ BankIdentity OfxConversionDialog::shownIdentity() const {
 }
 
 OfxConversionOptions OfxConversionDialog::chosenOptions() const {
-    return {invertAmountsBox_->isChecked(), nameOption_->isChecked() ? CommentField::name : CommentField::notes};
+    return {invertAmountsBox_->isChecked(), nameOption_->isChecked() ? CommentField::name : CommentField::notes, std::nullopt};
 }
 
 void OfxConversionDialog::convert() {

@@ -62,4 +62,11 @@ std::optional<OfxConversionMessage> skippedLinesWarning(const std::vector<Skippe
     return OfxConversionMessage{skippedLinesText(skippedLines), "Attention !", Icon::warning};
 }
 
+OfxConversionMessage closingBalanceUnreadableMessage() {
+    return {
+        "Le solde en fin de relevé n'est pas un montant lisible.\r\n"
+        "Écrivez-le comme les montants du relevé, par exemple -1 234,56 ou 13999,99, ou laissez la case vide.",
+        "Solde en fin de relevé", Icon::warning};
+}
+
 }  // namespace relvo

@@ -30,4 +30,7 @@ OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
 // none was.
 std::optional<OfxConversionMessage> skippedLinesWarning(const std::vector<SkippedLine>& skippedLines);
 
+// The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
+OfxConversionMessage closingBalanceUnreadableMessage();
+
 }  // namespace relvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "text/Windows1252.h"
 #include "tsv/Amount.h"
 
 namespace relvo {
@@ -84,9 +85,20 @@ std::string qifFileBytes(std::string_view qifText) {
     return bytes;
 }
 
+std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& options) {
+    const std::string bytes = qifFileBytes(qifText);
+    return options.utf8File ? windows1252ToUtf8(bytes) : bytes;
+}
+
 QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, const QifConversionOptions& options) {
     using Kind = QifConversionOutcome::Kind;
     if (isCountTooLarge(options)) return outcomeOf(Kind::CountTooLarge);
+    // A file without any operation line is no statement: refused rather than written as an empty register.
+    if (statement.operations.empty()) {
+        QifConversionOutcome refusal = outcomeOf(Kind::NotATsvStatement);
+        refusal.noOperationLine = true;
+        return refusal;
+    }
 
     const auto& operations = statement.operations;
     // A count beyond the operations the file has now converts those there are.
@@ -104,7 +116,7 @@ QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, co
     bool anyFullLine = false;  // a line of three fields or more, the shape of the bank's operations
     for (std::size_t index = 0; index < selected; ++index) {
         const StatementOperation& operation = operations[index];
-        const int lineNumber = statement.firstLineNumber + static_cast<int>(index);
+        const int lineNumber = operation.lineNumber;
         if (operation.isComplete()) {
             anyFullLine = true;
             if (const auto reason = appendRecord(text, operation, options, buffers)) {
@@ -129,7 +141,9 @@ QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const
     if (isCountTooLarge(options)) return outcomeOf(QifConversionOutcome::Kind::CountTooLarge);
     const auto statement = readTsvStatement(sourcePath);
     if (!statement) return outcomeOf(QifConversionOutcome::Kind::CannotOpenSource);
-    return buildQifTextFromStatement(*statement, options);
+    QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
+    outcome.replacedCharacters = statement->replacedCharacters;
+    return outcome;
 }
 
 }  // namespace relvo

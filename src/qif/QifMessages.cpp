@@ -10,6 +10,11 @@ std::string notATsvStatementText(bool convertAll) {
 
 std::string qifSkippedLinesText(const QifConversionOutcome& outcome) { return skippedLinesText(outcome.skippedLines); }
 
+std::string notATsvStatementText(const QifConversionOutcome& outcome, bool convertAll) {
+    if (!outcome.noOperationLine) return notATsvStatementText(convertAll);
+    return "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !";
+}
+
 std::string convertedCountText(int convertedCount) {
     return std::to_string(convertedCount) +
            (convertedCount >= 2 ? " opérations converties..." : " opération convertie...");

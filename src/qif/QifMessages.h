@@ -26,6 +26,10 @@ std::string qifSkippedLinesText(const QifConversionOutcome& outcome);
 // The refusal of a statement that is not the bank's export; each conversion mode lays it out its own way.
 std::string notATsvStatementText(bool convertAll);
 
+// The refusal of an outcome NotATsvStatement: for a file without any operation line, the text the
+// OFX conversion gives; otherwise that of the mode.
+std::string notATsvStatementText(const QifConversionOutcome& outcome, bool convertAll);
+
 // "12 opérations converties...", or the singular for 0 and 1.
 std::string convertedCountText(int convertedCount);
 

@@ -11,6 +11,24 @@ namespace relvo {
 // a last unterminated line, and an empty text has no lines. The views point into `text`.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// One line of a statement and the number (from 1) of the file line it starts on, counting every
+// CR LF, lone CR and lone LF as a line end.
+struct StatementLine {
+    std::string_view text;
+    int lineNumber = 0;
+};
+
+// Cuts a statement into its lines. CR LF, a lone CR and a lone LF each end a line, except the
+// first line end after a label opened by a double quote (a second field starting with one) and not
+// closed on that line (two quotes in a row close nothing): that line end stays inside the line, whatever it is, so that
+// a label written over two lines by the bank, or by an editor that changed its line ends, stays one line. The views
+// point into `text` and keep the joined line end as it is.
+std::vector<StatementLine> splitStatementLines(std::string_view text);
+
+// A statement line holding the CR LF or lone CR of a label over two lines, with that line end made
+// one LF, as the bank writes it.
+std::string withLabelBreakAsLf(std::string_view line);
+
 // Each line followed by CR LF: the text a view shows for lines read from a file.
 std::string joinWithCrLf(const std::vector<std::string_view>& lines);
 

@@ -5,7 +5,12 @@
 
 namespace relvo {
 
-std::vector<std::string_view> SourceText::lines() const { return splitLines(bytes); }
+std::vector<std::string_view> SourceText::lines() const {
+    if (kind == SourceKind::ofxFile) return splitLines(bytes);
+    std::vector<std::string_view> lines;
+    for (const StatementLine& line : splitStatementLines(bytes)) lines.push_back(line.text);
+    return lines;
+}
 
 std::optional<SourceText> readSourceText(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -15,9 +20,34 @@ std::optional<SourceText> readSourceText(const std::filesystem::path& path) {
 std::optional<SourceText> readSourceText(const std::filesystem::path& path, std::error_code& error) {
     auto bytes = readFileBytes(path, error);
     if (!bytes) return std::nullopt;
-    SourceText source{std::move(*bytes), {}};
+    SourceText source;
+    source.bytes = std::move(*bytes);
     source.text = joinWithCrLf(source.lines());
     return source;
+}
+
+SourceReading readSourceText(const std::filesystem::path& path, SourceKind kind,
+                             std::optional<std::uintmax_t> sizeLimit) {
+    SourceReading reading;
+    if (kind == SourceKind::ofxFile) {
+        const auto size = sizeLimit ? regularFileSize(path) : std::nullopt;
+        if (sizeLimit && (!size || *size > *sizeLimit)) {
+            reading.kind = SourceReading::Kind::TooLarge;
+        } else if (auto source = readSourceText(path)) {
+            reading.source = std::move(*source);
+        } else {
+            reading.kind = SourceReading::Kind::CannotOpen;
+        }
+        return reading;
+    }
+    StatementReading statement = readStatementText(path, sizeLimit);
+    reading.kind = statement.kind;
+    if (statement.kind != SourceReading::Kind::Read) return reading;
+    reading.source.bytes = std::move(statement.statement.text);
+    reading.source.kind = SourceKind::tsvStatement;
+    reading.source.replacedCharacters = std::move(statement.statement.replacedCharacters);
+    reading.source.text = joinWithCrLf(reading.source.lines());
+    return reading;
 }
 
 std::string defaultDestinationPath(std::string_view sourcePath, std::string_view extension) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,20 +8,39 @@
 #include <system_error>
 #include <vector>
 
+#include "text/StatementText.h"
+
 namespace relvo {
 
-// A source file as the Open command reads it: its bytes, and the text that a view shows
-// (every line followed by CR LF).
+// What a source file holds: a TSV statement, read in any encoding and cut by the statement's line
+// rule (splitStatementLines), or an OFX file, kept byte for byte since it may be rewritten.
+enum class SourceKind { ofxFile, tsvStatement };
+
+// A source file as the Open command reads it: its bytes (for a statement, its text in
+// Windows-1252), and the text that a view shows (every line followed by CR LF).
 struct SourceText {
     std::string bytes;
     std::string text;
+    SourceKind kind = SourceKind::ofxFile;
+    std::vector<ReplacedCharacter> replacedCharacters;  // a statement's characters written "?"
 
     std::vector<std::string_view> lines() const;
 };
 
-// Nothing when the file cannot be opened for reading. No size limit here.
+// An OFX file; nothing when the file cannot be opened for reading. No size limit here.
 std::optional<SourceText> readSourceText(const std::filesystem::path& path);
 std::optional<SourceText> readSourceText(const std::filesystem::path& path, std::error_code& error);
+
+struct SourceReading {
+    using Kind = StatementReading::Kind;  // Read, CannotOpen or TooLarge
+    Kind kind = Kind::Read;
+    SourceText source;  // with Read
+};
+
+// A source file of either kind, with or without the window's size limit (kLargestOpenedFile),
+// which applies to the text once in Windows-1252 (readStatementText).
+SourceReading readSourceText(const std::filesystem::path& path, SourceKind kind,
+                             std::optional<std::uintmax_t> sizeLimit);
 
 // The source path with the extension in place of the file name's own: cut just after the last "."
 // of the file name when that "." is not its first character, otherwise followed by "." and the

@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-std::optional<char> encodeOne(char16_t character) {
+std::optional<char> encodeOne(char32_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
     for (std::size_t index = 0; index < kHighControls.size(); ++index) {
         if (kHighControls[index] == character) return static_cast<char>(0x80 + index);
@@ -66,6 +66,29 @@ std::optional<std::string> encodeWindows1252(std::u16string_view text) {
         bytes[index] = *byte;
     }
     return bytes;
+}
+
+std::optional<char> encodeWindows1252Character(char32_t character) { return encodeOne(character); }
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80) {
+            text += byte;
+            continue;
+        }
+        const char32_t character = value < 0xA0 ? kHighControls[value - 0x80] : value;
+        if (character < 0x800) {
+            text += static_cast<char>(0xC0 | (character >> 6));
+        } else {
+            text += static_cast<char>(0xE0 | (character >> 12));
+            text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        }
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    return text;
 }
 
 }  // namespace relvo

@@ -14,4 +14,10 @@ std::u16string decodeWindows1252(std::string_view bytes);
 // so that text is refused rather than silently changed.
 std::optional<std::string> encodeWindows1252(std::u16string_view text);
 
+// The byte of one Unicode character (a code point) in the code page; nothing when it has none.
+std::optional<char> encodeWindows1252Character(char32_t character);
+
+// Windows-1252 bytes as UTF-8, every byte kept (the five undefined ones as their C1 controls).
+std::string windows1252ToUtf8(std::string_view bytes);
+
 }  // namespace relvo

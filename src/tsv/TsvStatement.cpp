@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/FileIo.h"
 #include "text/Lines.h"
+#include "text/StatementText.h"
 
 namespace relvo {
 namespace {
@@ -15,6 +15,10 @@ int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - 
 // Fills an operation already in place in the statement, so that its strings are not moved again.
 void readOperation(std::string_view line, StatementOperation& operation) {
     if (line.empty()) return;
+    if (line.find('\r') != std::string_view::npos) {
+        readOperation(withLabelBreakAsLf(line), operation);
+        return;
+    }
     std::string* fields[] = {&operation.date, &operation.label, &operation.amount};
     std::size_t start = 0;
     int field = 0;
@@ -49,20 +53,27 @@ bool isDateLine(std::string_view line) {
     return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-TsvStatement parseTsvStatement(std::string_view bytes) {
-    const auto lines = splitLines(bytes);
-    const auto first = std::find_if(lines.begin(), lines.end(), isDateLine);
+TsvStatement parseTsvStatement(std::string_view text) {
+    const auto lines = splitStatementLines(text);
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const StatementLine& line) { return isDateLine(line.text); });
     TsvStatement statement;
-    if (first != lines.end()) statement.firstLineNumber = static_cast<int>(first - lines.begin()) + 1;
+    if (first != lines.end()) statement.firstLineNumber = first->lineNumber;
     statement.operations.reserve(static_cast<std::size_t>(lines.end() - first));
-    for (auto line = first; line != lines.end(); ++line) readOperation(*line, statement.operations.emplace_back());
+    for (auto line = first; line != lines.end(); ++line) {
+        StatementOperation& operation = statement.operations.emplace_back();
+        operation.lineNumber = line->lineNumber;
+        readOperation(line->text, operation);
+    }
     return statement;
 }
 
 std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return parseTsvStatement(*bytes);
+    StatementReading reading = readStatementText(path);
+    if (reading.kind != StatementReading::Kind::Read) return std::nullopt;
+    TsvStatement statement = parseTsvStatement(reading.statement.text);
+    statement.replacedCharacters = std::move(reading.statement.replacedCharacters);
+    return statement;
 }
 
 int countStatementOperations(const std::vector<std::string_view>& lines) {

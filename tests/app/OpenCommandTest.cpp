@@ -47,7 +47,8 @@ TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
         {"trailing empty line", tsvStatement(12) + "\r\n", "13"},
         {"no dated line", "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n", "0"},
         {"empty file", "", "0"},
-        {"LF-only file beginning with a date", "01/03/2024\tA\t-1\n02/03/2024\tB\t-2\n", "1"},
+        {"LF-only file beginning with a date", "01/03/2024\tA\t-1\n02/03/2024\tB\t-2\n", "2"},
+        {"CR LF inside a quoted label", "01/03/2024\t\"A\r\nB\"\t-1\r\n02/03/2024\tB\t-2\r\n", "2"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -56,7 +57,9 @@ TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
         EXPECT_EQ(services.clipboard.toStdString(), testCase.clipboard);
         // The file is still shown and recorded, whatever its count.
         EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
-        EXPECT_EQ(viewNamed(window, "Text2")->statementText(), joinWithCrLf(splitLines(testCase.bytes)));
+        std::vector<std::string_view> lines;
+        for (const StatementLine& line : splitStatementLines(testCase.bytes)) lines.push_back(line.text);
+        EXPECT_EQ(viewNamed(window, "Text2")->statementText(), joinWithCrLf(lines));
         EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.qif"));
     }
 }
@@ -153,6 +156,21 @@ TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
         EXPECT_EQ(stateOfWindow(), before);
         EXPECT_EQ(services.clipboardWrites, clipboardWrites);
     }
+}
+
+// The limit counts the text once in Windows-1252: a UTF-16 statement twice as large on disk opens.
+TEST_F(MainWindowTest, OpensAStatementInUtf16ShownInWindows1252) {
+    const std::string firstLine = "01/03/2024\tCAF\xC9\t-1\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char byte : firstLine) utf16 += {byte, '\0'};
+    for (std::size_t index = firstLine.size(); index < 65000; ++index) utf16 += {'x', '\0'};
+    const auto file = folder.write("unicode.tsv", utf16);
+    openOnTab(0, file);
+    EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
+    EXPECT_TRUE(viewNamed(window, "Text2")->statementText().starts_with("01/03/2024\tCAF\xC9\t-1\r\nxxx"));
+    EXPECT_EQ(services.clipboard, QStringLiteral("2"));
+
+    openOnTab(2, folder.write("trop-gros.tsv", utf16 + std::string{'x', '\0'}), kTooBigMessage);
 }
 
 TEST_F(MainWindowTest, RefusesAFileWhoseSizeCannotBeRead) {

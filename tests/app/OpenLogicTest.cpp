@@ -10,11 +10,13 @@
 #include "tsv/TsvStatement.h"
 #include "support/TempFolder.h"
 #include "text/Lines.h"
+#include "text/OpenLimit.h"
 
 namespace relvo {
 namespace {
 
 using test::TempFolder;
+using namespace std::string_literals;
 
 std::string datedLines(int count) {
     std::string lines;
@@ -42,6 +44,47 @@ TEST(ReadSourceText, FailsWhenTheFileCannotBeOpened) {
     TempFolder folder;
     EXPECT_EQ(readSourceText(folder.path() / "missing.tsv"), std::nullopt);
     EXPECT_EQ(readSourceText(folder.path()), std::nullopt);
+    for (const SourceKind kind : {SourceKind::tsvStatement, SourceKind::ofxFile}) {
+        EXPECT_EQ(readSourceText(folder.path(), kind, std::nullopt).kind, SourceReading::Kind::CannotOpen);
+        // With the window's limit, a size that cannot be read is refused as too large.
+        EXPECT_EQ(readSourceText(folder.path() / "missing.tsv", kind, kLargestOpenedFile).kind,
+                  SourceReading::Kind::TooLarge);
+    }
+}
+
+// A statement is shown in Windows-1252 whatever its encoding, cut by the statement's line rule.
+TEST(ReadSourceText, ReadsAStatementInAnyEncoding) {
+    TempFolder folder;
+    const auto path = folder.write("releve.tsv",
+                                   "\xFF\xFE"
+                                   "D\0a\0t\0e\0\n\0"
+                                   "0\0001\0/\0000\0003\0/\0002\0000\0002\0004\0\t\0\"\0\xC9\0\r\0\n\0"
+                                   "B\0\"\0\t\0-\0001\0\r\0\n\0\x41\x01"s);
+    const SourceReading reading = readSourceText(path, SourceKind::tsvStatement, kLargestOpenedFile);
+    ASSERT_EQ(reading.kind, SourceReading::Kind::Read);
+    const SourceText& source = reading.source;
+    EXPECT_EQ(source.bytes, "Date\n01/03/2024\t\"\xC9\r\nB\"\t-1\r\n?");
+    EXPECT_EQ(source.lines(), (std::vector<std::string_view>{"Date", "01/03/2024\t\"\xC9\r\nB\"\t-1", "?"}));
+    EXPECT_EQ(source.text, "Date\r\n01/03/2024\t\"\xC9\r\nB\"\t-1\r\n?\r\n");
+    EXPECT_EQ(countStatementOperations(source.lines()), 2);
+    EXPECT_EQ(source.replacedCharacters, (std::vector<ReplacedCharacter>{{4, 0x141}}));
+}
+
+// An OFX file keeps its bytes, since the modification writes them back, and its size is counted in bytes.
+TEST(ReadSourceText, KeepsTheBytesOfAnOfxFile) {
+    TempFolder folder;
+    const std::string utf8 = "\xEF\xBB\xBF<NAME>CAF\xC3\x89\n<MEMO>x";
+    const SourceReading reading =
+        readSourceText(folder.write("releve.ofx", utf8), SourceKind::ofxFile, kLargestOpenedFile);
+    ASSERT_EQ(reading.kind, SourceReading::Kind::Read);
+    EXPECT_EQ(reading.source.bytes, utf8);
+    EXPECT_EQ(reading.source.lines(), (std::vector<std::string_view>{"\xEF\xBB\xBF<NAME>CAF\xC3\x89\n<MEMO>x"}));
+
+    const auto largest = folder.write("limite.ofx", std::string(kLargestOpenedFile, 'x'));
+    EXPECT_EQ(readSourceText(largest, SourceKind::ofxFile, kLargestOpenedFile).kind, SourceReading::Kind::Read);
+    const auto over = folder.write("trop.ofx", std::string(kLargestOpenedFile + 1, 'x'));
+    EXPECT_EQ(readSourceText(over, SourceKind::ofxFile, kLargestOpenedFile).kind, SourceReading::Kind::TooLarge);
+    EXPECT_EQ(readSourceText(over, SourceKind::ofxFile, std::nullopt).kind, SourceReading::Kind::Read);
 }
 
 struct CountCase {
@@ -60,13 +103,16 @@ TEST(CountStatementOperations, CountsFromTheFirstDateLineToTheEnd) {
         {"closing line counts", heading + datedLines(12) + "\r\nSolde final\t1,00", 14},
         {"heading line starting with a date", "15/04/2024 : export\r\n" + heading + datedLines(2), 5},
         {"31/02 does not start the count", "31/02/2024\tX\t1\r\n" + datedLines(1), 1},
-        {"LF-only file beginning with a date", "01/03/2024\tA\t1\n02/03/2024\tB\t2\n", 1},
-        {"LF-only file with a heading", "Date\tLibell\xE9\n01/03/2024\tA\t1\n", 0},
+        {"LF-only file beginning with a date", "01/03/2024\tA\t1\n02/03/2024\tB\t2\n", 2},
+        {"LF-only file with a heading", "Date\tLibell\xE9\n01/03/2024\tA\t1\n", 1},
         {"lone LF inside a label", heading + "01/03/2024\t\"CARTE\nLIBRAIRIE\"\t-1\r\n", 1},
+        {"CR LF inside a label", heading + "01/03/2024\t\"CARTE\r\nLIBRAIRIE\"\t-1\r\n", 1},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        EXPECT_EQ(countStatementOperations(splitLines(testCase.bytes)), testCase.count);
+        std::vector<std::string_view> lines;
+        for (const StatementLine& line : splitStatementLines(testCase.bytes)) lines.push_back(line.text);
+        EXPECT_EQ(countStatementOperations(lines), testCase.count);
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(OfxCommand, TakesTheDialogsOptionsAndTheIdentityOptions) {
         const test::CliRun result = run(arguments);
         EXPECT_EQ(result.status, kDone);
         EXPECT_EQ(result.out, readBytes(kDataFolder + testCase.golden));
-        EXPECT_EQ(result.err, "1 ligne du relevé n'a pas été convertie :\nligne 14 : montant nul\n");
+        EXPECT_EQ(result.err, "1 ligne du relevé n'a pas été convertie :\nligne 15 : montant nul\n");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "\"-\" writes no file";
 }

@@ -208,7 +208,7 @@ TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {
     EXPECT_LE(stamp, compactDateTime(after));
     written.replace(serverTime, 14, "20070530090507");
 
-    const auto expected = convertTsvBytesToOfx(kStatement, {true, CommentField::name},
+    const auto expected = convertTsvBytesToOfx(kStatement, {true, CommentField::name, std::nullopt},
                                                {"12345", "11111", "1234567A123", "11"}, {2007, 5, 30, 9, 5, 7});
     EXPECT_EQ(written, expected.ofxText);
     EXPECT_EQ(viewNamed(window, "Text9")->statementText(),

@@ -248,7 +248,7 @@ const ImporterCase kCases[] = {
      kEveryKind},
     {"every kind of operation, label in NAME, amounts inverted",
      "statement-of-every-kind.tsv",
-     {true, CommentField::name},
+     {true, CommentField::name, std::nullopt},
      "2024-03-20",
      "2024-03-31",
      kEveryKindInverted},

@@ -190,9 +190,10 @@ TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
     const auto march =
         fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     // Options, identity and clock do not enter the FITID.
-    const auto overlap = fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name},
-                                                       BankIdentity{"99999", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
-                                      .ofxText);
+    const auto overlap =
+        fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name, std::nullopt},
+                                      BankIdentity{"99999", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
+                     .ofxText);
     ASSERT_EQ(march.size(), 5u);
     ASSERT_EQ(overlap.size(), 3u);
     EXPECT_EQ(overlap[1], march[0]) << "the direct debit";

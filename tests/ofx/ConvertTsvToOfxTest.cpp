@@ -34,7 +34,7 @@ TEST(ConvertTsvToOfx, WorkedExampleByteForByte) {
     ASSERT_EQ(notes.kind, OfxConversionOutcome::Kind::Converted);
     EXPECT_EQ(notes.ofxText, golden);
 
-    const auto name = convert({"28/05/2007\tCARTE ABC\t-45,30"}, {false, CommentField::name});
+    const auto name = convert({"28/05/2007\tCARTE ABC\t-45,30"}, {false, CommentField::name, std::nullopt});
     ASSERT_EQ(name.kind, OfxConversionOutcome::Kind::Converted);
     EXPECT_EQ(name.ofxText, replaceAll(golden, "<MEMO>", "<NAME>"));
 }
@@ -171,7 +171,7 @@ const std::vector<RecordCase> kRecordCases = {
 TEST(ConvertTsvToOfx, RecordOfEachKindOfLine) {
     for (const auto& testCase : kRecordCases) {
         SCOPED_TRACE(testCase.name);
-        const auto outcome = convert(testCase.lines, {testCase.invert, CommentField::notes});
+        const auto outcome = convert(testCase.lines, {testCase.invert, CommentField::notes, std::nullopt});
         ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
         EXPECT_EQ(recordsWithoutFitid(outcome.ofxText), testCase.records);
         for (const SkippedLine& skipped : outcome.skippedLines) EXPECT_NE(skipped.reason, SkipReason::noAmountValue);
@@ -182,13 +182,13 @@ TEST(ConvertTsvToOfx, LabelElementIsTheOneAskedFor) {
     const std::vector<std::string> lines = {"28/05/2007\tCHEQUE N\xB0 1234567\t-250",
                                             "27/05/2007\tVU <NAME> ET <MEMO>\t5"};
 
-    const std::string notes = convert(lines, {false, CommentField::notes}).ofxText;
+    const std::string notes = convert(lines, {false, CommentField::notes, std::nullopt}).ofxText;
     EXPECT_EQ(notes.find("<NAME>"), std::string::npos);
     EXPECT_EQ(recordsWithoutFitid(notes).back(),
               "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<MEMO>VU &lt;NAME&gt; ET "
               "&lt;MEMO&gt;</STMTTRN>");
 
-    const std::string name = convert(lines, {false, CommentField::name}).ofxText;
+    const std::string name = convert(lines, {false, CommentField::name, std::nullopt}).ofxText;
     EXPECT_EQ(name.find("<MEMO>"), std::string::npos);
     EXPECT_EQ(recordsWithoutFitid(name).front(),
               "<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-250.00<FITID>*<CHECKNUM>1234567<NAME>CHEQUE N\xB0 "
@@ -271,7 +271,6 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
         {"an empty file", ""},
         {"no line begins with a date", "Date\tLibell\xE9\tMontant\r\nbonjour\r\n"},
         {"a date that does not exist", "31/02/2007\tA\t-1\r\n"},
-        {"LF-only lines make one line that is no date", "Date\tA\tB\n28/05/2007\tA\t-1\n"},
         {"every amount is zero", tsvStatement({"28/05/2007\tA\t0", "27/05/2007\tB\t-0,00"})},
         {"every line has fewer than three fields", tsvStatement({"28/05/2007\tA", ""})},
         {"no amount has a value", tsvStatement({"28/05/2007\tA\t", "27/05/2007\tB\tabc"})},
@@ -345,7 +344,8 @@ TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
         {"CR LF, last line ended", "Date\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\tx\r\n", {3}},
         {"last line not ended", "Date\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\tx", {3}},
         {"lone CR ends a line", "Date\r28/05/2007\tA\tx\r27/05/2007\tB\t-1\r", {2}},
-        {"lone LF does not", "Da\nte\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\tx\n\r\n", {3}},
+        {"lone LF ends a line too", "Da\nte\r\n28/05/2007\tA\t-1\r\n27/05/2007\tB\tx\n\r\n", {4}},
+        {"a two-line label counts two lines", "Date\n28/05/2007\t\"A\r\nB\"\t-1\n27/05/2007\tB\tx\n", {4}},
         {"empty lines counted", "\r\n\r\nDate\r\n28/05/2007\tA\t-1\r\n\r\n27/05/2007\tB\tx\r\n", {6}},
         {"CR after CR", "Date\r\r28/05/2007\tA\t-1\r\n27/05/2007\tB\tx\r\r", {4}},
     };

@@ -62,7 +62,7 @@ TEST(BuildQifText, ConvertsTheSampleStatementWithEachOption) {
     const QifConversionOutcome whole = buildQifText(source, {});
     ASSERT_EQ(whole.kind, Kind::Converted);
     EXPECT_EQ(whole.convertedCount, 7);  // the records: not the empty line nor the closing line
-    EXPECT_EQ(whole.skippedLines, (std::vector<SkippedLine>{{16, SkipReason::tooFewFields}}));
+    EXPECT_EQ(whole.skippedLines, (std::vector<SkippedLine>{{17, SkipReason::tooFewFields}}));
     EXPECT_EQ(qifFileBytes(whole.qifText), readBytes(kDataFolder + "releve-court-all.qif"));
 
     QifConversionOptions options = firstOperations(3, 9);
@@ -148,7 +148,7 @@ TEST(BuildQifText, TakesTheChequeNumberFromTheLabel) {
 }
 
 TEST(BuildQifText, CleansTheLabelAndPutsItWhereAsked) {
-    const std::string statement = "28/05/2007\t\"CARTE \"\"X1234\"\"\nSUPER\nMARCHE\"\t-45,30\textra\tfields\r\n";
+    const std::string statement = "28/05/2007\t\"CARTE \"\"X1234\"\" SUPER\nMARCHE\"\t-45,30\textra\tfields\r\n";
     EXPECT_EQ(recordsOf(statement), "\r\nD28/05/2007\r\nT-45.30\r\nMCARTE X1234 SUPER MARCHE\r\n^");
     QifConversionOptions payee;
     payee.commentField = CommentField::name;
@@ -284,8 +284,8 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
         {"every operation: first line short", dateOnlyThenOperation, {}, Kind::NotATsvStatement, 0},
         {"every operation: two fields first", "28/05/2007\tA\r\n27/05/2007\tB\t2\r\n", {}, Kind::NotATsvStatement, 0},
         {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::Converted, 0},
-        {"every operation: no operation line", "Date\tLibell\xE9\tMontant\r\n", {}, Kind::Converted, 0},
-        {"every operation: empty file", "", {}, Kind::Converted, 0},
+        {"every operation: no operation line", "Date\tLibell\xE9\tMontant\r\n", {}, Kind::NotATsvStatement, 0},
+        {"every operation: empty file", "", {}, Kind::NotATsvStatement, 0},
         {"first operations: none complete", "28/05/2007\r\n\r\n27/05/2007\tB\t2\r\n", firstOperations(2, 3),
          Kind::NotATsvStatement, 0},
         {"first operations: the second one is", dateOnlyThenOperation, firstOperations(2, 3), Kind::Converted, 1},
@@ -303,7 +303,26 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
         }
     }
     // Converted without any record: the header and the final CR LF.
-    EXPECT_EQ(convertBytes("").qifText, "!Type:Bank\r\n\r\n");
+    EXPECT_EQ(convertBytes("28/05/2007\r\n").qifText, "!Type:Bank\r\n\r\n");
+}
+
+// A file without any operation line is refused in both modes with the OFX conversion's message; a
+// statement whose operations yield no record keeps the message of its mode.
+TEST(BuildQifText, RefusesAFileWithoutOperationLineWithTheOfxMessage) {
+    const std::string ofxMessage =
+        "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas \xC3\xAAtre converti !";
+    for (const bool convertAll : {true, false}) {
+        SCOPED_TRACE(convertAll ? "every operation" : "first operations");
+        const QifConversionOptions options = convertAll ? QifConversionOptions{} : firstOperations(-1, 0);
+        const QifConversionOutcome outcome = convertBytes("Notes\r\npas de relev\xE9 ici\r\n", options);
+        ASSERT_EQ(outcome.kind, Kind::NotATsvStatement);
+        EXPECT_TRUE(outcome.noOperationLine);
+        EXPECT_EQ(notATsvStatementText(outcome, convertAll), ofxMessage);
+    }
+    const QifConversionOutcome noRecord = convertBytes("28/05/2007\r\n27/05/2007\tB\t2\r\n");
+    ASSERT_EQ(noRecord.kind, Kind::NotATsvStatement);
+    EXPECT_FALSE(noRecord.noOperationLine);
+    EXPECT_EQ(notATsvStatementText(noRecord, true), notATsvStatementText(true));
 }
 
 TEST(BuildQifText, ReportsASourceThatCannotBeOpened) {

@@ -33,7 +33,7 @@ BadContent named(std::string name) {
 
 BadContent emptyFile() {
     BadContent content = named("an empty file");
-    content.qifPieces = {"!Type:Bank\r\n\r\n"};
+    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
     return content;
 }
 
@@ -42,23 +42,26 @@ BadContent emptyFile() {
 BadContent binaryFile() {
     BadContent content = named("a binary file with NUL bytes and all 256 byte values");
     content.bytes = std::string(3, '\0') + repeated(byteRange(0, 255), 4);
+    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
     content.settings.accountingProgramPath = byteRange(11, 12);
     content.settings.bankIdentity = {byteRange(14, 255) + byteRange(0, 9), byteRange(11, 12),
                                      byteRange(14, 255) + byteRange(0, 9), byteRange(11, 12)};
     return content;
 }
 
-// The first line holds the bytes 0 to 12 (TAB, LF and NUL among them) after a date; the second every
-// byte from 14 on, quotes and 0xFF included, in a single field; a card payment closes the statement.
+// After a date, the bytes 0 to 8 (NUL among them), a TAB and the LF that ends the first line with an
+// empty amount; the second line holds 11 and 12 up to the lone CR; the third every byte from 14 on,
+// quotes and 0xFF included, in a single field; a card payment closes the statement.
 BadContent binaryAfterDate() {
     BadContent content = named("a date line followed by every byte value");
     content.bytes = "28/05/2007\t" + byteRange(0, 255) + "\r\n27/05/2007\tCARTE X\t-2,00";
-    content.operations = 3;
-    // The amount field "\n\x0B\x0C" has no value; the bytes from 14 on make a line of one field.
+    content.operations = 4;
+    // Line 1 ends at the LF: its amount field is empty. "\x0B\x0C" (ended by the lone CR) and the
+    // bytes from 14 on are lines of one field.
     content.qifCount = 1;
     content.qifRecords = 1;
     content.qifPieces = {"!Type:Bank\r\n" + qifRecord("27/05/2007", "-2.00", "CARTE X")};
-    content.qifSkipped = {{1, noAmountValue}, {2, tooFewFields}};
+    content.qifSkipped = {{1, noAmountValue}, {2, tooFewFields}, {3, tooFewFields}};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 1;
     content.ofxSkipped = content.qifSkipped;
@@ -117,7 +120,7 @@ BadContent manyShortLines() {
 BadContent impossibleDatesOnly() {
     BadContent content = named("the dates 00/00/0000 and 29/02/1900 only");
     content.bytes = "Date\tLibell\xE9\tMontant\r\n00/00/0000\tZERO\t-1,00\r\n29/02/1900\tNOT LEAP\t-2,00\r\n";
-    content.qifPieces = {"!Type:Bank\r\n\r\n"};
+    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
     content.settings.accountingProgramPath = "00/00/0000\tZERO\t-1,00";
     return content;
 }
@@ -229,6 +232,7 @@ BadContent ofxStatement() {
         "OFXHEADER:100 <OFX><STMTTRN><TRNAMT>2,345.67<FITID>ABC.1<NAME>LOYER MARS, AVRIL<MEMO>EDF"
         "</STMTTRN><STMTTRN><DTPOSTED>20240301.5<TRNAMT>-1,5<NAME>X.Y</NAME></STMTTRN>"
         "<LEDGERBAL><BALAMT>00.00</LEDGERBAL></OFX>";
+    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
     content.settings.accountingProgramPath = "";
     return content;
 }

@@ -61,10 +61,10 @@ TEST(BadContentTest, TsvReadingFindsTheOperationsOfEveryFile) {
         EXPECT_EQ(statement->operations.size(), content.operations);
         EXPECT_TRUE(statement->operations == parseTsvStatement(content.bytes).operations);
 
-        const auto source = readSourceText(path);
-        ASSERT_TRUE(source);
-        EXPECT_TRUE(sameBytes(source->bytes, content.bytes));
-        EXPECT_EQ(countStatementOperations(source->lines()), static_cast<int>(content.operations));
+        const SourceReading reading = readSourceText(path, SourceKind::tsvStatement, std::nullopt);
+        ASSERT_EQ(reading.kind, SourceReading::Kind::Read);
+        EXPECT_TRUE(sameBytes(reading.source.bytes, content.bytes));
+        EXPECT_EQ(countStatementOperations(reading.source.lines()), static_cast<int>(content.operations));
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
     }
 }

@@ -76,5 +76,19 @@ TEST(Windows1252, RefusesTextItCannotHold) {
     EXPECT_EQ(encodeWindows1252(u""), std::optional<std::string>(""));
 }
 
+TEST(Windows1252, WritesUtf8) {
+    EXPECT_EQ(windows1252ToUtf8(""), "");
+    EXPECT_EQ(windows1252ToUtf8("CAF\xC9 N\xB0 1\r\n"), "CAF\xC3\x89 N\xC2\xB0 1\r\n");
+    EXPECT_EQ(windows1252ToUtf8("\x80\x9C\x81\xA0\xFF"), "\xE2\x82\xAC\xC5\x93\xC2\x81\xC2\xA0\xC3\xBF");
+}
+
+TEST(Windows1252, EncodesOneCharacter) {
+    EXPECT_EQ(encodeWindows1252Character(U'\u00E9'), std::optional<char>('\xE9'));
+    EXPECT_EQ(encodeWindows1252Character(U'\u20AC'), std::optional<char>('\x80'));
+    EXPECT_EQ(encodeWindows1252Character(U'\u0080'), std::nullopt) << "a C1 control the code page gives to the euro";
+    EXPECT_EQ(encodeWindows1252Character(U'\u0141'), std::nullopt);
+    EXPECT_EQ(encodeWindows1252Character(U'\U0001F381'), std::nullopt);
+}
+
 }  // namespace
 }  // namespace relvo

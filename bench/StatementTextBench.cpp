@@ -1,0 +1,55 @@
+// Reading a statement saved again by another program: its decoding to Windows-1252 from each
+// encoding, and its cutting by the statement's line rule.
+#include <benchmark/benchmark.h>
+
+#include "BenchInputs.h"
+#include "text/Lines.h"
+#include "text/StatementText.h"
+#include "text/Windows1252.h"
+
+namespace relvo::bench {
+namespace {
+
+enum Saved : std::int64_t { asExported, inUtf8, inUtf16 };
+
+std::string savedStatement(std::size_t size, std::int64_t saved) {
+    const std::string bytes = makeTsvStatement(size);
+    if (saved == asExported) return bytes;
+    if (saved == inUtf8) return windows1252ToUtf8(bytes);
+    std::string utf16 = "\xFF\xFE";
+    for (const char16_t unit : decodeWindows1252(bytes)) {
+        utf16 += static_cast<char>(unit & 0xFF);
+        utf16 += static_cast<char>(unit >> 8);
+    }
+    return utf16;
+}
+
+void BM_DecodeStatementText(benchmark::State& state) {
+    const std::string bytes = savedStatement(static_cast<std::size_t>(state.range(0)), state.range(1));
+    for (auto _ : state) {
+        StatementText statement = decodeStatementText(bytes);
+        benchmark::DoNotOptimize(statement);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_SplitStatementLines(benchmark::State& state) {
+    const std::string bytes = makeTsvStatement(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto lines = splitStatementLines(bytes);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+BENCHMARK(BM_DecodeStatementText)
+    ->ArgsProduct({{static_cast<std::int64_t>(kSmallInput), static_cast<std::int64_t>(kLargeInput)},
+                   {asExported, inUtf8, inUtf16}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitStatementLines)
+    ->Arg(static_cast<std::int64_t>(kSmallInput))
+    ->Arg(static_cast<std::int64_t>(kLargeInput))
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace relvo::bench
