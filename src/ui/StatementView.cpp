@@ -10,13 +10,15 @@ namespace relvo {
 namespace {
 
 // About a tenth of a second of Qt's work per slice; a statement of this size shows in one go.
-constexpr qsizetype kSliceCharacters = 256 * 1024;
+constexpr std::size_t kSliceBytes = 256 * 1024;
 
-// Where the slice starting at `from` ends: just after the line end at or beyond its nominal size.
-qsizetype sliceEnd(const QString& text, qsizetype from) {
-    if (text.size() - from <= kSliceCharacters) return text.size();
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), from + kSliceCharacters);
-    return lineEnd < 0 ? text.size() : lineEnd + 1;
+// Where the slice of `bytes` starting at `from` ends: just after the first LF at or beyond its
+// nominal size. Every kind of line break that holds an LF ends with it, so slices cut there
+// divide the lines exactly as the whole text would.
+std::size_t sliceEnd(const std::string& bytes, std::size_t from) {
+    if (bytes.size() - from <= kSliceBytes) return bytes.size();
+    const std::size_t lineFeed = bytes.find('\n', from + kSliceBytes);
+    return lineFeed == std::string::npos ? bytes.size() : lineFeed + 1;
 }
 
 }  // namespace
@@ -34,44 +36,40 @@ StatementView::StatementView(QWidget* parent) : QPlainTextEdit(parent) {
 void StatementView::showStatement(const std::string& bytes) {
     bytes_ = bytes;
     ++showing_;
-    pending_ = textForDisplay(bytes_);
-    pendingFrom_ = sliceEnd(pending_, 0);
-    setPlainText(pending_.left(pendingFrom_));
+    shownUpTo_ = sliceEnd(bytes_, 0);
+    setPlainText(textForDisplay(std::string_view(bytes_).substr(0, shownUpTo_)));
     setEnabled(true);
     afterSlice();
 }
 
 void StatementView::showNextSlice() {
-    const qsizetype end = sliceEnd(pending_, pendingFrom_);
+    const std::size_t end = sliceEnd(bytes_, shownUpTo_);
     QTextCursor atEnd(document());
     atEnd.movePosition(QTextCursor::End);
-    atEnd.insertText(pending_.mid(pendingFrom_, end - pendingFrom_));
-    pendingFrom_ = end;
+    atEnd.insertText(textForDisplay(std::string_view(bytes_).substr(shownUpTo_, end - shownUpTo_)));
+    shownUpTo_ = end;
     afterSlice();
 }
 
 void StatementView::afterSlice() {
-    if (!isFullyShown()) {
-        // A later showing or a clearing makes this slice obsolete.
-        QTimer::singleShot(0, this, [this, showing = showing_] {
-            if (showing == showing_) showNextSlice();
-        });
+    if (isFullyShown()) {
+        emit fullyShown();
         return;
     }
-    pending_.clear();
-    pendingFrom_ = 0;
-    emit fullyShown();
+    // A later showing or a clearing makes this slice obsolete.
+    QTimer::singleShot(0, this, [this, showing = showing_] {
+        if (showing == showing_) showNextSlice();
+    });
 }
 
 void StatementView::clearStatement() {
     ++showing_;
-    pending_.clear();
-    pendingFrom_ = 0;
     bytes_.clear();
+    shownUpTo_ = 0;
     clear();
 }
 
-QString textForDisplay(const std::string& bytes) {
+QString textForDisplay(std::string_view bytes) {
     std::string lines;
     lines.reserve(bytes.size());
     std::size_t index = 0;

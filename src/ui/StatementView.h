@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <string>
+#include <string_view>
 
 namespace relvo {
 
@@ -24,7 +25,7 @@ public:
     const std::string& statementText() const { return bytes_; }
     bool isEmptyStatement() const { return bytes_.empty(); }
     // False while slices of the statement are still to come into the view.
-    bool isFullyShown() const { return pendingFrom_ >= pending_.size(); }
+    bool isFullyShown() const { return shownUpTo_ >= bytes_.size(); }
 
 signals:
     // The last slice of a statement is in the view.
@@ -36,12 +37,11 @@ private:
     void afterSlice();
 
     std::string bytes_;
-    QString pending_;  // the text being shown, and where the part not yet in the view starts
-    qsizetype pendingFrom_ = 0;
+    std::size_t shownUpTo_ = 0;  // the bytes before this are in the view
     unsigned showing_ = 0;  // which showing a queued slice belongs to
 };
 
 // The Unicode text a view shows for Windows-1252 bytes, every line break made one LF.
-QString textForDisplay(const std::string& bytes);
+QString textForDisplay(std::string_view bytes);
 
 }  // namespace relvo
