@@ -7,7 +7,7 @@
 namespace relvo {
 
 void showAbout(frmMain& window) {
-    Apropos box(window.services(), &window);
+    Apropos box(window.services(), contactAddress(), &window);
     window.services().showModal(box);
 }
 

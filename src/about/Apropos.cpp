@@ -44,7 +44,8 @@ QFont fontOf(const QString& family, double points) {
 
 QString contactAddress() { return QStringLiteral(RELVO_CONTACT_ADDRESS); }
 
-Apropos::Apropos(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
+Apropos::Apropos(Services& services, QString address, QWidget* parent)
+    : QDialog(parent), services_(services), address_(std::move(address)) {
     setObjectName(QStringLiteral("Apropos"));
     setWindowTitle(QStringLiteral("A propos ?"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -91,8 +92,11 @@ Apropos::Apropos(Services& services, QWidget* parent) : QDialog(parent), service
     Label2->setPalette(linkPalette);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setToolTip(QStringLiteral("mailto:") + contactAddress());
+    Label2->setToolTip(QStringLiteral("mailto:") + address_);
     Label2->installEventFilter(this);
+    // A build without a contact address shows no link rather than one that leads nowhere.
+    Label3->setVisible(!address_.isEmpty());
+    Label2->setVisible(!address_.isEmpty());
 
     Command1 = make.button("Command1", QStringLiteral("Ok"));
     Command1->setDefault(true);
@@ -127,7 +131,12 @@ Apropos::Apropos(Services& services, QWidget* parent) : QDialog(parent), service
     if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
 }
 
-void Apropos::writeToAuthors() { services_.openMailLink(QUrl(QStringLiteral("mailto:") + contactAddress())); }
+void Apropos::writeToAuthors() {
+    if (address_.isEmpty()) return;
+    if (services_.openMailLink(QUrl(QStringLiteral("mailto:") + address_))) return;
+    services_.showMessage(this, QStringLiteral("Aucun programme de messagerie n'a pu ouvrir le lien.\nÉcrivez à : ") + address_,
+                          QStringLiteral("M'écrire"), MessageIcon::information);
+}
 
 bool Apropos::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&

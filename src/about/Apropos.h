@@ -14,7 +14,8 @@ class Services;
 class Apropos : public QDialog {
     Q_OBJECT
 public:
-    explicit Apropos(Services& services, QWidget* parent = nullptr);
+    // `address` is where the mail link writes to; without one the box shows no link.
+    Apropos(Services& services, QString address, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
@@ -27,7 +28,8 @@ public:
     QPushButton* Command1 = nullptr;
     QLabel* Label6 = nullptr;
 
-    // Hands "mailto:" and the contact address to the system's handler; the box stays open.
+    // Hands "mailto:" and the contact address to the system's handler, and says so when no mail
+    // program takes it; the box stays open.
     void writeToAuthors();
 
 protected:
@@ -35,9 +37,10 @@ protected:
 
 private:
     Services& services_;
+    QString address_;
 };
 
-// The address the About box writes to, fixed when the program is built.
+// The address the About box writes to, fixed when the program is built; empty when none was given.
 QString contactAddress();
 
 }  // namespace relvo

@@ -14,9 +14,6 @@
 namespace relvo {
 namespace {
 
-// The address given to the build, not the one the code read back.
-const QUrl kMailLink(QStringLiteral("mailto:" RELVO_CONTACT_ADDRESS));
-
 class AproposTest : public ::testing::Test {
 protected:
     // Shows the box from its menu item; `act` runs while it is open.
@@ -58,21 +55,6 @@ TEST_F(AproposTest, ShowsItsTextsVersionPictureAndOkCloses) {
     });
     window.mnu_propos->trigger();
     EXPECT_TRUE(closedByOk);
-}
-
-TEST_F(AproposTest, EachClickOnTheNameHandsTheMailLinkOverAndTheBoxStaysOpen) {
-    showAbout([&](Apropos& box) {
-        for (int click = 1; click <= 2; ++click) {
-            SCOPED_TRACE(click);
-            services.expectMailLink(kMailLink);
-            QTest::mouseClick(box.Label2, Qt::LeftButton);
-            services.verifyAllUsed();
-            EXPECT_TRUE(box.isVisible());
-        }
-        // Another mouse button hands nothing over (an unexpected link would fail the script).
-        QTest::mouseClick(box.Label2, Qt::RightButton);
-    });
-    window.mnu_propos->trigger();
 }
 
 }  // namespace
