@@ -49,7 +49,7 @@ void openChosenFile(frmMain& window, const QString& chosenPath) {
     const auto size = regularFileSize(path);
     if (!size || *size > kLargestOpenedFile) {
         window.services().showMessage(&window,
-                                      QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 65 Ko)"),
+                                      QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 10 Mo)"),
                                       QStringLiteral("Erreur !"), MessageIcon::error);
         return;
     }

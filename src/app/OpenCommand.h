@@ -13,6 +13,6 @@ void runOpenCommand(frmMain& window);
 void openChosenFile(frmMain& window, const QString& chosenPath);
 
 // Largest file the Open command accepts, in bytes.
-inline constexpr unsigned long long kLargestOpenedFile = 65000;
+inline constexpr unsigned long long kLargestOpenedFile = 10'000'000;
 
 }  // namespace relvo

@@ -133,10 +133,17 @@ TEST_F(MainWindowTest, OpeningAnotherFileReplacesTheTabsSource) {
     EXPECT_EQ(window.Text7->text(), QStringLiteral("0"));
 }
 
+std::string repeated(const std::string& line, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time) text += line;
+    return text;
+}
+
 TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
     for (int tab = 0; tab < 3; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
-        const auto largest = folder.write("limite.tsv", std::string(65000, 'x'));
+        // 100 000 lines of 100 bytes: 10 MB exactly.
+        const auto largest = folder.write("limite.tsv", repeated(std::string(98, 'x') + "\r\n", 100'000));
         openOnTab(tab, largest);
         EXPECT_EQ((tab == 1 ? window.ChemSourceOFX : tab == 0 ? window.Text4 : window.Text5)->text(), pathOf(largest));
 
@@ -144,10 +151,19 @@ TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
         window.Text9->showStatement("OFX");
         const auto before = stateOfWindow();
         const auto clipboardWrites = services.clipboardWrites;
-        openOnTab(tab, folder.write("trop-gros.tsv", std::string(65001, 'x')), kTooBigMessage);
+        openOnTab(tab, folder.write("trop-gros.tsv", repeated(std::string(98, 'x') + "\r\n", 100'000) + "x"),
+                  kTooBigMessage);
         EXPECT_EQ(stateOfWindow(), before);
         EXPECT_EQ(services.clipboardWrites, clipboardWrites);
     }
+}
+
+TEST_F(MainWindowTest, AYearlyStatementOverTheFormerLimitOpens) {
+    const std::filesystem::path sample = std::filesystem::path(RELVO_SAMPLES) / "releve-800-operations.tsv";
+    ASSERT_GT(std::filesystem::file_size(sample), 65000u);
+    openOnTab(0, sample);
+    EXPECT_EQ(window.Text4->text(), pathOf(sample));
+    EXPECT_FALSE(window.Text2->isEmptyStatement());
 }
 
 TEST_F(MainWindowTest, RefusesAFileWhoseSizeCannotBeRead) {
