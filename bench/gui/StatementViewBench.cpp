@@ -1,5 +1,6 @@
 // The statement view on screen: a 10 MB statement or laid-out OFX put in the view until its first
-// screen is painted and until it is all in, and one scroll step repainted, in a QApplication of its own (offscreen unless a platform is chosen).
+// screen is painted and until it is all in, and one scroll step repainted, in a QApplication of its own (offscreen
+// unless a platform is chosen).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

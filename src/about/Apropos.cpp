@@ -134,8 +134,9 @@ Apropos::Apropos(Services& services, QString address, QWidget* parent)
 void Apropos::writeToAuthors() {
     if (address_.isEmpty()) return;
     if (services_.openMailLink(QUrl(QStringLiteral("mailto:") + address_))) return;
-    services_.showMessage(this, QStringLiteral("Aucun programme de messagerie n'a pu ouvrir le lien.\nÉcrivez à : ") + address_,
-                          QStringLiteral("M'écrire"), MessageIcon::information);
+    services_.showMessage(
+        this, QStringLiteral("Aucun programme de messagerie n'a pu ouvrir le lien.\nÉcrivez à : ") + address_,
+        QStringLiteral("M'écrire"), MessageIcon::information);
 }
 
 bool Apropos::eventFilter(QObject* watched, QEvent* event) {

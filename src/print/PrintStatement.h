@@ -15,9 +15,9 @@ struct PrintRequest {
 };
 
 // Draws the statement on A4 under its three-line header (title, print date and time, file name)
-// and ends the document. The body is divided into lines as its view shows them, and a line wider
-// than the page goes on over indented continuation lines. `dateText` and `timeText` are already formatted by the user's regional
-// settings. Pages after the first are started by the device itself and carry no header.
+// and ends the document. `dateText` and `timeText` are already formatted. The body is divided
+// into lines as its view shows them, and a line wider than the page goes on over indented
+// continuation lines. Pages after the first are started by the device itself and carry no header.
 void printStatement(const PrintRequest& request, std::string_view dateText, std::string_view timeText,
                     PrinterDevice& device);
 

@@ -80,7 +80,8 @@ std::size_t QtPrinterDevice::charactersPerLine() {
     const QFontMetricsF metrics(font_, printer_.get());
     // The widest of a few characters, should the font not be quite fixed-pitch.
     double characterWidth = metrics.averageCharWidth();
-    for (const QChar c : QStringLiteral("MW0_")) characterWidth = std::max(characterWidth, metrics.horizontalAdvance(c));
+    for (const QChar c : QStringLiteral("MW0_"))
+        characterWidth = std::max(characterWidth, metrics.horizontalAdvance(c));
     const double printableWidth = millimetres(printer_->pageRect(QPrinter::DevicePixel).width()) + originLeft_;
     if (characterWidth <= 0 || printableWidth <= 0) return 1;
     return static_cast<std::size_t>(printableWidth / millimetres(characterWidth));

@@ -54,8 +54,8 @@ void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const 
 
 bool mailProgramKnown() {
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("x-scheme-handler/mailto")});
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
     if (!query.waitForStarted() || !query.waitForFinished(kMailQueryMilliseconds)) return true;
     return query.exitStatus() != QProcess::NormalExit || !query.readAllStandardOutput().trimmed().isEmpty();
 }
@@ -73,8 +73,8 @@ std::optional<QString> QtServices::chooseFileToOpen(QWidget* parent, const QStri
     return runFileDialog(parent, QFileDialog::AcceptOpen, filter, initialName, QString());
 }
 
-std::optional<QString> QtServices::chooseFileToSave(QWidget* parent, const QString& filter,
-                                                    const QString& initialName, const QString& defaultSuffix) {
+std::optional<QString> QtServices::chooseFileToSave(QWidget* parent, const QString& filter, const QString& initialName,
+                                                    const QString& defaultSuffix) {
     // The command asks no question of its own about an existing file, but the dialog does.
     return runFileDialog(parent, QFileDialog::AcceptSave, filter, initialName, defaultSuffix);
 }

@@ -30,8 +30,8 @@ public:
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
                                                     const QString& initialName) = 0;
     // A name typed without extension gets `defaultSuffix` ("qif", without the dot) added.
-    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
-                                                    const QString& initialName, const QString& defaultSuffix) = 0;
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& initialName,
+                                                    const QString& defaultSuffix) = 0;
     // Print dialog preset to the default printer; the device to draw on, or nothing on cancel.
     virtual std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) = 0;
 

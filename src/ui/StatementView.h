@@ -38,7 +38,7 @@ private:
 
     std::string bytes_;
     std::size_t shownUpTo_ = 0;  // the bytes before this are in the view
-    unsigned showing_ = 0;  // which showing a queued slice belongs to
+    unsigned showing_ = 0;       // which showing a queued slice belongs to
 };
 
 // The Unicode text a view shows for Windows-1252 bytes, every line break made one LF.

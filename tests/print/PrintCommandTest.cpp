@@ -148,8 +148,7 @@ TEST_F(PrintCommandTest, HeaderDateIsDayMonthYearAndTimeIsTheRegionalLongTime) {
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(dateLine, parts, shape)) << dateLine;
     const std::string date = parts[1].str();
-    EXPECT_TRUE(date == printDateText(before) || date == printDateText(after))
-        << date;
+    EXPECT_TRUE(date == printDateText(before) || date == printDateText(after)) << date;
 }
 
 TEST(PrintDateTime, DateIsDayMonthYearAndTimeFollowsTheLocaleWithoutTimeZone) {

@@ -53,7 +53,8 @@ protected:
 };
 
 QStringList typesOf(const QString& filter) {
-    if (filter == kTsvFilter) return {QStringLiteral("Tous les fichiers bancaires (*.tsv)"), QStringLiteral("Tous les fichiers (*.*)")};
+    if (filter == kTsvFilter)
+        return {QStringLiteral("Tous les fichiers bancaires (*.tsv)"), QStringLiteral("Tous les fichiers (*.*)")};
     return {QStringLiteral("Exécutable (*.exe;)"), QStringLiteral("Tous les fichiers (*.*)")};
 }
 
@@ -66,13 +67,25 @@ TEST_F(FileDialogTest, EachFilterListsWhatItsTextPromisesOnLinux) {
         QStringList listed;
     };
     const Case cases[] = {
-        {"statements", kTsvFilter, 0, QStringLiteral("Tous les fichiers bancaires (*.tsv)"),
+        {"statements",
+         kTsvFilter,
+         0,
+         QStringLiteral("Tous les fichiers bancaires (*.tsv)"),
          {"ANCIEN.TSV", "archives", "releve.tsv"}},
-        {"all files, names without a dot too", kTsvFilter, 1, QStringLiteral("Tous les fichiers (*.*)"),
+        {"all files, names without a dot too",
+         kTsvFilter,
+         1,
+         QStringLiteral("Tous les fichiers (*.*)"),
          {"ANCIEN.TSV", "archives", "gnucash", "lisez-moi.sh", "notes.txt", "releve", "releve.tsv", "setup.exe"}},
-        {"programs: .exe and what the user may execute", kExecutableFilter, 0, QStringLiteral("Exécutable (*.exe;)"),
+        {"programs: .exe and what the user may execute",
+         kExecutableFilter,
+         0,
+         QStringLiteral("Exécutable (*.exe;)"),
          {"archives", "gnucash", "setup.exe"}},
-        {"all files after the programs", kExecutableFilter, 1, QStringLiteral("Tous les fichiers (*.*)"),
+        {"all files after the programs",
+         kExecutableFilter,
+         1,
+         QStringLiteral("Tous les fichiers (*.*)"),
          {"ANCIEN.TSV", "archives", "gnucash", "lisez-moi.sh", "notes.txt", "releve", "releve.tsv", "setup.exe"}},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 // PATH reduced to a folder of stand-in desktop tools for the test's duration.
 class StandInTools {
 public:
-    StandInTools() : savedPath_(qgetenv("PATH")) { qputenv("PATH", QByteArray::fromStdString(folder_.path().string())); }
+    StandInTools() : savedPath_(qgetenv("PATH")) {
+        qputenv("PATH", QByteArray::fromStdString(folder_.path().string()));
+    }
     ~StandInTools() { qputenv("PATH", savedPath_); }
 
     // An xdg-mime that names `handler` (nothing when empty) as the mail program.

@@ -72,8 +72,10 @@ TEST(StatementViewSlices, AStatementUnderASliceIsInTheViewWhenShowStatementRetur
 // The view and the printout divide a statement into the same lines.
 TEST(ViewAndPrintout, ShowTheSameLines) {
     const std::string bodies[] = {
-        "a\r\nb\r\n", "<OFX>\r\r\n<STMTTRN>\r\r\n", "a\rb\nc", "a\n\rb", "a\r\r\r\nb", "\r\n\r\n", "",
-        "\"CARTE X4527\nLIBRAIRIE\"\t-18,90\r\n",
+        "a\r\nb\r\n", "<OFX>\r\r\n<STMTTRN>\r\r\n",
+        "a\rb\nc",    "a\n\rb",
+        "a\r\r\r\nb", "\r\n\r\n",
+        "",           "\"CARTE X4527\nLIBRAIRIE\"\t-18,90\r\n",
     };
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body);
