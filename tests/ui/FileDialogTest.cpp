@@ -36,17 +36,23 @@ protected:
         fs::create_directory(folder.path() / "archives");
     }
 
-    // The names the dialog's file list shows for the folder, sorted.
+    // The names the dialog's file list shows for the folder now, sorted.
     static QStringList listedNames(QFileDialog& dialog, const fs::path& folder) {
         QAbstractProxyModel* const model = dialog.proxyModel();
         auto* const files = qobject_cast<QFileSystemModel*>(model->sourceModel());
+        // Looked up each time: the model's indexes change as it reads the folder.
         const QModelIndex root = model->mapFromSource(files->index(shown(folder)));
-        // The file system model reads the folder in a thread of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 5000));
         QStringList names;
         for (int row = 0; row < model->rowCount(root); ++row) names << model->index(row, 0, root).data().toString();
         names.sort();
         return names;
+    }
+
+    // The listing once the file system model, which reads the folder in a thread of its own, has
+    // come to show `expected`, or what it shows when it does not within a few seconds.
+    static QStringList settledListing(QFileDialog& dialog, const fs::path& folder, const QStringList& expected) {
+        QTest::qWaitFor([&] { return listedNames(dialog, folder) == expected; }, 5000);
+        return listedNames(dialog, folder);
     }
 
     test::TempFolder folder;
@@ -101,7 +107,7 @@ TEST_F(FileDialogTest, EachFilterListsWhatItsTextPromisesOnLinux) {
         types->setFocus();
         for (int press = 0; press < c.downPresses; ++press) QTest::keyClick(types, Qt::Key_Down);
         EXPECT_EQ(dialog.selectedNameFilter(), c.type);
-        EXPECT_EQ(joined(listedNames(dialog, folder.path())), joined(c.listed));
+        EXPECT_EQ(joined(settledListing(dialog, folder.path(), c.listed)), joined(c.listed));
     }
 }
 
