@@ -47,7 +47,8 @@ QFont fontOf(const QString& family, double points) {
 
 QString contactAddress() { return QStringLiteral(RELVO_CONTACT_ADDRESS); }
 
-AboutBox::AboutBox(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
+AboutBox::AboutBox(Services& services, QString address, QWidget* parent)
+    : QDialog(parent), services_(services), address_(std::move(address)) {
     setObjectName(QStringLiteral("Apropos"));
     setWindowTitle(QStringLiteral("A propos ?"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -94,8 +95,11 @@ AboutBox::AboutBox(Services& services, QWidget* parent) : QDialog(parent), servi
     mailLinkLabel_->setPalette(linkPalette);
     mailLinkLabel_->setAlignment(Qt::AlignCenter);
     mailLinkLabel_->setCursor(Qt::PointingHandCursor);
-    mailLinkLabel_->setToolTip(QStringLiteral("mailto:") + contactAddress());
+    mailLinkLabel_->setToolTip(QStringLiteral("mailto:") + address_);
     mailLinkLabel_->installEventFilter(this);
+    // A build without a contact address shows no link rather than one that leads nowhere.
+    mailCaptionLabel_->setVisible(!address_.isEmpty());
+    mailLinkLabel_->setVisible(!address_.isEmpty());
 
     okButton_ = make.button("Command1", QStringLiteral("Ok"));
     okButton_->setDefault(true);
@@ -130,7 +134,13 @@ AboutBox::AboutBox(Services& services, QWidget* parent) : QDialog(parent), servi
     centreOnScreen(*this);
 }
 
-void AboutBox::writeToAuthors() { services_.openMailLink(QUrl(QStringLiteral("mailto:") + contactAddress())); }
+void AboutBox::writeToAuthors() {
+    if (address_.isEmpty()) return;
+    if (services_.openMailLink(QUrl(QStringLiteral("mailto:") + address_))) return;
+    services_.showMessage(
+        this, QStringLiteral("Aucun programme de messagerie n'a pu ouvrir le lien.\nÉcrivez à : ") + address_,
+        QStringLiteral("M'écrire"), MessageIcon::information);
+}
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mailLinkLabel_ && event->type() == QEvent::MouseButtonRelease &&

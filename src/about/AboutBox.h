@@ -15,9 +15,11 @@ class Services;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutBox(Services& services, QWidget* parent = nullptr);
+    // `address` is where the mail link writes to; without one the box shows no link.
+    AboutBox(Services& services, QString address, QWidget* parent = nullptr);
 
-    // Hands "mailto:" and the contact address to the system's handler; the box stays open.
+    // Hands "mailto:" and the contact address to the system's handler, and says so when no mail
+    // program takes it; the box stays open.
     void writeToAuthors();
 
 protected:
@@ -25,6 +27,7 @@ protected:
 
 private:
     Services& services_;
+    QString address_;
     QLabel* descriptionLabel_ = nullptr;
     QLabel* disclaimerLabel_ = nullptr;
     QFrame* pictureFrame_ = nullptr;
@@ -37,7 +40,7 @@ private:
     QLabel* trademarksLabel_ = nullptr;
 };
 
-// The address the About box writes to, fixed when the program is built.
+// The address the About box writes to, fixed when the program is built; empty when none was given.
 QString contactAddress();
 
 }  // namespace relvo

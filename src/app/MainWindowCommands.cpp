@@ -152,7 +152,7 @@ void MainWindow::runPreferences() {
 }
 
 void MainWindow::runAbout() {
-    AboutBox box(services_, this);
+    AboutBox box(services_, contactAddress(), this);
     services_.showModal(box);
 }
 

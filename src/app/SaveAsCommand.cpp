@@ -70,7 +70,9 @@ void runSaveAsCommand(MainWindow& window) {
                              kErrorTitle, MessageIcon::warning);
         return;
     }
-    const auto chosen = window.commonDialog().showSave(boxes.filter, boxes.initialName->text());
+    // A name typed without extension gets the one of the tab's file type.
+    const QString suffix = boxes.filter == kQifFilter ? QStringLiteral("qif") : QStringLiteral("ofx");
+    const auto chosen = window.commonDialog().showSave(boxes.filter, boxes.initialName->text(), suffix);
     if (!chosen) return;
 
     if (boxes.destination) {

@@ -80,8 +80,8 @@ std::string toPrintableWindows1252(const QString& text) {
     return printable;
 }
 
-std::string printDateText(const QDateTime& moment, const QLocale& locale) {
-    return toPrintableWindows1252(locale.toString(moment.date(), QLocale::ShortFormat));
+std::string printDateText(const QDateTime& moment) {
+    return toPrintableWindows1252(moment.date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 std::string printTimeText(const QDateTime& moment, const QLocale& locale) {
@@ -111,7 +111,7 @@ void runPrintCommand(MainWindow& window) {
     const PrintRequest request{tab, toPrintableWindows1252(source.path->text()), source.body->statementText()};
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale regional = QLocale::system();
-    printStatement(request, printDateText(now, regional), printTimeText(now, regional), *printer);
+    printStatement(request, printDateText(now), printTimeText(now, regional), *printer);
     window.repaint();
 }
 

@@ -13,9 +13,9 @@ class MainWindow;
 // Prints the current tab's source statement.
 void runPrintCommand(MainWindow& window);
 
-// The print date and time of the header, as Windows-1252 bytes: the locale's short date, and its
-// long time without the time zone (hours, minutes and seconds).
-std::string printDateText(const QDateTime& moment, const QLocale& locale);
+// The print date and time of the header, as Windows-1252 bytes: the date as DD/MM/YYYY whatever
+// the locale, and the locale's long time without the time zone (hours, minutes and seconds).
+std::string printDateText(const QDateTime& moment);
 std::string printTimeText(const QDateTime& moment, const QLocale& locale);
 
 // Text for the printer: a character that Windows-1252 cannot hold (possible in a file name)

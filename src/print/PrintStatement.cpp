@@ -1,6 +1,8 @@
 #include "print/PrintStatement.h"
 
+#include "print/PrintedLines.h"
 #include "print/PrinterDevice.h"
+#include "text/ShownLines.h"
 
 namespace relvo {
 namespace {
@@ -15,13 +17,9 @@ double leftMarginOf(int tab) { return tab == 2 ? 15 : 10; }
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Length of the line end starting at `index`, 0 when there is none.
-std::size_t lineEndLength(std::string_view text, std::size_t index) {
-    if (text[index] == '\n') return 1;
-    if (text[index] != '\r') return 0;
-    if (text.substr(index, 3) == "\r\r\n") return 3;
-    if (text.substr(index, 2) == "\r\n") return 2;
-    return 1;
+// Prints the line as pieces that fit across the page rather than running off its edge.
+void printWrapped(PrinterDevice& device, std::string_view line, std::size_t columns) {
+    for (const std::string& piece : wrapPrintedLine(line, columns)) device.printText(piece);
 }
 
 }  // namespace
@@ -30,24 +28,6 @@ std::string_view pathWithoutDrive(std::string_view path) {
     const bool startsWithDrive =
         path.size() >= 3 && isAsciiLetter(path[0]) && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
     return startsWithDrive ? path.substr(3) : path;
-}
-
-std::vector<std::string_view> shownLines(std::string_view body) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t index = 0;
-    while (index < body.size()) {
-        const std::size_t end = lineEndLength(body, index);
-        if (end == 0) {
-            ++index;
-            continue;
-        }
-        lines.push_back(body.substr(start, index - start));
-        index += end;
-        start = index;
-    }
-    if (start < body.size()) lines.push_back(body.substr(start));
-    return lines;
 }
 
 void printStatement(const PrintRequest& request, std::string_view dateText, std::string_view timeText,
@@ -60,17 +40,18 @@ void printStatement(const PrintRequest& request, std::string_view dateText, std:
     device.setOrigin(-leftMarginOf(request.tab), -kTextTop);
     device.setPosition(0, 0);
     device.setFont("Courier New", kFontPoints);
+    const std::size_t columns = device.charactersPerLine();
 
     device.printText("Relev\xE9 d'op\xE9rations");
     std::string printedAt = "Date d 'impression : ";
     printedAt += dateText;
     printedAt += " \xE0 ";
     printedAt += timeText;
-    device.printText(printedAt);
-    device.printText("Nom du fichier : " + std::string(pathWithoutDrive(request.path)));
+    printWrapped(device, printedAt, columns);
+    printWrapped(device, "Nom du fichier : " + std::string(pathWithoutDrive(request.path)), columns);
     device.printText("");
     device.printText("");
-    for (const std::string_view line : shownLines(request.body)) device.printText(line);
+    for (const std::string_view line : shownLines(request.body)) printWrapped(device, line, columns);
     device.endDocument();
 }
 

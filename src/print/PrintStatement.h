@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace relvo {
 
@@ -16,17 +15,14 @@ struct PrintRequest {
 };
 
 // Draws the statement on A4 under its three-line header (title, print date and time, file name)
-// and ends the document. `dateText` and `timeText` are already formatted by the user's regional
-// settings. Pages after the first are started by the device itself and carry no header.
+// and ends the document. `dateText` and `timeText` are already formatted. The body is divided
+// into lines as its view shows them, and a line wider than the page goes on over indented
+// continuation lines. Pages after the first are started by the device itself and carry no header.
 void printStatement(const PrintRequest& request, std::string_view dateText, std::string_view timeText,
                     PrinterDevice& device);
 
 // The path as the header names it: without its drive ("C:\" or "C:/") when it starts with one,
 // whole otherwise, so that a path without a drive is not cut.
 std::string_view pathWithoutDrive(std::string_view path);
-
-// The lines of a body as its view shows them: CR CR LF, CR LF, a lone CR and a lone LF each end a
-// line; a break at the very end starts no further line.
-std::vector<std::string_view> shownLines(std::string_view body);
 
 }  // namespace relvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ public:
     virtual void setOrigin(double left, double top) = 0;
     virtual void setPosition(double x, double y) = 0;
     virtual void setFont(const std::string& family, double points) = 0;
+    // How many characters of the current (fixed-pitch) font fit between x = 0 and the right edge
+    // of the printable area.
+    virtual std::size_t charactersPerLine() = 0;
     // Prints at the current position; each CR LF and the end of the text move to x = 0 one line
     // lower. A line that does not fit above the bottom of the page goes on at the top of a new page.
     virtual void printText(std::string_view text) = 0;

@@ -3,29 +3,17 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 
+#include "print/PrintedLines.h"
 #include "ui/QtText.h"
 
 namespace relvo {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-constexpr std::size_t kTabColumns = 8;
 
 }  // namespace
-
-std::string expandTabs(std::string_view line) {
-    std::string expanded;
-    expanded.reserve(line.size());
-    for (const char c : line) {
-        if (c != '\t') {
-            expanded.push_back(c);
-            continue;
-        }
-        expanded.append(kTabColumns - expanded.size() % kTabColumns, ' ');
-    }
-    return expanded;
-}
 
 QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 
@@ -86,6 +74,17 @@ void QtPrinterDevice::setFont(const std::string& family, double points) {
     // Without the named family, another fixed-pitch font keeps the statement's columns.
     font_.setStyleHint(QFont::TypeWriter);
     if (painter_.isActive()) painter_.setFont(font_);
+}
+
+std::size_t QtPrinterDevice::charactersPerLine() {
+    const QFontMetricsF metrics(font_, printer_.get());
+    // The widest of a few characters, should the font not be quite fixed-pitch.
+    double characterWidth = metrics.averageCharWidth();
+    for (const QChar c : QStringLiteral("MW0_"))
+        characterWidth = std::max(characterWidth, metrics.horizontalAdvance(c));
+    const double printableWidth = millimetres(printer_->pageRect(QPrinter::DevicePixel).width()) + originLeft_;
+    if (characterWidth <= 0 || printableWidth <= 0) return 1;
+    return static_cast<std::size_t>(printableWidth / millimetres(characterWidth));
 }
 
 void QtPrinterDevice::printText(std::string_view text) {

@@ -27,6 +27,7 @@ public:
     void setOrigin(double left, double top) override;
     void setPosition(double x, double y) override;
     void setFont(const std::string& family, double points) override;
+    std::size_t charactersPerLine() override;
     void printText(std::string_view text) override;
     void endDocument() override;
 
@@ -49,8 +50,5 @@ private:
     double x_ = 0;  // current position, millimetres
     double y_ = 0;
 };
-
-// A line's tabs replaced by spaces up to the next multiple of eight columns.
-std::string expandTabs(std::string_view line);
 
 }  // namespace relvo

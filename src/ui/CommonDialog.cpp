@@ -17,8 +17,9 @@ std::optional<QString> CommonDialog::showOpen(const QString& filter, const QStri
     return services_.chooseFileToOpen(parentOr(parent), filter, initialName);
 }
 
-std::optional<QString> CommonDialog::showSave(const QString& filter, const QString& initialName, QWidget* parent) {
-    return services_.chooseFileToSave(parentOr(parent), filter, initialName);
+std::optional<QString> CommonDialog::showSave(const QString& filter, const QString& initialName,
+                                              const QString& defaultSuffix, QWidget* parent) {
+    return services_.chooseFileToSave(parentOr(parent), filter, initialName, defaultSuffix);
 }
 
 std::unique_ptr<PrinterDevice> CommonDialog::showPrinter(QWidget* parent) {

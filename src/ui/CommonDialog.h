@@ -21,7 +21,9 @@ public:
 
     // `parent` is the window the dialog belongs to; the main window when null.
     std::optional<QString> showOpen(const QString& filter, const QString& initialName, QWidget* parent = nullptr);
-    std::optional<QString> showSave(const QString& filter, const QString& initialName, QWidget* parent = nullptr);
+    // A name typed without extension gets `defaultSuffix` ("qif", without the dot) added.
+    std::optional<QString> showSave(const QString& filter, const QString& initialName, const QString& defaultSuffix,
+                                    QWidget* parent = nullptr);
     std::unique_ptr<PrinterDevice> showPrinter(QWidget* parent = nullptr);
 
 private:

@@ -10,6 +10,7 @@
 
 #include "print/PrinterChoice.h"
 #include "print/PrinterDevice.h"
+#include "ui/FileDialogFilter.h"
 
 namespace relvo {
 namespace {
@@ -24,6 +25,17 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+constexpr int kMailQueryMilliseconds = 3000;
+
+std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
+                                     const QString& initialName, const QString& defaultSuffix) {
+    // Given a file path, the dialog opens in its folder with its name selected.
+    QFileDialog dialog(parent, QString(), initialName);
+    prepareFileDialog(dialog, mode, filter, defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 int runMessageBox(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                   QMessageBox::StandardButtons buttons) {
     QMessageBox box(iconOf(icon), title, text, buttons, parent);
@@ -32,20 +44,20 @@ int runMessageBox(QWidget* parent, const QString& text, const QString& title, Me
 
 }  // namespace
 
-QString toQtNameFilter(const QString& filter) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList entries;
-    for (qsizetype index = 0; index + 1 < parts.size(); index += 2) {
-        const QString& description = parts[index];
-        const QString& pattern = parts[index + 1];
-        if (description.isEmpty() && pattern.isEmpty()) continue;
-        QString patterns = pattern;
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString suffix = QStringLiteral("(%1)").arg(pattern);
-        entries << (description.endsWith(suffix) ? description
-                                                 : QStringLiteral("%1 (%2)").arg(description, patterns.simplified()));
-    }
-    return entries.join(QStringLiteral(";;"));
+void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& filter,
+                       const QString& defaultSuffix) {
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    applyFileDialogFilter(dialog, filter);
+    dialog.setDefaultSuffix(defaultSuffix);
+}
+
+bool mailProgramKnown() {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
+    if (!query.waitForStarted() || !query.waitForFinished(kMailQueryMilliseconds)) return true;
+    return query.exitStatus() != QProcess::NormalExit || !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 void QtServices::showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) {
@@ -58,17 +70,13 @@ bool QtServices::askYesNo(QWidget* parent, const QString& text, const QString& t
 
 std::optional<QString> QtServices::chooseFileToOpen(QWidget* parent, const QString& filter,
                                                     const QString& initialName) {
-    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), initialName, toQtNameFilter(filter));
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen;
+    return runFileDialog(parent, QFileDialog::AcceptOpen, filter, initialName, QString());
 }
 
-std::optional<QString> QtServices::chooseFileToSave(QWidget* parent, const QString& filter,
-                                                    const QString& initialName) {
+std::optional<QString> QtServices::chooseFileToSave(QWidget* parent, const QString& filter, const QString& initialName,
+                                                    const QString& defaultSuffix) {
     // The command asks no question of its own about an existing file, but the dialog does.
-    const QString chosen = QFileDialog::getSaveFileName(parent, QString(), initialName, toQtNameFilter(filter));
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen;
+    return runFileDialog(parent, QFileDialog::AcceptSave, filter, initialName, defaultSuffix);
 }
 
 std::unique_ptr<PrinterDevice> QtServices::choosePrinter(QWidget* parent) { return choosePrinterWithDialog(parent); }
@@ -87,6 +95,9 @@ bool QtServices::startProgram(const QString& path) {
     return QProcess::startDetached(path, {});
 }
 
-void QtServices::openMailLink(const QUrl& link) { QDesktopServices::openUrl(link); }
+bool QtServices::openMailLink(const QUrl& link) {
+    // Handing the link over only says that a launcher started, not that a mail program took it.
+    return mailProgramKnown() && QDesktopServices::openUrl(link);
+}
 
 }  // namespace relvo

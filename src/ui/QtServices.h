@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFileDialog>
+
 #include "ui/Services.h"
 
 namespace relvo {
@@ -11,18 +13,23 @@ public:
     bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
                                             const QString& initialName) override;
-    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
-                                            const QString& initialName) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& initialName,
+                                            const QString& defaultSuffix) override;
     std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) override;
     int showModal(QDialog& dialog) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
     bool startProgram(const QString& path) override;
-    void openMailLink(const QUrl& link) override;
+    bool openMailLink(const QUrl& link) override;
 };
 
-// A filter of alternating descriptions and patterns separated by "|" in the form Qt's file
-// dialogs take ("description (pattern);;..."). A trailing "|" adds no entry.
-QString toQtNameFilter(const QString& filter);
+// Prepares the Open or Save As dialog as QtServices shows it: Qt's own dialog, the files listed
+// through the filter (see FileDialogFilter.h), the initial name selected, and for Save As the
+// suffix added to a name typed without extension.
+void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& filter,
+                       const QString& defaultSuffix = QString());
+
+// True when the desktop names a program for mailto: links, or cannot be asked (xdg-mime missing).
+bool mailProgramKnown();
 
 }  // namespace relvo

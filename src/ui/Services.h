@@ -29,8 +29,9 @@ public:
     // is selected and a trailing "|" adds nothing. Nothing when the user cancels.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
                                                     const QString& initialName) = 0;
-    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
-                                                    const QString& initialName) = 0;
+    // A name typed without extension gets `defaultSuffix` ("qif", without the dot) added.
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& initialName,
+                                                    const QString& defaultSuffix) = 0;
     // Print dialog preset to the default printer; the device to draw on, or nothing on cancel.
     virtual std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) = 0;
 
@@ -45,8 +46,9 @@ public:
     // Starts the program at `path` itself, with no argument and no shell, without waiting.
     // False when it cannot be started.
     virtual bool startProgram(const QString& path) = 0;
-    // Hands a mailto: link to the system's handler for such links.
-    virtual void openMailLink(const QUrl& link) = 0;
+    // Hands a mailto: link to the system's handler for such links; false when no mail program
+    // can take it.
+    virtual bool openMailLink(const QUrl& link) = 0;
 };
 
 }  // namespace relvo

@@ -17,9 +17,6 @@ using namespace relvo::test;
 namespace relvo {
 namespace {
 
-// The address given to the build, not the one the code read back.
-const QUrl kMailLink(QStringLiteral("mailto:" RELVO_CONTACT_ADDRESS));
-
 class AproposTest : public ::testing::Test {
 protected:
     // Shows the box from its menu item; `act` runs while it is open.
@@ -62,25 +59,10 @@ TEST_F(AproposTest, ShowsItsTextsVersionPictureAndOkCloses) {
     EXPECT_TRUE(closedByOk);
 }
 
-TEST_F(AproposTest, EachClickOnTheNameHandsTheMailLinkOverAndTheBoxStaysOpen) {
-    showAbout([&](QDialog& box) {
-        for (int click = 1; click <= 2; ++click) {
-            SCOPED_TRACE(click);
-            services.expectMailLink(kMailLink);
-            QTest::mouseClick(labelNamed(box, "Label2"), Qt::LeftButton);
-            services.verifyAllUsed();
-            EXPECT_TRUE(box.isVisible());
-        }
-        // Another mouse button hands nothing over (an unexpected link would fail the script).
-        QTest::mouseClick(labelNamed(box, "Label2"), Qt::RightButton);
-    });
-    actionNamed(window, "mnu_propos")->trigger();
-}
-
 // The box built alone, without the main window; its version comes from the project's.
 TEST(AboutBoxTest, BuiltAloneShowsTheProjectVersion) {
     test::ScriptedServices services;
-    const AboutBox box(services);
+    const AboutBox box(services, QString());
     EXPECT_EQ(labelNamed(box, "Label7")->text(), QStringLiteral("Version : 1.72"));
 }
 

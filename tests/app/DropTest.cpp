@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, ADroppedFileOpensOnTheCurrentTabWithItsChecks) {
 
     // The size limit applies as after the Open dialog.
     tabsOf(window)->setCurrentIndex(2);
-    const auto big = folder.write("gros.tsv", std::string(65001, 'x'));
+    const auto big = folder.write("gros.tsv", std::string(10'000'001, 'x'));
     const auto before = stateOfWindow();
     services.expectMessage(kTooBig, QStringLiteral("Erreur !"), MessageIcon::error);
     EXPECT_TRUE(dropOn(viewNamed(window, "Text6"), {fileUrl(big)}));

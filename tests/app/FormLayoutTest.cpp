@@ -70,7 +70,7 @@ TEST_P(FormLayoutTest, EveryDialogReadsWell) {
                                 [this]() -> const Settings& { return window.settings(); });
     PreferencesDialog preferences(services, Settings{"/opt/compta", {"12345", "11111", "1234567A123", "11"}},
                                   folder.path() / "config_Relvo.ini");
-    AboutBox about(services);
+    AboutBox about(services, QStringLiteral("relvo@example.org"));  // with its mail link shown
     ModifiedOfxViewer viewer("<OFX>");
     for (QDialog* dialog : std::initializer_list<QDialog*>{&convert, &preferences, &about, &viewer}) {
         SCOPED_TRACE(dialog->objectName().toStdString());

@@ -20,7 +20,7 @@ inline const QString kOfxFilter =
     QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
 inline const QString kWrongTab = QStringLiteral("Vous n'êtes pas dans le bon onglet !");
 inline const QString kNoSource = QStringLiteral("Pas de fichier à convertir car aucn fichier source n' a été ouvert !");
-inline const QString kTooBig = QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 65 Ko)");
+inline const QString kTooBig = QStringLiteral("Le fichier est trop gros pour être ouvert (maxi: 10 Mo)");
 inline const QString kQuitQuestion = QStringLiteral("Voulez-vous quitter ce programme ?");
 
 // A real main window on scripted services, with a temporary folder for the files it opens.

@@ -137,10 +137,17 @@ TEST_F(MainWindowTest, OpeningAnotherFileReplacesTheTabsSource) {
     EXPECT_EQ(boxNamed(window, "Text7")->text(), QStringLiteral("0"));
 }
 
+std::string repeated(const std::string& line, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time) text += line;
+    return text;
+}
+
 TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
     for (int tab = 0; tab < 3; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
-        const auto largest = folder.write("limite.tsv", std::string(65000, 'x'));
+        // 100 000 lines of 100 bytes: 10 MB exactly.
+        const auto largest = folder.write("limite.tsv", repeated(std::string(98, 'x') + "\r\n", 100'000));
         openOnTab(tab, largest);
         EXPECT_EQ((tab == 1   ? boxNamed(window, "ChemSourceOFX")
                    : tab == 0 ? boxNamed(window, "Text4")
@@ -152,7 +159,8 @@ TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
         viewNamed(window, "Text9")->showStatement("OFX");
         const auto before = stateOfWindow();
         const auto clipboardWrites = services.clipboardWrites;
-        openOnTab(tab, folder.write("trop-gros.tsv", std::string(65001, 'x')), kTooBigMessage);
+        openOnTab(tab, folder.write("trop-gros.tsv", repeated(std::string(98, 'x') + "\r\n", 100'000) + "x"),
+                  kTooBigMessage);
         EXPECT_EQ(stateOfWindow(), before);
         EXPECT_EQ(services.clipboardWrites, clipboardWrites);
     }
@@ -163,7 +171,7 @@ TEST_F(MainWindowTest, OpensAStatementInUtf16ShownInWindows1252) {
     const std::string firstLine = "01/03/2024\tCAF\xC9\t-1\r\n";
     std::string utf16 = "\xFF\xFE";
     for (const char byte : firstLine) utf16 += {byte, '\0'};
-    for (std::size_t index = firstLine.size(); index < 65000; ++index) utf16 += {'x', '\0'};
+    for (std::size_t index = firstLine.size(); index < 10'000'000; ++index) utf16 += {'x', '\0'};
     const auto file = folder.write("unicode.tsv", utf16);
     openOnTab(0, file);
     EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
@@ -171,6 +179,14 @@ TEST_F(MainWindowTest, OpensAStatementInUtf16ShownInWindows1252) {
     EXPECT_EQ(services.clipboard, QStringLiteral("2"));
 
     openOnTab(2, folder.write("trop-gros.tsv", utf16 + std::string{'x', '\0'}), kTooBigMessage);
+}
+
+TEST_F(MainWindowTest, AYearlyStatementOverTheFormerLimitOpens) {
+    const std::filesystem::path sample = std::filesystem::path(RELVO_SAMPLES) / "releve-800-operations.tsv";
+    ASSERT_GT(std::filesystem::file_size(sample), 65000u);
+    openOnTab(0, sample);
+    EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(sample));
+    EXPECT_FALSE(viewNamed(window, "Text2")->isEmptyStatement());
 }
 
 TEST_F(MainWindowTest, RefusesAFileWhoseSizeCannotBeRead) {

@@ -142,39 +142,41 @@ TEST_F(PrintCommandTest, EmptyFileOnTheQifTabPrintsTheHeaderAlone) {
     EXPECT_EQ(texts[2], "Nom du fichier : /tmp/vide.tsv");
 }
 
-TEST_F(PrintCommandTest, HeaderDateAndTimeAreTheRegionalShortDateAndLongTime) {
+TEST_F(PrintCommandTest, HeaderDateIsDayMonthYearAndTimeIsTheRegionalLongTime) {
     const QDateTime before = QDateTime::currentDateTime();
     opened(0, QStringLiteral("/tmp/a.tsv"), "x\r\n");
     const std::string dateLine = printedTexts(printOn(0)).at(1);
     const QDateTime after = QDateTime::currentDateTime();
 
     // The date of one of the two moments, then the time with its seconds.
-    const std::regex shape("Date d 'impression : (.+) \xE0 [0-9]{1,2}:[0-9]{2}:[0-9]{2}");
+    const std::regex shape("Date d 'impression : ([0-9]{2}/[0-9]{2}/[0-9]{4}) \xE0 [0-9]{1,2}:[0-9]{2}:[0-9]{2}");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(dateLine, parts, shape)) << dateLine;
     const std::string date = parts[1].str();
-    EXPECT_TRUE(date == printDateText(before, QLocale::system()) || date == printDateText(after, QLocale::system()))
-        << date;
+    EXPECT_TRUE(date == printDateText(before) || date == printDateText(after)) << date;
 }
 
-TEST(PrintDateTime, FollowsTheLocaleWithoutTimeZone) {
-    const QDateTime moment(QDate(2007, 5, 14), QTime(9, 5, 7));
+TEST(PrintDateTime, DateIsDayMonthYearAndTimeFollowsTheLocaleWithoutTimeZone) {
     struct Case {
         const char* name;
         QLocale locale;
-        const char* date;
         const char* time;
     };
     const Case cases[] = {
-        {"France", QLocale(QLocale::French, QLocale::France), "14/05/2007", "09:05:07"},
-        {"United States", QLocale(QLocale::English, QLocale::UnitedStates), "5/14/07", "9:05:07 AM"},
-        {"Germany", QLocale(QLocale::German, QLocale::Germany), "14.05.07", "09:05:07"},
+        {"France", QLocale(QLocale::French, QLocale::France), "09:05:07"},
+        {"United States", QLocale(QLocale::English, QLocale::UnitedStates), "9:05:07 AM"},
+        {"Germany", QLocale(QLocale::German, QLocale::Germany), "09:05:07"},
+        {"C", QLocale::c(), "09:05:07"},
     };
+    const QDateTime moment(QDate(2007, 5, 4), QTime(9, 5, 7));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(printDateText(moment, c.locale), c.date);
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(printDateText(moment), "04/05/2007");
         EXPECT_EQ(printTimeText(moment, c.locale), c.time);
     }
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(printDateText(QDateTime(QDate(1999, 12, 31), QTime(23, 59))), "31/12/1999");
 }
 
 TEST(PrintableWindows1252, KeepsWhatTheCodePageHoldsAndMarksTheRest) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print/PrintStatement.h"
+#include "print/PrintedLines.h"
 #include "print/RecordingPrinterDevice.h"
 
 namespace relvo {
@@ -31,7 +32,7 @@ TEST(PrintStatement, DrawsTheWholeFirstPageInOrder) {
         "text Nom du fichier : Relev\xE9s\\mars.tsv",
         "text ",
         "text ",
-        "text 06/03/2024\tPRLV\t-1234,56",
+        "text 06/03/2024      PRLV    -1234,56",  // tabs reach columns of eight
         "text Solde final",
         "end",
     };
@@ -102,7 +103,7 @@ TEST(PrintStatement, BodyLinesFollowTheBreaksTheViewShows) {
         {"lone CR", "a\rb", {"a", "b"}},
         {"lone LF inside a quoted label",
          "\"CARTE X4527\nLIBRAIRIE\"\t-18,90\r\n",
-         {"\"CARTE X4527", "LIBRAIRIE\"\t-18,90"}},
+         {"\"CARTE X4527", "LIBRAIRIE\"      -18,90"}},
         {"empty lines kept", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}},
         {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
         {"empty body", "", {}},
@@ -119,6 +120,85 @@ TEST(PrintStatement, EmptyBodyPrintsTheHeaderAloneAndEndsTheDocument) {
     const auto log = printed({0, "/tmp/vide.tsv", ""});
     EXPECT_EQ(printedTexts(log).size(), 5u);
     EXPECT_EQ(log.back(), "end");
+}
+
+// Characters other than spaces and tabs, in order: what a reader must find on paper.
+std::string withoutSpaces(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c != ' ' && c != '\t') kept.push_back(c);
+    }
+    return kept;
+}
+
+TEST(WrapPrintedLine, CutsAfterTheLastWordThatFitsAndIndentsTheRest) {
+    struct Case {
+        const char* name;
+        const char* line;
+        std::size_t columns;
+        Lines pieces;
+    };
+    const Case cases[] = {
+        {"fits exactly", "aaaaaaaaaa bbbbbbbbbb", 21, {"aaaaaaaaaa bbbbbbbbbb"}},
+        {"one character over: cut at the space", "aaaaaaaaaa bbbbbbbbbbb", 21, {"aaaaaaaaaa", "        bbbbbbbbbbb"}},
+        {"amount moved whole to the continuation",
+         "06/03/2024\tCARTE X4527 LIBRAIRIE\t-2346,80",
+         40,
+         {"06/03/2024      CARTE X4527 LIBRAIRIE", "        -2346,80"}},
+        {"spaces of tabs at the cut are dropped",
+         "abcdefghijklmno\t\tpqrstuvw",
+         20,
+         {"abcdefghijklmno", "        pqrstuvw"}},
+        {"word wider than the page cut inside",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+         20,
+         {"ABCDEFGHIJKLMNOPQRST", "        UVWXYZ"}},
+        {"long continuation wrapped again, indented again",
+         "aaaa bbbb cccc dddd eeee ffff gggg",
+         20,
+         {"aaaa bbbb cccc dddd", "        eeee ffff", "        gggg"}},
+        {"leading spaces then a long word",
+         "   <BANKTRANLIST><DTSTART>",
+         20,
+         {"   <BANKTRANLIST><DT", "        START>"}},
+        {"page narrower than twice the indent: no indent", "aaaa bbbb cccc", 9, {"aaaa bbbb", "cccc"}},
+        {"trailing spaces beyond the page print nothing more", "abcd      ", 5, {"abcd"}},
+        {"empty line", "", 10, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pieces = wrapPrintedLine(c.line, c.columns);
+        EXPECT_EQ(pieces, c.pieces);
+        std::string printed;
+        for (const std::string& piece : pieces) {
+            EXPECT_LE(piece.size(), std::max<std::size_t>(c.columns, 1)) << piece;
+            printed += piece;
+        }
+        EXPECT_EQ(withoutSpaces(printed), withoutSpaces(c.line)) << "nothing lost";
+    }
+}
+
+TEST(PrintStatement, LinesWiderThanThePageGoOnOverIndentedContinuations) {
+    RecordingPrinterDevice device;
+    device.setCharactersPerLine(32);
+    const PrintRequest request{0, "/home/anne/Documents/Banque/2007/releve-de-mai.tsv",
+                               "28/05/2007\tVIR SEPA SALAIRE MAI\t2346,80\r\ncourt\r\n"};
+    printStatement(request, "14/05/2007", "09:05:07", device);
+    const Lines expected = {
+        "Relev\xE9 d'op\xE9rations",
+        "Date d 'impression : 14/05/2007",
+        "        \xE0 09:05:07",
+        "Nom du fichier :",
+        "        /home/anne/Documents/Ban",
+        "        que/2007/releve-de-mai.t",
+        "        sv",
+        "",
+        "",
+        "28/05/2007      VIR SEPA SALAIRE",
+        "        MAI    2346,80",  // the tab was expanded where the line started
+        "court",
+    };
+    EXPECT_EQ(printedTexts(*device.log()), expected);
 }
 
 }  // namespace

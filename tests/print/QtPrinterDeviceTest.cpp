@@ -11,6 +11,7 @@
 #include "print/PrinterChoice.h"
 #include "print/QtPrinterDevice.h"
 #include "support/TempFolder.h"
+#include "text/ShownLines.h"
 
 namespace relvo {
 namespace {
@@ -129,6 +130,45 @@ TEST_F(QtPrinterDeviceTest, LongBodyGoesOnOverNewPagesWithoutTheHeader) {
             EXPECT_EQ(lines[index].page, lines[index - 1].page + 1);
             EXPECT_NEAR(lines[index].top, firstLineTop, 0.01);
         }
+    }
+}
+
+// The last field of each dated line: the amounts of a statement.
+std::vector<std::string> amountsOf(const std::string& statement) {
+    std::vector<std::string> amounts;
+    for (const std::string_view line : shownLines(statement)) {
+        const bool dated = line.size() > 10 && line[2] == '/' && line[5] == '/';
+        const std::size_t tab = line.rfind('\t');
+        if (dated && tab != std::string_view::npos && tab + 1 < line.size()) amounts.emplace_back(line.substr(tab + 1));
+    }
+    return amounts;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(QtPrinterDeviceTest, EveryAmountOfAYearlyStatementIsOnPaperWithLongLinesWrapped) {
+    const std::string statement = test::readBytes(std::filesystem::path(RELVO_SAMPLES) / "releve-800-operations.tsv");
+    const std::vector<std::string> amounts = amountsOf(statement);
+    ASSERT_GT(amounts.size(), 790u);
+    for (const int tab : {0, 2}) {
+        SCOPED_TRACE(tab);
+        auto device = pdfDevice(pdf);
+        printStatement({tab, "/tmp/releve.tsv", statement}, "14/05/2007", "09:05:07", *device);
+        const QRectF sheet = device->printer().paperRect(QPrinter::Point);
+        const std::string info = test::pdfInfo(pdf);
+        const std::size_t pagesAt = info.find("Pages:");
+        ASSERT_NE(pagesAt, std::string::npos);
+        const int pages = std::stoi(info.substr(pagesAt + 6));
+        const std::string text = test::pdfText(pdf, 1, pages);
+        for (const std::string& amount : amounts) {
+            EXPECT_GE(occurrences(text, amount), std::count(amounts.begin(), amounts.end(), amount)) << amount;
+        }
+        // Nothing starts beyond the sheet's right edge.
+        for (const auto& word : pdfWords(pdf)) EXPECT_LT(word.left, sheet.width()) << word.text;
     }
 }
 

@@ -17,6 +17,9 @@ public:
 
     explicit RecordingPrinterDevice(std::shared_ptr<Log> log = std::make_shared<Log>()) : log_(std::move(log)) {}
 
+    // The width the device reports, wide enough by default for every line of a test to fit.
+    void setCharactersPerLine(std::size_t columns) { columns_ = columns; }
+
     const std::shared_ptr<Log>& log() const { return log_; }
 
     void setMillimetreUnits() override { record("units mm"); }
@@ -30,6 +33,7 @@ public:
     void setOrigin(double left, double top) override { record("origin ", left, ",", top); }
     void setPosition(double x, double y) override { record("position ", x, ",", y); }
     void setFont(const std::string& family, double points) override { record("font ", family, " ", points); }
+    std::size_t charactersPerLine() override { return columns_; }
     void printText(std::string_view text) override { record("text ", text); }
     void endDocument() override { record("end"); }
 
@@ -42,6 +46,7 @@ private:
     }
 
     std::shared_ptr<Log> log_;
+    std::size_t columns_ = 1000;
 };
 
 // The texts printed, in order, without the "text " prefix.

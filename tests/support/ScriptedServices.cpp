@@ -13,6 +13,13 @@ const char* kindName(int kind) {
     return kNames[kind];
 }
 
+// "qif" for "Fichiers bancaires (*.qif)|*.qif|": the extension of the first pattern.
+QString suffixOfFirstPattern(const QString& filter) {
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    const qsizetype dot = pattern.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : pattern.mid(dot + 1);
+}
+
 }  // namespace
 
 ScriptedServices::Step ScriptedServices::makeStep(Kind kind, const QString& text, const QString& title,
@@ -63,9 +70,10 @@ void ScriptedServices::expectOpenDialog(const QString& filter, const QString& in
 }
 
 void ScriptedServices::expectSaveDialog(const QString& filter, const QString& initialName,
-                                        std::optional<QString> answer) {
+                                        std::optional<QString> answer, std::optional<QString> defaultSuffix) {
     Step step = makeStep(Kind::saveDialog, filter, initialName);
     step.path = std::move(answer);
+    step.suffix = defaultSuffix ? *defaultSuffix : suffixOfFirstPattern(filter);
     script_.push_back(std::move(step));
 }
 
@@ -87,7 +95,11 @@ void ScriptedServices::expectStartProgram(const QString& path, bool started) {
     script_.push_back(std::move(step));
 }
 
-void ScriptedServices::expectMailLink(const QUrl& link) { script_.push_back(makeStep(Kind::mailLink, link.toString())); }
+void ScriptedServices::expectMailLink(const QUrl& link, bool handled) {
+    Step step = makeStep(Kind::mailLink, link.toString());
+    step.yes = handled;
+    script_.push_back(std::move(step));
+}
 
 std::optional<ScriptedServices::Step> ScriptedServices::take(Kind kind, const QString& what) {
     if (script_.empty() || script_.front().kind != kind) {
@@ -131,12 +143,13 @@ std::optional<QString> ScriptedServices::chooseFileToOpen(QWidget*, const QStrin
     return step->path;
 }
 
-std::optional<QString> ScriptedServices::chooseFileToSave(QWidget*, const QString& filter,
-                                                          const QString& initialName) {
+std::optional<QString> ScriptedServices::chooseFileToSave(QWidget*, const QString& filter, const QString& initialName,
+                                                          const QString& defaultSuffix) {
     const auto step = take(Kind::saveDialog, filter);
     if (!step) return std::nullopt;
     EXPECT_EQ(step->text.toStdString(), filter.toStdString());
     EXPECT_EQ(step->title.toStdString(), initialName.toStdString());
+    EXPECT_EQ(step->suffix.toStdString(), defaultSuffix.toStdString()) << "default suffix";
     return step->path;
 }
 
@@ -171,10 +184,11 @@ bool ScriptedServices::startProgram(const QString& path) {
     return step->yes;
 }
 
-void ScriptedServices::openMailLink(const QUrl& link) {
+bool ScriptedServices::openMailLink(const QUrl& link) {
     const auto step = take(Kind::mailLink, link.toString());
-    if (!step) return;
+    if (!step) return false;
     EXPECT_EQ(step->text.toStdString(), link.toString().toStdString());
+    return step->yes;
 }
 
 }  // namespace relvo::test

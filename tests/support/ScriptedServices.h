@@ -33,14 +33,18 @@ public:
     void expectQuestion(const QString& text, const QString& title, MessageIcon icon, bool answerYes);
     // A chosen path, or nothing for a cancel.
     void expectOpenDialog(const QString& filter, const QString& initialName, std::optional<QString> answer);
-    void expectSaveDialog(const QString& filter, const QString& initialName, std::optional<QString> answer);
+    // The suffix the dialog adds to a name typed without extension is checked too: by default the
+    // one of the filter's first pattern ("qif" for "*.qif"), as every Save As of the program offers.
+    void expectSaveDialog(const QString& filter, const QString& initialName, std::optional<QString> answer,
+                          std::optional<QString> defaultSuffix = std::nullopt);
     // The device the printing draws on, or null for a cancel.
     void expectPrintDialog(std::unique_ptr<PrinterDevice> device);
     // `act` runs while the dialog is shown (clicks, typing, checks). A dialog still open after it
     // is closed as by its close box.
     void expectModal(const QString& objectName, std::function<void(QDialog&)> act = {});
     void expectStartProgram(const QString& path, bool started);
-    void expectMailLink(const QUrl& link);
+    // `handled` is false when no mail program takes the link.
+    void expectMailLink(const QUrl& link, bool handled = true);
 
     // Fails the test for every scripted prompt not yet used, and forgets them.
     void verifyAllUsed();
@@ -53,14 +57,14 @@ public:
     bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
                                             const QString& initialName) override;
-    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
-                                            const QString& initialName) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& initialName,
+                                            const QString& defaultSuffix) override;
     std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) override;
     int showModal(QDialog& dialog) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
     bool startProgram(const QString& path) override;
-    void openMailLink(const QUrl& link) override;
+    bool openMailLink(const QUrl& link) override;
 
 private:
     enum class Kind { message, question, openDialog, saveDialog, printDialog, modal, startProgram, mailLink };
@@ -68,6 +72,7 @@ private:
         Kind kind = Kind::message;
         QString text;   // message text, filter, dialog object name, program path or link
         QString title;  // message title or initial file name
+        QString suffix;  // the Save As dialog's default suffix
         MessageIcon icon = MessageIcon::information;
         bool yes = false;
         std::optional<QString> path;

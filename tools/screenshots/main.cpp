@@ -45,7 +45,7 @@ public:
     std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&) override {
         return nextOpenPath;
     }
-    std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&) override {
+    std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
     std::unique_ptr<relvo::PrinterDevice> choosePrinter(QWidget*) override { return nullptr; }
@@ -61,7 +61,7 @@ public:
     QString clipboardText() override { return clipboard_; }
     void setClipboardText(const QString& text) override { clipboard_ = text; }
     bool startProgram(const QString&) override { return false; }
-    void openMailLink(const QUrl&) override {}
+    bool openMailLink(const QUrl&) override { return false; }
 
 private:
     QString folder_;
