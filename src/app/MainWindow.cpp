@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include <QStatusBar>
+
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,12 +51,20 @@ MainWindow::MainWindow(Services& services, std::filesystem::path programFolder, 
     buildOfxModificationTab();
     buildOfxConversionTab();
     layOutTabs();
+    buildStatusBar();
     connectCommands();
     acceptFileDrops();
     fixSizeAndCentre();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::buildStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);  // the window has a fixed size
+}
+
+void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text); }
 
 void MainWindow::buildMenus() {
     fileMenu_ = addMenu(menuBar(), "mnu_fichier", QStringLiteral("&Fichier"));

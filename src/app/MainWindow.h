@@ -71,6 +71,9 @@ public:
     // missing) the first time a command needs them, and read again once the preferences form closed.
     const Settings& settings();
 
+    // Says in the status bar what the last command wrote, or what failed; it stays until the next one.
+    void showStatus(const QString& text);
+
     // The commands, as the menu items and buttons run them.
     void runOpen();
     void runSaveAs();
@@ -98,6 +101,7 @@ private:
     QWidget* layOutOfxModificationTab();
     QWidget* layOutOfxConversionTab();
     void layOutTabs();
+    void buildStatusBar();
     void connectCommands();
     void acceptFileDrops();
     void fixSizeAndCentre();
