@@ -1,7 +1,5 @@
 #include "app/MainWindow.h"
 
-#include <QStatusBar>
-
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
