@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/FileIoMessages.h"
+
 namespace relvo::cli {
 
 // Exit statuses of relvo-convert.
@@ -37,7 +39,7 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
 bool writeToOutput(std::ostream& out, std::string_view bytes);
 
 // The message for a file that cannot be written, "-" naming standard output.
-inline constexpr const char* kCannotWriteText = "Impossible d'écrire le fichier : ";
+inline constexpr const char* kCannotWriteText = kCannotWriteFileMessage;
 
 // The usage text of every command, for --help and wrong usage.
 extern const char* const kUsage;

@@ -56,7 +56,7 @@ int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& c
     std::error_code readError;
     const auto statement = modifyOfxFile(path, parsed->commentField, parsed->decimalSeparator, readError);
     if (!statement) {
-        context.err << "Impossible d'ouvrir le fichier: " << parsed->file << systemReasonSuffix(readError) << "\n";
+        context.err << kCannotOpenFileMessage << parsed->file << systemReasonSuffix(readError) << "\n";
         return kFileError;
     }
     if (!statement->isOfxStatement) {

@@ -27,7 +27,7 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
     std::error_code readError;
     const auto source = readSourceText(files.front(), readError);
     if (!source) {
-        context.err << "Impossible d'ouvrir le fichier: " << files.front() << systemReasonSuffix(readError) << "\n";
+        context.err << kCannotOpenFileMessage << files.front() << systemReasonSuffix(readError) << "\n";
         return kFileError;
     }
     if (!writeToOutput(context.out, layoutOfxForDisplay(source->text, source->text))) {

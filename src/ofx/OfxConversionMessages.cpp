@@ -39,7 +39,7 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
             return OfxConversionMessage{"Pas de fichier à convertir car aucn fichier source n' a été ouvert !",
                                         "Erreur !", Icon::warning};
         case Kind::CannotOpenSource:
-            return OfxConversionMessage{"Impossible d'ouvrir le fichier: " + std::string(sourcePath),
+            return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath),
                                         "Ouverture de fichier...", Icon::information};
         case Kind::NotATsvStatement:
             return OfxConversionMessage{
@@ -51,7 +51,7 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
         case Kind::DestinationIsSource:
             return OfxConversionMessage{kDestinationIsSourceText, "Erreur !", Icon::warning};
         case Kind::CannotWriteDestination:
-            return OfxConversionMessage{"Impossible d'écrire le fichier : " + std::string(destinationPath), "Erreur !",
+            return OfxConversionMessage{kCannotWriteFileMessage + std::string(destinationPath), "Erreur !",
                                         Icon::error};
     }
     return std::nullopt;

@@ -7,6 +7,10 @@
 
 namespace relvo {
 
+// The file messages every reader and writer of the program gives, followed by the file's path.
+inline constexpr const char* kCannotOpenFileMessage = "Impossible d'ouvrir le fichier: ";
+inline constexpr const char* kCannotWriteFileMessage = "Impossible d'écrire le fichier : ";
+
 // A conversion asked to write over the file it reads.
 inline constexpr const char* kDestinationIsSourceText = "Le fichier source ne peut pas être choisi comme destination";
 

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include "text/FileIoMessages.h"
+
 namespace relvo {
 
 // Messages that several forms show alike.
-inline const QString kCannotOpenFileText = QStringLiteral("Impossible d'ouvrir le fichier: ");
+inline const QString kCannotOpenFileText = QString::fromUtf8(kCannotOpenFileMessage);
 inline const QString kCannotOpenFileTitle = QStringLiteral("Ouverture de fichier...");
 inline const QString kErrorTitle = QStringLiteral("Erreur !");
 
