@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installe ce qui manque, construit Relvo et ses tests, puis lance tous les tests :
-# les tests de logique sous AddressSanitizer et UndefinedBehaviorSanitizer, quelques secondes de
-# fuzzing par cible, puis tous les tests (logique, fenêtres, ligne de commande) avec CTest.
+# Installe ce qui manque, vérifie que le dépôt se suffit à lui-même et que le code est mis en forme,
+# construit Relvo et ses tests, puis lance tous les tests : les tests de logique sous
+# AddressSanitizer et UndefinedBehaviorSanitizer, quelques secondes de fuzzing par cible, puis tous
+# les tests (logique, fenêtres, ligne de commande) avec CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -9,6 +10,9 @@ jobs=$(nproc)
 
 echo "== Le dépôt se suffit à lui-même"
 ./scripts/check-self-contained.sh
+
+echo "== Mise en forme du code (clang-format)"
+./scripts/check-format.sh
 
 echo "== Tests de logique avec les sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRELVO_SANITIZE=ON \

@@ -11,7 +11,7 @@ packages=(
     xvfb xauth xfonts-base
     poppler-utils
     ofx python3-ofxparse libfinance-qif-perl
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     hyperfine
     appstream desktop-file-utils dpkg-dev file
 )
