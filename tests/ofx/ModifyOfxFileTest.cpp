@@ -71,7 +71,7 @@ TEST(ModifyOfxFileTest, FileThatIsNoOfxStatementIsNeverWritten) {
         std::string bytes;
     } cases[] = {
         {"a TSV statement", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n"},
-        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\rIHDR,.", 20)},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\rIHDR,.", 17)},
         {"an empty file", ""},
     };
     for (const auto& testCase : cases) {

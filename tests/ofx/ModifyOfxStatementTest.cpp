@@ -69,7 +69,7 @@ TEST(ModifyOfxStatementTest, TextThatIsNoOfxStatementIsRefused) {
         bool isOfx;
     } cases[] = {
         {"a TSV statement", "Date\tLibell\xE9\tMontant\r\n28/05/2007\tCARTE, X\t-45,30\r\n", false},
-        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0<NAME>1,5", 20), false},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0<NAME>1,5", 19), false},
         {"an empty text", "", false},
         {"<OFX> too far from the start", std::string(1100, ' ') + "<OFX><NAME>a", false},
         {"an OFX 1 header", "OFXHEADER:100\r\nDATA:OFXSGML\r\n", true},
