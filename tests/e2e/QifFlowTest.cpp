@@ -90,5 +90,28 @@ TEST_F(UserFlowTest, SaveAsChoosesWhereTheNextConversionWrites) {
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "releve.qif")) << "the proposed name is not written";
 }
 
+TEST_F(UserFlowTest, ADestinationTypedByHandThatIsTheStatementIsRefused) {
+    const auto source = folder_.write("releve.tsv", readBytes(kQifData + "releve-court.tsv"));
+    openWith(buttonNamed(window_, "Ouvrir"), kTsvFilter, source);
+    QLineEdit* destinationBox = boxNamed(window_, "Text3");
+    destinationBox->clear();
+    typeInto(destinationBox, pathText(source));
+
+    services_.expectModal(QStringLiteral("Convert"), [&](QDialog& dialog) {
+        expectOnScreen(dialog);
+        services_.expectMessage(QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
+                                QStringLiteral("Erreur !"), MessageIcon::warning);
+        clickOn(buttonNamed(dialog, "Ok"));
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    clickOn(buttonNamed(window_, "Convertir"));
+    services_.verifyAllUsed();
+
+    EXPECT_EQ(readBytes(source), readBytes(kQifData + "releve-court.tsv")) << "the statement is left whole";
+    EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
+    EXPECT_EQ(window_.statusBar()->currentMessage(),
+              QStringLiteral("Le fichier source ne peut pas être choisi comme destination"));
+}
+
 }  // namespace
 }  // namespace relvo::test
