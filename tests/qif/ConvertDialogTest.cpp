@@ -94,7 +94,8 @@ TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
             {optionNamed(dialog, "Option5"), labelNamed(dialog, "Label13"), u"Nombre d'opérations"},
             {checkBoxNamed(dialog, "Check3"), labelNamed(dialog, "Label8"),
              u"Lancement du logiciel de comptabilité à l'issue de la conversion."},
-            {checkBoxNamed(dialog, "Check4"), labelNamed(dialog, "Label14"), u"Fichier QIF en UTF-8 (GnuCash, Skrooge)"},
+            {checkBoxNamed(dialog, "Check4"), labelNamed(dialog, "Label14"),
+             u"Fichier QIF en UTF-8 (GnuCash, Skrooge)"},
         };
         for (const auto& [button, label, caption] : pairs) {
             SCOPED_TRACE(button->objectName().toStdString());
@@ -228,8 +229,8 @@ TEST(QifConversionDialogAlone, HandsBackTheConversionOrNothing) {
 // Labels that must read as one group: neither "Virgule  (exemple :" / "1230,55)" nor "Nombre" /
 // "d'opérations", at the system font and at a 13-point one; the dialog still reads well.
 TEST(QifConversionDialogLayout, ShortLabelsStayOnOneLineAtEveryFontSize) {
-    const char* const kOneLineLabels[] = {"Label6", "Label5", "Label1", "Label2", "Label3", "Label12", "Label13",
-                                          "Label14"};
+    const char* const kOneLineLabels[] = {"Label6", "Label5",  "Label1",  "Label2",
+                                          "Label3", "Label12", "Label13", "Label14"};
     ScriptedServices services;
     const Settings settings;
     for (const int points : {0, 13}) {

@@ -70,7 +70,8 @@ TEST_F(RunQifConversion, ReadsTheSettingsEvenWithoutALaunch) {
     EXPECT_TRUE(std::filesystem::is_regular_file(configFile()));
     EXPECT_EQ(readBytes(configFile()), "");
     EXPECT_EQ(readBytes(destination()), expectedFile());
-    EXPECT_EQ(statusText(), QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (2 opérations)"));
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (2 opérations)"));
 }
 
 TEST_F(RunQifConversion, LaunchWithoutAProgramPathStillWrites) {
@@ -131,7 +132,8 @@ TEST_F(RunQifConversion, CountTooLargeKeepsTheDialogOpenWithEveryChoice) {
         });
     EXPECT_EQ(readBytes(destination()),
               "!Type:Bank\r\n\r\nD28/05/2007\r\nT45,30\r\nPCARTE X1234 SUPERMARCHE\r\n^\r\n\r\n");
-    EXPECT_EQ(statusText(), QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (1 opération)"));
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (1 opération)"));
 }
 
 TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
@@ -245,8 +247,9 @@ TEST_F(RunQifConversion, DestinationThatIsTheSourceIsRefusedAndNothingWritten) {
         SCOPED_TRACE(c.name);
         boxNamed(window_, "Text3")->setText(text(c.typed));
         services_.moments.clear();
-        convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
-                [&] { services_.expectMessage(kDestinationIsSource, QStringLiteral("Erreur !"), MessageIcon::warning); });
+        convert(
+            [](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
+            [&] { services_.expectMessage(kDestinationIsSource, QStringLiteral("Erreur !"), MessageIcon::warning); });
         ASSERT_EQ(services_.moments.size(), 1u);
         EXPECT_FALSE(services_.moments[0].convertShown);
         EXPECT_EQ(readBytes(source()), statement);
@@ -278,7 +281,8 @@ TEST_F(RunQifConversion, LinesLeftOutAreReportedInOneWarningAfterTheCount) {
     EXPECT_TRUE(services_.moments[1].convertShown);
     EXPECT_TRUE(services_.moments[1].destinationWritten);
     EXPECT_EQ(readBytes(destination()), expectedFile());
-    EXPECT_EQ(statusText(), QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (2 opérations)"));
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (2 opérations)"));
 }
 
 TEST_F(RunQifConversion, TheUtf8BoxWritesTheSameTextInUtf8) {
@@ -325,14 +329,18 @@ TEST_F(RunQifConversion, AFileWithoutAnyOperationLineIsRefusedAsTheOfxConversion
             [&] { services_.expectMessage(noOperation, QStringLiteral("Attention !"), MessageIcon::error); });
         EXPECT_EQ(readBytes(destination()), "ancien QIF");
         EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
-        EXPECT_EQ(statusText(),
-                  QStringLiteral("Conversion QIF refusée : ce n'est pas un fichier conforme aux fichiers bancaires TSV"));
+        EXPECT_EQ(
+            statusText(),
+            QStringLiteral("Conversion QIF refusée : ce n'est pas un fichier conforme aux fichiers bancaires TSV"));
     }
 }
 
 TEST_F(RunQifConversion, CharactersReplacedByAQuestionMarkAreReported) {
     // UTF-8: "Ł" and "Ź" have no Windows-1252 byte, "Ó" has one.
-    holdStatement("28/05/2007\tCARTE \xC5\x81\xC3\x93" "D\xC5\xB9\t-45,30\r\n", QStringLiteral("1"));
+    holdStatement(
+        "28/05/2007\tCARTE \xC5\x81\xC3\x93"
+        "D\xC5\xB9\t-45,30\r\n",
+        QStringLiteral("1"));
     const QString replaced = QStringLiteral(
         "2 caractères du relevé n'existent pas en Windows-1252 : ils ont été remplacés par « ? ».\r\n"
         "Ligne 1 : « Ł » (U+0141)\r\n"
@@ -343,8 +351,11 @@ TEST_F(RunQifConversion, CharactersReplacedByAQuestionMarkAreReported) {
                                         MessageIcon::information);
                 services_.expectMessage(replaced, QStringLiteral("Caractères remplacés"), MessageIcon::warning);
             });
-    EXPECT_EQ(readBytes(destination()), "!Type:Bank\r\n\r\nD28/05/2007\r\nT-45.30\r\nMCARTE ?\xD3" "D?\r\n^\r\n\r\n");
-    EXPECT_EQ(statusText(), QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (1 opération)"));
+    EXPECT_EQ(readBytes(destination()),
+              "!Type:Bank\r\n\r\nD28/05/2007\r\nT-45.30\r\nMCARTE ?\xD3"
+              "D?\r\n^\r\n\r\n");
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (1 opération)"));
 }
 
 TEST_F(RunQifConversion, TheStatusBarSaysWhatFailedWhenNothingWasConverted) {
