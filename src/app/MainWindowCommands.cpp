@@ -111,10 +111,10 @@ void MainWindow::runConvert() {
     QifConversionDialog dialog(
         services_, qifTab_.sourcePathBox->text(), services_.clipboardText(),
         [this]() -> const Settings& { return settings(); }, this);
+    dialog.setDestinationPath(qifTab_.destinationPathBox->text());
     services_.showModal(dialog);
     if (dialog.conversion()) {
-        applyQifConversion(services_, *this, *qifTab_.resultView, qifTab_.destinationPathBox->text(),
-                           *dialog.conversion());
+        showStatus(applyQifConversion(services_, *this, *qifTab_.resultView, *dialog.conversion()));
     }
 }
 

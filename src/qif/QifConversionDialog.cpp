@@ -102,6 +102,9 @@ void QifConversionDialog::buildControls() {
     requestedCountBox_->setAlignment(Qt::AlignCenter);
     requestedCountBox_->setMaximumWidth(56);  // room for five digits and a sign
 
+    utf8FileBox_ = make.checkBox("Check4");
+    utf8FileLabel_ = make.label("Label14", QStringLiteral("Fichier QIF en UTF-8 (GnuCash, Skrooge)"));
+
     launchFrame_ = make.frame("Frame7", QStringLiteral("Lancement"));
     launchBox_ = make.checkBox("Check3");
     launchLabel_ =
@@ -121,15 +124,16 @@ void QifConversionDialog::buildControls() {
         {chequeNumberBox_, chequeNumberLabel_},
         {allOption_, allLabel_},
         {countOption_, countLabel_},
+        {utf8FileBox_, utf8FileLabel_},
         {launchBox_, launchLabel_},
     };
     for (const auto& [button, label] : pairs) make.pairOption(button, label);
 }
 
 void QifConversionDialog::layOutControls() {
-    for (QLabel* label :
-         {pointLabel_, commaLabel_, notesLabel_, nameLabel_, invertAmountsLabel_, chequeNumberLabel_,
-          availableCountLabel_, howManyLabel_, allLabel_, countLabel_, launchLabel_, launchPathLabel_}) {
+    // Only the sentences wrap, between their words; the short labels ("Virgule  (exemple : 1230,55)",
+    // "Nombre d'opérations") stay whole on one line, their frames widening when the font needs it.
+    for (QLabel* label : {chequeNumberLabel_, availableCountLabel_, howManyLabel_, launchLabel_, launchPathLabel_}) {
         label->setWordWrap(true);
     }
     layOutPairs(separatorFrame_, {{pointOption_, pointLabel_}, {commaOption_, commaLabel_}});
@@ -171,6 +175,12 @@ void QifConversionDialog::layOutControls() {
     frameGrid->addWidget(chequeFrame_, 3, 0);
     frameGrid->addWidget(countFrame_, 0, 1, 2, 1);
     frameGrid->addWidget(launchFrame_, 2, 1, 2, 1);
+    // The file's encoding, under both columns: its label is longer than a frame is wide.
+    auto* encoding = new QHBoxLayout;
+    encoding->addWidget(utf8FileBox_);
+    encoding->addWidget(utf8FileLabel_);
+    encoding->addStretch();
+    frameGrid->addLayout(encoding, 4, 0, 1, 2);
     frameGrid->setColumnStretch(0, 1);
     frameGrid->setColumnStretch(1, 1);
 
@@ -201,6 +211,7 @@ QifConversionOptions QifConversionDialog::chosenOptions() const {
     options.invertAmounts = invertAmountsBox_->isChecked();
     options.takeChequeNumber = chequeNumberBox_->isChecked();
     options.launchAfterConversion = launchBox_->isChecked();
+    options.utf8File = utf8FileBox_->isChecked();
     return options;
 }
 
@@ -225,7 +236,7 @@ void QifConversionDialog::setCountBoxEnabled(bool enabled) {
 }
 
 void QifConversionDialog::convert() {
-    conversion_ = runQifConversion(services_, *this, sourcePath_, readSettings_, chosenOptions());
+    conversion_ = runQifConversion(services_, *this, sourcePath_, destinationPath_, readSettings_, chosenOptions());
 }
 
 }  // namespace relvo

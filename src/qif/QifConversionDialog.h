@@ -20,8 +20,8 @@ namespace relvo {
 class Services;
 
 // The options of a QIF conversion (objectName "Convert"). Ok converts the statement at
-// `sourcePath`; once it closed, conversion() holds what the main window applies. Annuler and the
-// close box close it. Escape does nothing.
+// `sourcePath` into the destination path; once it closed, conversion() holds what the main window
+// applies. Annuler and the close box close it. Escape does nothing.
 class QifConversionDialog : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +29,9 @@ public:
     // settings once a conversion needs them (the accounting program's path).
     QifConversionDialog(Services& services, QString sourcePath, const QString& operationCountText,
                         std::function<const Settings&()> readSettings, QWidget* parent = nullptr);
+
+    // The file Ok writes the QIF text to; none (a write that fails) until given.
+    void setDestinationPath(const QString& path) { destinationPath_ = path; }
 
     // The options as the controls hold them now.
     QifConversionOptions chosenOptions() const;
@@ -49,6 +52,7 @@ private:
 
     Services& services_;
     QString sourcePath_;
+    QString destinationPath_;
     std::function<const Settings&()> readSettings_;
     std::optional<QifConversionResult> conversion_;
 
@@ -78,6 +82,8 @@ private:
     QRadioButton* countOption_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QLineEdit* requestedCountBox_ = nullptr;
+    QCheckBox* utf8FileBox_ = nullptr;
+    QLabel* utf8FileLabel_ = nullptr;
     QGroupBox* launchFrame_ = nullptr;
     QCheckBox* launchBox_ = nullptr;
     QLabel* launchLabel_ = nullptr;

@@ -19,6 +19,15 @@ inline constexpr const char* kQifCannotWriteText = "Impossible d'écrire le fich
 inline constexpr const char* kQifCannotWriteTitle = "Erreur !";
 
 inline constexpr const char* kQifSkippedLinesTitle = "Attention !";
+// The title and icon (warning) of the refusal of a destination that is the source, as Save As gives them.
+inline constexpr const char* kQifDestinationIsSourceTitle = "Erreur !";
+// The status bar's line after a refused statement.
+inline constexpr const char* kQifNotTsvStatus =
+    "Conversion QIF refusée : ce n'est pas un fichier conforme aux fichiers bancaires TSV";
+
+// The status bar's line after a QIF file was written: "Fichier écrit : PATH (7 opérations)", the
+// singular for 0 and 1 as in the count message.
+std::string qifWrittenStatusText(const std::string& destinationPath, int convertedCount);
 
 // After a conversion, the warning that lists the operation lines left out and why; empty when none was.
 std::string qifSkippedLinesText(const QifConversionOutcome& outcome);

@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <string>
 
+#include "settings/BankIdentityChecks.h"
 #include "settings/BankIdentityLengths.h"
 #include "ui/CommonDialog.h"
 #include "ui/FormMessages.h"
@@ -23,11 +24,13 @@ namespace {
 const QString kExecutableFilter = QStringLiteral("Exécutable (*.exe;)|*.exe|Tous les fichiers (*.*)|*.*");
 const QString kFiveDigitsTip = QStringLiteral("5 chiffres (11111)");
 
-bool isFiveAsciiDigits(const QString& text) {
-    return text.size() == 5 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+// A box's text as the bank identity checks read it: in Windows-1252, or, when it holds a character
+// Windows-1252 lacks, as many "?" (not empty, not digits), so that the checks give the same answer and
+// the saving then names the character the configuration file cannot hold.
+std::string checkedText(const QString& text) {
+    if (std::optional<std::string> bytes = toWindows1252(text)) return std::move(*bytes);
+    return std::string(static_cast<std::size_t>(text.size()), '?');
 }
-
-bool isFilled(const QString& text) { return !text.isEmpty(); }
 
 // A box of the bank identity: centred, limited in length, named after the label above it.
 QLineEdit* ribBox(const WidgetFactory& make, const char* name, const QLabel* label, int maxLength,
@@ -138,30 +141,14 @@ void PreferencesDialog::chooseProgram() {
 }
 
 bool PreferencesDialog::passesChecks() {
-    struct Check {
-        const QLineEdit* box;
-        bool (*passes)(const QString&);
-        QString message;
-        QString title;
-    };
-    const Check checks[] = {
-        {bankCodeBox_, isFiveAsciiDigits,
-         QStringLiteral("Vous devez entrer 5 caractères numériques pour le code Banque"),
-         QStringLiteral("Code Banque")},
-        {branchCodeBox_, isFilled, QStringLiteral("Vous devez rentrer les informations concernant le code Guichet"),
-         QStringLiteral("Code Guichet")},
-        {accountNumberBox_, isFilled, QStringLiteral("Vous devez rentrer les informations concernant le N° de compte"),
-         QStringLiteral("Numéro de compte")},
-        {ribKeyBox_, isFilled, QStringLiteral("Vous devez rentrer les informations concernant la clé"),
-         QStringLiteral("Code Clé")},
-    };
-    for (const Check& check : checks) {
-        if (!check.passes(check.box->text())) {
-            services_.showMessage(this, check.message, check.title, MessageIcon::information);
-            return false;
-        }
-    }
-    return true;
+    const BankIdentity identity{checkedText(bankCodeBox_->text()), checkedText(branchCodeBox_->text()),
+                                checkedText(accountNumberBox_->text()), checkedText(ribKeyBox_->text())};
+    const std::optional<BankIdentityRefusal> refusal = checkBankIdentity(identity);
+    if (!refusal) return true;
+    const BankIdentityCheckMessage message = bankIdentityCheckMessage(*refusal);
+    services_.showMessage(this, QString::fromStdString(message.text), QString::fromStdString(message.title),
+                          MessageIcon::information);
+    return false;
 }
 
 std::optional<Settings> PreferencesDialog::typedSettings() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "e2e/UserFlowFixture.h"
@@ -50,6 +51,8 @@ TEST_F(UserFlowTest, OpensATsvStatementAndConvertsItToQifWithTheChosenOptions) {
     EXPECT_FALSE(viewNamed(window_, "Text1")->isEmptyStatement());
     EXPECT_TRUE(viewNamed(window_, "Text1")->isEnabled());
     EXPECT_EQ(readBytes(source), readBytes(kQifData + "releve-court.tsv")) << "the statement is only read";
+    EXPECT_EQ(window_.statusBar()->currentMessage(),
+              QStringLiteral("Fichier écrit : ") + pathText(destination) + QStringLiteral(" (3 opérations)"));
 }
 
 TEST_F(UserFlowTest, SaveAsChoosesWhereTheNextConversionWrites) {
@@ -72,13 +75,42 @@ TEST_F(UserFlowTest, SaveAsChoosesWhereTheNextConversionWrites) {
     services_.expectModal(QStringLiteral("Convert"), [&](QDialog& dialog) {
         expectOnScreen(dialog);
         services_.expectMessage(QStringLiteral("7 opérations converties..."), kCountTitle, MessageIcon::information);
+        // The closing balance line gives no record, and says so.
+        services_.expectMessage(QStringLiteral("1 ligne du relevé n'a pas été convertie :\r\n"
+                                               "ligne 17 : moins de trois champs (date, libellé, montant)"),
+                                QStringLiteral("Attention !"), MessageIcon::warning);
         QTest::keyClick(checkBoxNamed(dialog, "Check1"), Qt::Key_Return);  // Enter presses Ok, the default button
         EXPECT_FALSE(dialog.isVisible());
     });
     clickOn(buttonNamed(window_, "Convertir"));
 
     EXPECT_EQ(readBytes(chosen), readBytes(kQifData + "releve-court-all.qif"));
+    EXPECT_EQ(window_.statusBar()->currentMessage(),
+              QStringLiteral("Fichier écrit : ") + pathText(chosen) + QStringLiteral(" (7 opérations)"));
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "releve.qif")) << "the proposed name is not written";
+}
+
+TEST_F(UserFlowTest, ADestinationTypedByHandThatIsTheStatementIsRefused) {
+    const auto source = folder_.write("releve.tsv", readBytes(kQifData + "releve-court.tsv"));
+    openWith(buttonNamed(window_, "Ouvrir"), kTsvFilter, source);
+    QLineEdit* destinationBox = boxNamed(window_, "Text3");
+    destinationBox->clear();
+    typeInto(destinationBox, pathText(source));
+
+    services_.expectModal(QStringLiteral("Convert"), [&](QDialog& dialog) {
+        expectOnScreen(dialog);
+        services_.expectMessage(QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
+                                QStringLiteral("Erreur !"), MessageIcon::warning);
+        clickOn(buttonNamed(dialog, "Ok"));
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    clickOn(buttonNamed(window_, "Convertir"));
+    services_.verifyAllUsed();
+
+    EXPECT_EQ(readBytes(source), readBytes(kQifData + "releve-court.tsv")) << "the statement is left whole";
+    EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
+    EXPECT_EQ(window_.statusBar()->currentMessage(),
+              QStringLiteral("Le fichier source ne peut pas être choisi comme destination"));
 }
 
 }  // namespace

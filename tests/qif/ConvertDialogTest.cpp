@@ -10,6 +10,7 @@
 #include "QifWindowFixture.h"
 #include "qif/QifConversionDialog.h"
 #include "support/Controls.h"
+#include "support/LayoutChecks.h"
 #include "ui/CommonDialog.h"
 
 namespace relvo::test {
@@ -25,6 +26,7 @@ void expectInitialOptions(const QDialog& dialog) {
     EXPECT_TRUE(optionNamed(dialog, "Option6")->isChecked());
     EXPECT_FALSE(optionNamed(dialog, "Option5")->isChecked());
     EXPECT_FALSE(checkBoxNamed(dialog, "Check3")->isChecked());
+    EXPECT_FALSE(checkBoxNamed(dialog, "Check4")->isChecked());
     EXPECT_FALSE(boxNamed(dialog, "Text3")->isEnabled());
     EXPECT_EQ(boxNamed(dialog, "Text3")->text(), QString());
 }
@@ -92,6 +94,8 @@ TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
             {optionNamed(dialog, "Option5"), labelNamed(dialog, "Label13"), u"Nombre d'opérations"},
             {checkBoxNamed(dialog, "Check3"), labelNamed(dialog, "Label8"),
              u"Lancement du logiciel de comptabilité à l'issue de la conversion."},
+            {checkBoxNamed(dialog, "Check4"), labelNamed(dialog, "Label14"),
+             u"Fichier QIF en UTF-8 (GnuCash, Skrooge)"},
         };
         for (const auto& [button, label, caption] : pairs) {
             SCOPED_TRACE(button->objectName().toStdString());
@@ -175,6 +179,7 @@ TEST_F(ConvertDialog, AnnulerClosesAndTheNextShowingStartsAfresh) {
         checkBoxNamed(dialog, "Check1")->click();
         checkBoxNamed(dialog, "Check2")->click();
         checkBoxNamed(dialog, "Check3")->click();
+        checkBoxNamed(dialog, "Check4")->click();
         optionNamed(dialog, "Option5")->click();
         boxNamed(dialog, "Text3")->setText(QStringLiteral("1"));
         QTest::keyClick(buttonNamed(dialog, "Cancel"), Qt::Key_Return);  // Enter on Annuler presses Annuler
@@ -206,6 +211,8 @@ TEST(QifConversionDialogAlone, HandsBackTheConversionOrNothing) {
         EXPECT_EQ(settingsReads, 0);
     }
     QifConversionDialog dialog(services, sourcePath, QStringLiteral("2"), readSettings);
+    const auto destination = folder.path() / "releve.qif";
+    dialog.setDestinationPath(QString::fromStdString(destination.string()));
     dialog.show();
     services.expectMessage(QStringLiteral("2 opérations converties..."), QStringLiteral("Nombre de lignes"),
                            MessageIcon::information);
@@ -216,6 +223,30 @@ TEST(QifConversionDialogAlone, HandsBackTheConversionOrNothing) {
     EXPECT_EQ(dialog.conversion()->outcome.kind, QifConversionOutcome::Kind::Converted);
     EXPECT_EQ(qifFileBytes(dialog.conversion()->outcome.qifText), readBytes(kDataFolder + "card-and-cheque-all.qif"));
     EXPECT_EQ(settingsReads, 1);
+    EXPECT_EQ(readBytes(destination), readBytes(kDataFolder + "card-and-cheque-all.qif"));
+}
+
+// Labels that must read as one group: neither "Virgule  (exemple :" / "1230,55)" nor "Nombre" /
+// "d'opérations", at the system font and at a 13-point one; the dialog still reads well.
+TEST(QifConversionDialogLayout, ShortLabelsStayOnOneLineAtEveryFontSize) {
+    const char* const kOneLineLabels[] = {"Label6", "Label5",  "Label1",  "Label2",
+                                          "Label3", "Label12", "Label13", "Label14"};
+    ScriptedServices services;
+    const Settings settings;
+    for (const int points : {0, 13}) {
+        SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
+        const SystemFontScope font(points);
+        QifConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("12"),
+                                   [&]() -> const Settings& { return settings; });
+        dialog.show();
+        for (const char* name : kOneLineLabels) {
+            SCOPED_TRACE(name);
+            const QLabel* label = labelNamed(dialog, name);
+            EXPECT_FALSE(label->wordWrap());
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        EXPECT_EQ(layoutFaults(dialog), std::vector<std::string>());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include "QifWindowFixture.h"
 #include "settings/Settings.h"
@@ -18,11 +19,14 @@ const QString kNotTsvFirst = QStringLiteral(
     "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n                  Il ne peut pas être converti !");
 const QString kNotTsvEvery =
     QStringLiteral("Ce n'est pas un fichier conforme aux fichiers bancaires TSV\r\n\r\nIl ne peut pas être converti !");
+const QString kDestinationIsSource = QStringLiteral("Le fichier source ne peut pas être choisi comme destination");
 const QString kCountTooLarge =
     QStringLiteral("Vous avez rentré un chiffre égal ou plus grand que le nombre d'opérations disponibles");
 
 class RunQifConversion : public QifWindowTest {
 protected:
+    QString statusText() const { return window_.statusBar()->currentMessage(); }
+
     void SetUp() override { holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2")); }
 
     std::string expectedFile() const { return readBytes(kDataFolder + "card-and-cheque-all.qif"); }
@@ -30,7 +34,7 @@ protected:
     std::string expectedView() const { return expectedFile().substr(0, expectedFile().size() - 2); }
 };
 
-TEST_F(RunQifConversion, StartsTheProgramBeforeClosingShowingAndWriting) {
+TEST_F(RunQifConversion, WritesReportsThenStartsTheProgramBeforeClosingAndShowing) {
     // The whole path is the program, spaces and shell characters included.
     const std::string programPath = "/opt/mes logiciels/compta; touch pirate \"$(id)\" & x";
     folder_.write("config_Relvo.ini", settingsFileText(Settings{programPath, {}}));
@@ -44,10 +48,11 @@ TEST_F(RunQifConversion, StartsTheProgramBeforeClosingShowingAndWriting) {
             services_.expectMessage(kLaunch, QStringLiteral("Lancement..."), MessageIcon::information);
             services_.expectStartProgram(QString::fromStdString(programPath), true);
         });
+    // The file is written before the count is reported, so the program finds it.
     const std::vector<PromptMoment> expected = {
-        {kTwoConverted, true, false, false, true},
-        {kLaunch, true, false, false, true},
-        {QStringLiteral("start ") + QString::fromStdString(programPath), true, false, false, true},
+        {kTwoConverted, true, false, true, true},
+        {kLaunch, true, false, true, true},
+        {QStringLiteral("start ") + QString::fromStdString(programPath), true, false, true, true},
     };
     EXPECT_EQ(services_.moments, expected);
     EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
@@ -60,11 +65,13 @@ TEST_F(RunQifConversion, ReadsTheSettingsEvenWithoutALaunch) {
     convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] { services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information); });
     // The settings are read once the count is reported: that first read created the configuration file.
-    const std::vector<PromptMoment> expected = {{kTwoConverted, true, false, false, false}};
+    const std::vector<PromptMoment> expected = {{kTwoConverted, true, false, true, false}};
     EXPECT_EQ(services_.moments, expected);
     EXPECT_TRUE(std::filesystem::is_regular_file(configFile()));
     EXPECT_EQ(readBytes(configFile()), "");
     EXPECT_EQ(readBytes(destination()), expectedFile());
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (2 opérations)"));
 }
 
 TEST_F(RunQifConversion, LaunchWithoutAProgramPathStillWrites) {
@@ -125,6 +132,8 @@ TEST_F(RunQifConversion, CountTooLargeKeepsTheDialogOpenWithEveryChoice) {
         });
     EXPECT_EQ(readBytes(destination()),
               "!Type:Bank\r\n\r\nD28/05/2007\r\nT45,30\r\nPCARTE X1234 SUPERMARCHE\r\n^\r\n\r\n");
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (1 opération)"));
 }
 
 TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
@@ -193,25 +202,175 @@ TEST_F(RunQifConversion, SourceGoneSinceOpening) {
     EXPECT_FALSE(std::filesystem::exists(configFile()));
 }
 
-TEST_F(RunQifConversion, DestinationThatCannotBeWrittenIsReportedAfterTheTextIsShown) {
+TEST_F(RunQifConversion, DestinationThatCannotBeWrittenIsReportedAloneAfterTheTextIsShown) {
     const QString kCases[] = {text(folder_.path() / "dossier absent" / "releve.qif"), QString()};
+    folder_.write("config_Relvo.ini", settingsFileText(Settings{"/opt/compta", {}}));
     for (const QString& target : kCases) {
         SCOPED_TRACE(target.toStdString());
         viewNamed(window_, "Text1")->clearStatement();
         boxNamed(window_, "Text3")->setText(target);
         services_.moments.clear();
-        convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
-                [&] {
-                    services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information);
-                    services_.expectMessage(QStringLiteral("Impossible d'écrire le fichier : ") + target,
-                                            QStringLiteral("Erreur !"), MessageIcon::error);
-                });
-        ASSERT_EQ(services_.moments.size(), 2u);
-        EXPECT_FALSE(services_.moments[1].convertShown);
-        EXPECT_TRUE(services_.moments[1].resultShown);
+        const QString failure = QStringLiteral("Impossible d'écrire le fichier : ") + target;
+        // No count and no launch before the failure: nothing was converted for the user.
+        convert(
+            [](QDialog& dialog) {
+                checkBoxNamed(dialog, "Check3")->click();
+                buttonNamed(dialog, "Ok")->click();
+            },
+            [&] { services_.expectMessage(failure, QStringLiteral("Erreur !"), MessageIcon::error); });
+        ASSERT_EQ(services_.moments.size(), 1u);
+        EXPECT_FALSE(services_.moments[0].convertShown);
+        EXPECT_TRUE(services_.moments[0].resultShown);
         EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
+        EXPECT_EQ(statusText(), failure);
     }
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "dossier absent"));
+}
+
+TEST_F(RunQifConversion, DestinationThatIsTheSourceIsRefusedAndNothingWritten) {
+    const std::string statement = readBytes(source());
+    std::filesystem::create_directory(folder_.path() / "sous");
+    std::filesystem::create_hard_link(source(), folder_.path() / "lien dur.tsv");
+    std::filesystem::create_symlink(source(), folder_.path() / "lien symbolique.qif");
+    struct Case {
+        const char* name;
+        std::filesystem::path typed;
+    };
+    const Case kCases[] = {
+        {"the same path", source()},
+        {"the same path written another way", folder_.path() / "sous" / ".." / "releve.tsv"},
+        {"a hard link", folder_.path() / "lien dur.tsv"},
+        {"a symbolic link", folder_.path() / "lien symbolique.qif"},
+    };
+    viewNamed(window_, "Text1")->showStatement("ancienne conversion");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        boxNamed(window_, "Text3")->setText(text(c.typed));
+        services_.moments.clear();
+        convert(
+            [](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
+            [&] { services_.expectMessage(kDestinationIsSource, QStringLiteral("Erreur !"), MessageIcon::warning); });
+        ASSERT_EQ(services_.moments.size(), 1u);
+        EXPECT_FALSE(services_.moments[0].convertShown);
+        EXPECT_EQ(readBytes(source()), statement);
+        EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
+        EXPECT_EQ(statusText(), kDestinationIsSource);
+    }
+    EXPECT_FALSE(std::filesystem::exists(configFile()));
+}
+
+TEST_F(RunQifConversion, LinesLeftOutAreReportedInOneWarningAfterTheCount) {
+    // The statement's last lines give no record: no date, an impossible date, an amount that is no
+    // number, two fields only; the empty line is not reported.
+    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv") +
+                      "Solde final\t\t13 999,99\r\n31/02/2024\tVIR\t-1\r\n28/05/2007\tPRLV\t1e9\r\n"
+                      "28/05/2007\tCARTE\r\n\r\n",
+                  QStringLiteral("7"));
+    const QString skipped = QStringLiteral(
+        "4 lignes du relevé n'ont pas été converties :\r\n"
+        "ligne 6 : pas de date JJ/MM/AAAA en début de ligne\r\n"
+        "ligne 7 : pas de date JJ/MM/AAAA en début de ligne\r\n"
+        "ligne 8 : montant vide ou qui n'est pas un nombre\r\n"
+        "ligne 9 : moins de trois champs (date, libellé, montant)");
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
+            [&] {
+                services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information);
+                services_.expectMessage(skipped, QStringLiteral("Attention !"), MessageIcon::warning);
+            });
+    ASSERT_EQ(services_.moments.size(), 2u);
+    EXPECT_TRUE(services_.moments[1].convertShown);
+    EXPECT_TRUE(services_.moments[1].destinationWritten);
+    EXPECT_EQ(readBytes(destination()), expectedFile());
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (2 opérations)"));
+}
+
+TEST_F(RunQifConversion, TheUtf8BoxWritesTheSameTextInUtf8) {
+    convert(
+        [](QDialog& dialog) {
+            EXPECT_FALSE(checkBoxNamed(dialog, "Check4")->isChecked());
+            checkBoxNamed(dialog, "Check4")->click();
+            buttonNamed(dialog, "Ok")->click();
+        },
+        [&] { services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information); });
+    // The fixture's only byte above 127 is the degree sign, the same in Latin-1 and Windows-1252.
+    const QByteArray utf8 = QString::fromLatin1(expectedFile()).toUtf8();
+    EXPECT_EQ(readBytes(destination()), utf8.toStdString());
+    EXPECT_NE(readBytes(destination()).find("N\xC2\xB0 1234567"), std::string::npos);
+    // The view shows the text, whatever the file's encoding.
+    EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
+
+    // Unticked again at the next opening: the file is back to Windows-1252.
+    convert(
+        [](QDialog& dialog) {
+            EXPECT_FALSE(checkBoxNamed(dialog, "Check4")->isChecked());
+            buttonNamed(dialog, "Ok")->click();
+        },
+        [&] { services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information); });
+    EXPECT_EQ(readBytes(destination()), expectedFile());
+}
+
+TEST_F(RunQifConversion, AFileWithoutAnyOperationLineIsRefusedAsTheOfxConversionDoes) {
+    const QString noOperation = QStringLiteral(
+        "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !");
+    holdStatement("Liste de courses\r\npain\t1\t2\r\n\r\n", QStringLiteral("2"));
+    folder_.write("releve.qif", "ancien QIF");
+    viewNamed(window_, "Text1")->showStatement("ancienne conversion");
+    for (const bool every : {true, false}) {
+        SCOPED_TRACE(every ? "every operation" : "the first operation");
+        convert(
+            [&](QDialog& dialog) {
+                if (!every) {
+                    optionNamed(dialog, "Option5")->click();
+                    boxNamed(dialog, "Text3")->setText(QStringLiteral("1"));
+                }
+                buttonNamed(dialog, "Ok")->click();
+            },
+            [&] { services_.expectMessage(noOperation, QStringLiteral("Attention !"), MessageIcon::error); });
+        EXPECT_EQ(readBytes(destination()), "ancien QIF");
+        EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
+        EXPECT_EQ(
+            statusText(),
+            QStringLiteral("Conversion QIF refusée : ce n'est pas un fichier conforme aux fichiers bancaires TSV"));
+    }
+}
+
+TEST_F(RunQifConversion, CharactersReplacedByAQuestionMarkAreReported) {
+    // UTF-8: "Ł" and "Ź" have no Windows-1252 byte, "Ó" has one.
+    holdStatement(
+        "28/05/2007\tCARTE \xC5\x81\xC3\x93"
+        "D\xC5\xB9\t-45,30\r\n",
+        QStringLiteral("1"));
+    const QString replaced = QStringLiteral(
+        "2 caractères du relevé n'existent pas en Windows-1252 : ils ont été remplacés par « ? ».\r\n"
+        "Ligne 1 : « Ł » (U+0141)\r\n"
+        "Ligne 1 : « Ź » (U+0179)");
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
+            [&] {
+                services_.expectMessage(QStringLiteral("1 opération convertie..."), kConvertedTitle,
+                                        MessageIcon::information);
+                services_.expectMessage(replaced, QStringLiteral("Caractères remplacés"), MessageIcon::warning);
+            });
+    EXPECT_EQ(readBytes(destination()),
+              "!Type:Bank\r\n\r\nD28/05/2007\r\nT-45.30\r\nMCARTE ?\xD3"
+              "D?\r\n^\r\n\r\n");
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (1 opération)"));
+}
+
+TEST_F(RunQifConversion, TheStatusBarSaysWhatFailedWhenNothingWasConverted) {
+    viewNamed(window_, "Text1")->showStatement("ancienne conversion");
+    std::filesystem::remove(source());
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
+            [&] {
+                services_.expectMessage(QStringLiteral("Impossible d'ouvrir le fichier: ") + text(source()),
+                                        QStringLiteral("Ouverture de fichier..."), MessageIcon::information);
+            });
+    EXPECT_EQ(statusText(), QStringLiteral("Impossible d'ouvrir le fichier: ") + text(source()));
+
+    // A cancel leaves the status bar as it was.
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Cancel")->click(); });
+    EXPECT_EQ(statusText(), QStringLiteral("Impossible d'ouvrir le fichier: ") + text(source()));
 }
 
 }  // namespace

@@ -171,5 +171,69 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
     EXPECT_TRUE(std::filesystem::is_directory(configFile()));
 }
 
+// The identity goes into OFX files: a character that would break one is refused in every box, with
+// the field named, before anything is saved; the path may hold them.
+TEST_F(PrefTest, CharactersAnOfxFileCannotCarryAreRefusedInEveryIdentityBox) {
+    struct Case {
+        const char* name;
+        const char* box;
+        QString typed;
+        const char16_t* label;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {"a less-than sign in the branch", "Text11", QStringLiteral("<2222"), u"Guichet", u"Code Guichet"},
+        {"a greater-than sign in the account", "Text12", QStringLiteral("1234567>123"), u"N° de compte",
+         u"Numéro de compte"},
+        {"an ampersand in the key", "Text13", QStringLiteral("3&"), u"Clé", u"Code Clé"},
+        {"a tab in the account", "Text12", QStringLiteral("1234\t567"), u"N° de compte", u"Numéro de compte"},
+        {"a CR in the branch", "Text11", QStringLiteral("22\r22"), u"Guichet", u"Code Guichet"},
+    };
+    writeConfig(kStoredSettings);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showFromMenu(
+            [&](QDialog& pref) {
+                boxNamed(pref, c.box)->setText(c.typed);
+                buttonNamed(pref, "Ok")->click();
+                EXPECT_TRUE(pref.isVisible());
+                EXPECT_EQ(boxNamed(pref, c.box)->text(), c.typed);
+            },
+            [&] {
+                services_.expectMessage(QStringLiteral("Le champ \"") + QString::fromUtf16(c.label) +
+                                            QStringLiteral("\" contient un caractère qui ne peut pas être écrit dans "
+                                                           "un fichier OFX (<, >, & ou un caractère de contrôle)."),
+                                        QString::fromUtf16(c.title), MessageIcon::information);
+            });
+    }
+    EXPECT_EQ(configBytes(), settingsFileText(kStoredSettings));
+
+    showFromMenu([&](QDialog& pref) {
+        boxNamed(pref, "Text1")->setText(QStringLiteral("/opt/<compta> & co"));
+        buttonNamed(pref, "Ok")->click();
+        EXPECT_FALSE(pref.isVisible());
+    });
+    Settings expected = kStoredSettings;
+    expected.accountingProgramPath = "/opt/<compta> & co";
+    EXPECT_EQ(configBytes(), settingsFileText(expected));
+}
+
+// A character Windows-1252 lacks in an identity box is named by the saving, as before the shared checks.
+TEST_F(PrefTest, AnIdentityCharacterOutsideWindows1252IsNamedByTheSaving) {
+    writeConfig(kStoredSettings);
+    showFromMenu(
+        [&](QDialog& pref) {
+            boxNamed(pref, "Text12")->setText(QStringLiteral("1234567Ł123"));
+            buttonNamed(pref, "Ok")->click();
+            EXPECT_TRUE(pref.isVisible());
+        },
+        [&] {
+            services_.expectMessage(QStringLiteral("Le champ \"N° de compte\" contient un caractère qui ne peut pas "
+                                                   "être enregistré dans le fichier de configuration."),
+                                    QStringLiteral("Erreur !"), MessageIcon::error);
+        });
+    EXPECT_EQ(configBytes(), settingsFileText(kStoredSettings));
+}
+
 }  // namespace
 }  // namespace relvo::test
