@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qif/BuildQifText.h"
+#include "text/FileIoMessages.h"
 
 namespace relvo {
 
@@ -13,9 +14,9 @@ inline constexpr const char* kQifCountTooLargeText =
 inline constexpr const char* kQifCountTooLargeTitle = "Nombre de jours...";
 inline constexpr const char* kQifNotTsvTitle = "Attention !";
 inline constexpr const char* kQifConvertedTitle = "Nombre de lignes";
-inline constexpr const char* kQifCannotOpenText = "Impossible d'ouvrir le fichier: ";
+inline constexpr const char* kQifCannotOpenText = kCannotOpenFileMessage;
 inline constexpr const char* kQifCannotOpenTitle = "Ouverture de fichier...";
-inline constexpr const char* kQifCannotWriteText = "Impossible d'écrire le fichier : ";
+inline constexpr const char* kQifCannotWriteText = kCannotWriteFileMessage;
 inline constexpr const char* kQifCannotWriteTitle = "Erreur !";
 
 inline constexpr const char* kQifSkippedLinesTitle = "Attention !";
