@@ -158,20 +158,23 @@ std::string replacementLine(const ReplacedCharacter& replaced) {
 
 }  // namespace
 
-StatementText decodeStatementText(std::string_view bytes) {
+StatementText decodeStatementText(std::string_view bytes) { return decodeStatementText(std::string(bytes)); }
+
+StatementText decodeStatementText(std::string&& bytes) {
     StatementText statement;
+    const std::string_view view = bytes;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        const bool bigEndian = bytes[0] == '\xFE';
+        const bool bigEndian = view[0] == '\xFE';
         statement.encoding = bigEndian ? StatementEncoding::utf16BigEndian : StatementEncoding::utf16LittleEndian;
-        decodeUtf16(bytes.substr(2), bigEndian, statement);
+        decodeUtf16(view.substr(2), bigEndian, statement);
     } else if (bytes.starts_with("\xEF\xBB\xBF")) {
         statement.encoding = StatementEncoding::utf8WithBom;
-        decodeUtf8(bytes.substr(3), statement);
-    } else if (isMultiByteUtf8(bytes)) {
+        decodeUtf8(view.substr(3), statement);
+    } else if (isMultiByteUtf8(view)) {
         statement.encoding = StatementEncoding::utf8;
-        decodeUtf8(bytes, statement);
+        decodeUtf8(view, statement);
     } else {
-        statement.text.assign(bytes);
+        statement.text = std::move(bytes);  // the bank's own encoding: the bytes are the text
     }
     return statement;
 }
@@ -191,7 +194,7 @@ StatementReading readStatementText(const std::filesystem::path& path, std::optio
         reading.kind = StatementReading::Kind::CannotOpen;
         return reading;
     }
-    reading.statement = decodeStatementText(*bytes);
+    reading.statement = decodeStatementText(std::move(*bytes));
     if (sizeLimit && reading.statement.text.size() > *sizeLimit) {
         reading.kind = StatementReading::Kind::TooLarge;
         reading.statement = {};
