@@ -156,11 +156,8 @@ std::string replacementLine(const ReplacedCharacter& replaced) {
     return line + " » (" + code + ")";
 }
 
-}  // namespace
-
-StatementText decodeStatementText(std::string_view bytes) { return decodeStatementText(std::string(bytes)); }
-
-StatementText decodeStatementText(std::string&& bytes) {
+// decodeStatementText taking the bytes over: a Windows-1252 file's bytes become the text without a copy.
+StatementText decodeOwnedBytes(std::string&& bytes) {
     StatementText statement;
     const std::string_view view = bytes;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
@@ -179,6 +176,10 @@ StatementText decodeStatementText(std::string&& bytes) {
     return statement;
 }
 
+}  // namespace
+
+StatementText decodeStatementText(std::string_view bytes) { return decodeOwnedBytes(std::string(bytes)); }
+
 StatementReading readStatementText(const std::filesystem::path& path, std::optional<std::uintmax_t> sizeLimit) {
     StatementReading reading;
     if (sizeLimit) {
@@ -194,7 +195,7 @@ StatementReading readStatementText(const std::filesystem::path& path, std::optio
         reading.kind = StatementReading::Kind::CannotOpen;
         return reading;
     }
-    reading.statement = decodeStatementText(std::move(*bytes));
+    reading.statement = decodeOwnedBytes(std::move(*bytes));
     if (sizeLimit && reading.statement.text.size() > *sizeLimit) {
         reading.kind = StatementReading::Kind::TooLarge;
         reading.statement = {};

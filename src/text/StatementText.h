@@ -33,8 +33,6 @@ struct StatementText {
 // EF BB BF, or when the bytes are valid UTF-8 holding at least one multi-byte character; the bytes
 // unchanged otherwise (a French label in Windows-1252 is never valid multi-byte UTF-8).
 StatementText decodeStatementText(std::string_view bytes);
-// The same, taking the bytes over: a Windows-1252 file's bytes become the text without a copy.
-StatementText decodeStatementText(std::string&& bytes);
 
 struct StatementReading {
     enum class Kind {
