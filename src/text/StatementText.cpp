@@ -190,7 +190,7 @@ StatementReading readStatementText(const std::filesystem::path& path, std::optio
             return reading;
         }
     }
-    const auto bytes = readFileBytes(path, reading.readError);
+    auto bytes = readFileBytes(path, reading.readError);
     if (!bytes) {
         reading.kind = StatementReading::Kind::CannotOpen;
         return reading;
