@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QApplication>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "support/LayoutChecks.h"
 #include "ui/QtServices.h"
@@ -40,28 +42,36 @@ TEST(MessageBoxTextTest, ShowsTheSameCharactersJoiningOnlyLetterColonDigit) {
     }
 }
 
-// However narrow the box, "(ex:12345)" stays on one line of the message box's label.
+// However narrow the box QtServices shows, "(ex:12345)" stays on one line of its label.
 TEST(MessageBoxTextTest, MissingBankCodeExampleNeverBreaks) {
     for (const int points : {0, 13}) {
         SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
         const test::SystemFontScope font(points);
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Informations bancaires"),
-                        messageBoxText(kMissingBankCode), QMessageBox::Ok);
-        box.show();
-        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
-        const QString shown = label->text();
-        const int groupStart = static_cast<int>(shown.indexOf(QStringLiteral("(ex:")));
-        const int groupEnd = static_cast<int>(shown.indexOf(QLatin1Char(')'), groupStart)) + 1;
-        ASSERT_GE(groupStart, 0);
-        const int fullWidth = label->fontMetrics().horizontalAdvance(shown);
-        for (int width = fullWidth / 8; width <= label->width(); ++width) {
-            for (const auto& [start, end] : linesAt(shown, label->font(), width)) {
-                const bool splits = start > groupStart && start < groupEnd;
-                ASSERT_FALSE(splits) << "a line starts inside the group at " << width << " pixels: "
-                                     << shown.mid(start, end - start).toStdString();
+        bool checked = false;
+        QTimer::singleShot(0, [&checked] {
+            auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QString shown = label->text();
+            const int groupStart = static_cast<int>(shown.indexOf(QStringLiteral("(ex:")));
+            const int groupEnd = static_cast<int>(shown.indexOf(QLatin1Char(')'), groupStart)) + 1;
+            ASSERT_GE(groupStart, 0);
+            const int fullWidth = label->fontMetrics().horizontalAdvance(shown);
+            for (int width = fullWidth / 8; width <= std::max(label->width(), fullWidth); ++width) {
+                for (const auto& [start, end] : linesAt(shown, label->font(), width)) {
+                    const bool splits = start > groupStart && start < groupEnd;
+                    ASSERT_FALSE(splits) << "a line starts inside the group at " << width
+                                         << " pixels: " << shown.mid(start, end - start).toStdString();
+                }
             }
-        }
+            checked = true;
+            box->accept();
+        });
+        QtServices services;
+        services.showMessage(nullptr, kMissingBankCode, QStringLiteral("Informations bancaires"),
+                             MessageIcon::information);
+        EXPECT_TRUE(checked);
     }
 }
 
