@@ -51,6 +51,7 @@ TEST(MessageBoxTextTest, MissingBankCodeExampleNeverBreaks) {
         QTimer::singleShot(0, [&checked] {
             auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            box->accept();  // closes once this returns, whatever the checks find
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(label, nullptr);
             const QString shown = label->text();
@@ -66,7 +67,6 @@ TEST(MessageBoxTextTest, MissingBankCodeExampleNeverBreaks) {
                 }
             }
             checked = true;
-            box->accept();
         });
         QtServices services;
         services.showMessage(nullptr, kMissingBankCode, QStringLiteral("Informations bancaires"),
