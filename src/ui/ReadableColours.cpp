@@ -41,7 +41,7 @@ void makeGreyedTextReadable(QWidget& box) {
     QColor strongest = palette.color(QPalette::Active, QPalette::Text);
     if (contrastRatio(strongest, background) < kReadableContrast) {
         strongest = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
-                                                                                                  : QColor(Qt::white);
+                                                                                                 : QColor(Qt::white);
     }
     QColor readable = themeText;
     for (int step = 1; step <= 20 && contrastRatio(readable, background) < kReadableContrast; ++step) {

@@ -60,10 +60,11 @@ TEST_F(MainWindowTest, GreyedBoxesKeepTheirTextReadable) {
         bool themeTextReadable;
     } themes[] = {
         {"the system's palette", QApplication::palette(), false},
-        {"a light theme with faint disabled text", themed(Qt::white, QColor(0xef, 0xef, 0xef), Qt::black,
-                                                          QColor(0xbe, 0xbe, 0xbe)), false},
-        {"a dark theme", themed(QColor(0x2a, 0x2a, 0x2a), QColor(0x32, 0x32, 0x32), QColor(0xe0, 0xe0, 0xe0),
-                                QColor(0x5a, 0x5a, 0x5a)), false},
+        {"a light theme with faint disabled text",
+         themed(Qt::white, QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xbe, 0xbe, 0xbe)), false},
+        {"a dark theme",
+         themed(QColor(0x2a, 0x2a, 0x2a), QColor(0x32, 0x32, 0x32), QColor(0xe0, 0xe0, 0xe0), QColor(0x5a, 0x5a, 0x5a)),
+         false},
         {"a theme whose disabled text reads well", themed(Qt::white, Qt::white, Qt::black, QColor(0x59, 0x59, 0x59)),
          true},
     };

@@ -16,7 +16,8 @@ namespace relvo::test {
 namespace {
 
 const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
-const QString kRunConversion = QStringLiteral("Vous devez cliquer sur \"Convertir\" pour enregistrer sous un nouveau nom...");
+const QString kRunConversion =
+    QStringLiteral("Vous devez cliquer sur \"Convertir\" pour enregistrer sous un nouveau nom...");
 
 class WindowFeedbackTest : public MainWindowTest {
 protected:
@@ -66,11 +67,16 @@ TEST_F(WindowFeedbackTest, OfxConversionFailureIsSaidOnOneLine) {
         ShownMessage message;
         QString said;
     } cases[] = {
-        {"not a statement", "bonjour\r\n", folder.path() / "releve.ofx",
-         {QStringLiteral("Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !"),
+        {"not a statement",
+         "bonjour\r\n",
+         folder.path() / "releve.ofx",
+         {QStringLiteral(
+              "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !"),
           QStringLiteral("Attention !"), MessageIcon::error},
          QStringLiteral("Ce n'est pas un fichier conforme aux fichiers bancaires TSV Il ne peut pas être converti !")},
-        {"destination cannot be written", tsvStatement(2), folderDestination,
+        {"destination cannot be written",
+         tsvStatement(2),
+         folderDestination,
          {QStringLiteral("Impossible d'écrire le fichier : ") + pathOf(folderDestination), QStringLiteral("Erreur !"),
           MessageIcon::error},
          QStringLiteral("Impossible d'écrire le fichier : ") + pathOf(folderDestination)},
@@ -109,13 +115,13 @@ TEST_F(WindowFeedbackTest, SaveAsSaysWhichFileItCreatedOrCouldNotCreate) {
         const char* name;
         std::filesystem::path chosen;
         QString said;
-    } cases[] = {{"created", created, QStringLiteral("Fichier écrit : ") + pathOf(created)},
-                 {"cannot be created", unreachable,
-                  QStringLiteral("Impossible d'écrire le fichier : ") + pathOf(unreachable)}};
+    } cases[] = {
+        {"created", created, QStringLiteral("Fichier écrit : ") + pathOf(created)},
+        {"cannot be created", unreachable, QStringLiteral("Impossible d'écrire le fichier : ") + pathOf(unreachable)}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        services.expectSaveDialog(QStringLiteral("Fichiers bancaires (*.qif)|*.qif|"), boxNamed(window, "Text3")->text(),
-                                  pathOf(testCase.chosen));
+        services.expectSaveDialog(QStringLiteral("Fichiers bancaires (*.qif)|*.qif|"),
+                                  boxNamed(window, "Text3")->text(), pathOf(testCase.chosen));
         services.expectMessage(kRunConversion, QStringLiteral("Attention !"), MessageIcon::warning);
         buttonNamed(window, "Parcourir")->click();
         services.verifyAllUsed();
@@ -144,7 +150,9 @@ TEST_F(WindowFeedbackTest, PreferencesSayTheConfigurationFileWrittenOnlyWhenSave
 
 // "Ł" (U+0141) has no place in Windows-1252: the statement shows "?" and the user is told where.
 TEST_F(WindowFeedbackTest, OpeningAUtf8StatementWarnsOfTheCharactersReplaced) {
-    const std::string utf8 = "Date\tLibell\xC3\xA9\tMontant\r\n28/05/2007\tCARTE \xC5\x81" "ODZ\t-45,30\r\n";
+    const std::string utf8 =
+        "Date\tLibell\xC3\xA9\tMontant\r\n28/05/2007\tCARTE \xC5\x81"
+        "ODZ\t-45,30\r\n";
     const QString warning = QStringLiteral(
         "1 caractère du relevé n'existe pas en Windows-1252 : il a été remplacé par « ? ».\r\n"
         "Ligne 2 : « Ł » (U+0141)");

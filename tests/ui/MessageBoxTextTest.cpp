@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QApplication>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -12,9 +12,9 @@
 namespace relvo {
 namespace {
 
-const QString kMissingBankCode =
-    QStringLiteral("Le code Banque doit être constitué de 5 caractères numériques (ex:12345)\r\n"
-                   "Paramétrez vos données bancaires dans le Menu Options");
+const QString kMissingBankCode = QStringLiteral(
+    "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)\r\n"
+    "Paramétrez vos données bancaires dans le Menu Options");
 
 // The lines Qt breaks `text` into at `width` pixels, as [start, end) character ranges.
 std::vector<std::pair<int, int>> linesAt(const QString& text, const QFont& font, int width) {
@@ -35,9 +35,9 @@ std::vector<std::pair<int, int>> linesAt(const QString& text, const QFont& font,
 TEST(MessageBoxTextTest, ShowsTheSameCharactersJoiningOnlyLetterColonDigit) {
     EXPECT_EQ(messageBoxText(kMissingBankCode).remove(QChar(0x2060)), kMissingBankCode);
     EXPECT_EQ(messageBoxText(QStringLiteral("(ex:12345)")), QStringLiteral("(ex:\u206012345)"));
-    for (const QString& unchanged : {QStringLiteral("Impossible d'ouvrir le fichier: /tmp/a.tsv"),
-                                     QStringLiteral("Ligne 2 : « Ł »"), QStringLiteral("C:\\Compta\\a.ofx"),
-                                     QStringLiteral("10:30")}) {
+    for (const QString& unchanged :
+         {QStringLiteral("Impossible d'ouvrir le fichier: /tmp/a.tsv"), QStringLiteral("Ligne 2 : « Ł »"),
+          QStringLiteral("C:\\Compta\\a.ofx"), QStringLiteral("10:30")}) {
         EXPECT_EQ(messageBoxText(unchanged), unchanged);
     }
 }
