@@ -84,8 +84,7 @@ void MainWindow::buildQifTab() {
     const WidgetFactory make;
     qifSourceFrame_ = make.frame("Frame1", QStringLiteral("Fichier TSV"));
     qifSourceLabel_ = make.label("Label6", QStringLiteral("Fichier source :"));
-    qifTab_.sourcePathBox = make.pathBox("Text4", qifSourceLabel_->text());
-    qifTab_.sourcePathBox->setEnabled(false);
+    qifTab_.sourcePathBox = make.greyedPathBox("Text4", qifSourceLabel_->text());
     qifOpenButton_ = make.button("Ouvrir", QStringLiteral("Ouvrir..."));
     qifTab_.sourceView = make.view("Text2", QStringLiteral("Fichier TSV"));
     qifResultFrame_ = make.frame("Frame7", QStringLiteral("Fichier QIF"));
@@ -134,8 +133,7 @@ void MainWindow::buildOfxModificationTab() {
 void MainWindow::buildOfxConversionTab() {
     const WidgetFactory make;
     tsvSourceLabel_ = make.label("Label4", QStringLiteral("Fichier source :"));
-    ofxConversionTab_.sourcePathBox = make.pathBox("Text5", tsvSourceLabel_->text());
-    ofxConversionTab_.sourcePathBox->setEnabled(false);
+    ofxConversionTab_.sourcePathBox = make.greyedPathBox("Text5", tsvSourceLabel_->text());
     tsvOpenButton_ = make.button("Ouvrir1", QStringLiteral("Ouvrir..."));
     ofxDestinationLabel_ = make.label("Label5", QStringLiteral("Fichier destination :"));
     ofxConversionTab_.destinationPathBox = make.pathBox("Text8", ofxDestinationLabel_->text());

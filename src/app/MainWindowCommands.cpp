@@ -20,7 +20,9 @@
 #include "settings/PreferencesDialog.h"
 #include "ui/FormMessages.h"
 #include "ui/Services.h"
+#include "ui/QtText.h"
 #include "ui/StatementView.h"
+#include "ui/StatusText.h"
 
 namespace relvo {
 namespace {
@@ -122,9 +124,11 @@ void MainWindow::runModifyOfx() {
     const OfxModificationTabControls& tab = ofxModificationTab_;
     if (!passesTabGuard(kOfxModificationTab, tab.sourcePathBox->text().isEmpty())) return;
     // The box may have been edited since the file was opened: its text now is the file to rewrite.
-    runModifyOfxCommand(services_, *this, tab.sourcePathBox->text(),
-                        tab.nameOption->isChecked() ? CommentField::name : CommentField::notes,
-                        tab.commaOption->isChecked() ? DecimalSeparator::comma : DecimalSeparator::point);
+    const QString status =
+        runModifyOfxCommand(services_, *this, tab.sourcePathBox->text(),
+                            tab.nameOption->isChecked() ? CommentField::name : CommentField::notes,
+                            tab.commaOption->isChecked() ? DecimalSeparator::comma : DecimalSeparator::point);
+    if (!status.isEmpty()) showStatus(status);
 }
 
 void MainWindow::runConvertOfx() {
@@ -136,9 +140,13 @@ void MainWindow::runConvertOfx() {
     services_.showModal(dialog);
     const OfxConversionResult& result = dialog.conversion();
     if (result.displayText) tab.resultView->showStatement(*result.displayText);
-    if (const auto& message = result.windowMessage) {
-        services_.showMessage(this, QString::fromStdString(message->text), QString::fromStdString(message->title),
-                              message->icon);
+    if (result.writtenRecords) showStatus(writtenFileStatus(tab.destinationPathBox->text(), result.writtenRecords));
+    if (result.failure) showStatus(failureStatus(QString::fromStdString(result.failure->text)));
+    for (const auto* message : {&result.replacedCharacters, &result.windowMessage}) {
+        if (*message) {
+            services_.showMessage(this, QString::fromStdString((*message)->text),
+                                  QString::fromStdString((*message)->title), (*message)->icon);
+        }
     }
 }
 
@@ -146,6 +154,7 @@ void MainWindow::runPreferences() {
     {
         PreferencesDialog dialog(services_, settings(), settingsFile(), this);
         services_.showModal(dialog);
+        if (dialog.savedSettings()) showStatus(writtenFileStatus(fromFileSystemPath(settingsFile())));
     }
     // However the form closed, the next command reads the file again.
     loadedSettings_.reset();

@@ -5,6 +5,7 @@
 #include "ui/CommonDialog.h"
 #include "ofx/OfxLayout.h"
 #include "text/SourceText.h"
+#include "text/StatementText.h"
 #include "tsv/TsvStatement.h"
 #include "ui/QtText.h"
 #include "ui/FormMessages.h"
@@ -72,6 +73,11 @@ void openChosenFile(MainWindow& window, const QString& chosenPath) {
         window.ofxModificationTab().operationCountBox->setText(QString::number(countOfxTransactions(source->text)));
     } else {
         showTsvStatement(window, tab, chosenPath, *source);
+        // The statement is shown first, so the user sees the "?" the warning speaks of.
+        if (const auto warning = replacedCharactersWarning(source->replacedCharacters)) {
+            window.services().showMessage(&window, QString::fromStdString(*warning),
+                                          QString::fromUtf8(kReplacedCharactersTitle), MessageIcon::warning);
+        }
     }
 }
 

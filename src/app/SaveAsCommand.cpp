@@ -1,13 +1,13 @@
 #include "app/SaveAsCommand.h"
 
 #include <QLineEdit>
-#include <system_error>
 
 #include "ui/CommonDialog.h"
 #include "ui/QtText.h"
 #include "ui/FormMessages.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
+#include "ui/StatusText.h"
 #include "app/MainWindow.h"
 #include "text/FileIo.h"
 
@@ -46,20 +46,6 @@ SaveAsBoxes saveAsBoxesOf(const MainWindow& window, int tab) {
     }
 }
 
-// True when both paths name the same file, however each is written (relative parts, links).
-bool isSameFile(const QString& first, const QString& second) {
-    if (first.isEmpty() || second.isEmpty()) return false;
-    const std::filesystem::path a = toFileSystemPath(first);
-    const std::filesystem::path b = toFileSystemPath(second);
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error)) return true;
-    std::error_code firstError;
-    std::error_code secondError;
-    const auto canonicalA = std::filesystem::weakly_canonical(a, firstError);
-    const auto canonicalB = std::filesystem::weakly_canonical(b, secondError);
-    return !firstError && !secondError && canonicalA == canonicalB;
-}
-
 }  // namespace
 
 void runSaveAsCommand(MainWindow& window) {
@@ -77,13 +63,15 @@ void runSaveAsCommand(MainWindow& window) {
 
     if (boxes.destination) {
         // Emptying the chosen file would destroy the statement the conversion reads again.
-        if (isSameFile(*chosen, boxes.source->text())) {
+        if (isSameFile(toFileSystemPath(*chosen), toFileSystemPath(boxes.source->text()))) {
             services.showMessage(&window, QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
                                  kErrorTitle, MessageIcon::warning);
             return;
         }
-        // A file that cannot be created is not reported; the path is recorded all the same.
-        writeFileBytes(toFileSystemPath(*chosen), {});
+        // A file that cannot be created gets no message box; the path is recorded all the same.
+        const bool created = writeFileBytes(toFileSystemPath(*chosen), {});
+        window.showStatus(created ? writtenFileStatus(*chosen)
+                                  : failureStatus(QStringLiteral("Impossible d'écrire le fichier : ") + *chosen));
     }
     services.showMessage(&window,
                          QStringLiteral("Vous devez cliquer sur \"Convertir\" pour enregistrer sous un nouveau nom..."),

@@ -2,25 +2,27 @@
 
 #include "ofx/ModifiedOfxViewer.h"
 #include "ofx/ModifyOfxStatement.h"
+#include "ofx/OfxLayout.h"
 #include "ui/FormMessages.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
+#include "ui/StatusText.h"
 
 namespace relvo {
 
-void runModifyOfxCommand(Services& services, QWidget& window, const QString& shownPath, CommentField commentField,
-                         DecimalSeparator decimalSeparator) {
+QString runModifyOfxCommand(Services& services, QWidget& window, const QString& shownPath, CommentField commentField,
+                            DecimalSeparator decimalSeparator) {
     const std::filesystem::path path = toFileSystemPath(shownPath);
 
     const auto statement = modifyOfxFile(path, commentField, decimalSeparator);
     if (!statement) {
         services.showMessage(&window, kCannotOpenFileText + shownPath, kCannotOpenFileTitle, MessageIcon::information);
-        return;
+        return failureStatus(kCannotOpenFileText + shownPath);
     }
     if (!statement->isOfxStatement) {
         services.showMessage(&window, QString::fromUtf8(kNotAnOfxStatementText),
                              QString::fromUtf8(kNotAnOfxStatementTitle), MessageIcon::warning);
-        return;
+        return failureStatus(QString::fromUtf8(kNotAnOfxStatementText));
     }
 
     {
@@ -30,9 +32,11 @@ void runModifyOfxCommand(Services& services, QWidget& window, const QString& sho
 
     // The viewer offers no way to decline: however it was closed, the file is rewritten.
     if (!writeModifiedOfx(path, statement->modifiedText)) {
-        services.showMessage(&window, QStringLiteral("Impossible d'écrire le fichier : ") + shownPath, kErrorTitle,
-                             MessageIcon::error);
+        const QString failure = QStringLiteral("Impossible d'écrire le fichier : ") + shownPath;
+        services.showMessage(&window, failure, kErrorTitle, MessageIcon::error);
+        return failureStatus(failure);
     }
+    return writtenFileStatus(shownPath, countOfxTransactions(statement->modifiedText));
 }
 
 }  // namespace relvo

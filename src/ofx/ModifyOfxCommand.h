@@ -11,8 +11,9 @@ namespace relvo {
 class Services;
 
 // After the tab guard: rewrites the OFX statement at `shownPath` with the options, showing the
-// result in the viewer first. Messages go over `window`.
-void runModifyOfxCommand(Services& services, QWidget& window, const QString& shownPath, CommentField commentField,
+// result in the viewer first. Messages go over `window`. Gives back what the status bar says:
+// the file written and its operations, or what failed.
+QString runModifyOfxCommand(Services& services, QWidget& window, const QString& shownPath, CommentField commentField,
                          DecimalSeparator decimalSeparator);
 
 }  // namespace relvo

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ofx/OfxLayout.h"
 #include "settings/BankIdentityLengths.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
@@ -31,15 +32,21 @@ QLabel* centredLabel(const WidgetFactory& make, const char* name, const QString&
 // as many characters as the preferences' box, and is wide enough to show them.
 QLineEdit* identityBox(const WidgetFactory& make, const char* name, const QLabel* heading, int maxLength,
                        const QString& toolTip) {
-    QLineEdit* box = make.pathBox(name, heading->text());
+    QLineEdit* box = make.greyedPathBox(name, heading->text());
     box->setReadOnly(true);
-    box->setEnabled(false);
     box->setAlignment(Qt::AlignCenter);
     box->setToolTip(toolTip);
     box->setMaxLength(maxLength);
     // Room for the digits and a letter, plus the box's frame and margins.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 3, QLatin1Char('0'))));
     return box;
+}
+
+// The warning for the statement's characters read as "?", when there were any.
+std::optional<OfxConversionMessage> replacedCharactersMessage(const OfxConversionOutcome& outcome) {
+    const auto text = replacedCharactersWarning(outcome.replacedCharacters);
+    if (!text) return std::nullopt;
+    return OfxConversionMessage{*text, kReplacedCharactersTitle, MessageIcon::warning};
 }
 
 }  // namespace
@@ -98,7 +105,11 @@ void OfxConversionDialog::buildOptionFrames() {
     make.pairOption(notesOption_, notesLabel_);
     make.pairOption(nameOption_, nameLabel_);
 
-    // Every opening starts with the label line in MEMO and no inversion.
+    closingBalanceLabel_ = make.label("Label15", QStringLiteral("Solde en fin de relevé (facultatif) :"));
+    closingBalanceBox_ = make.pathBox("Text14", closingBalanceLabel_->text());
+    closingBalanceLabel_->setBuddy(closingBalanceBox_);
+
+    // Every opening starts with the label line in MEMO, no inversion and no balance.
     notesOption_->setChecked(true);
     invertAmountsBox_->setChecked(false);
 }
@@ -135,6 +146,10 @@ void OfxConversionDialog::layOutControls() {
     options->addWidget(amountFrame_, 1);
     options->addWidget(commentFrame_, 1);
 
+    auto* balance = new QHBoxLayout;
+    balance->addWidget(closingBalanceLabel_);
+    balance->addWidget(closingBalanceBox_, 1);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton_);
@@ -145,6 +160,7 @@ void OfxConversionDialog::layOutControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(identityFrame_);
     layout->addLayout(options, 1);
+    layout->addLayout(balance);
     layout->addLayout(buttons);
 
     // About 377 by 242 pixels at 96 dpi, larger when the fonts need it; centred on the screen.
@@ -180,32 +196,49 @@ BankIdentity OfxConversionDialog::shownIdentity() const {
             fileText(ofxRibKeyBox_)};
 }
 
-OfxConversionOptions OfxConversionDialog::chosenOptions() const {
-    return {invertAmountsBox_->isChecked(), nameOption_->isChecked() ? CommentField::name : CommentField::notes, std::nullopt};
+std::optional<OfxConversionOptions> OfxConversionDialog::chosenOptions() {
+    OfxConversionOptions options{invertAmountsBox_->isChecked(),
+                                 nameOption_->isChecked() ? CommentField::name : CommentField::notes, std::nullopt};
+    // A character Windows-1252 lacks cannot be part of an amount.
+    const auto typed = toWindows1252(closingBalanceBox_->text());
+    const ClosingBalanceReading reading =
+        typed ? readClosingBalance(*typed) : ClosingBalanceReading{ClosingBalanceReading::Kind::Unreadable, {}};
+    if (reading.kind == ClosingBalanceReading::Kind::Unreadable) {
+        showMessage(this, closingBalanceUnreadableMessage());
+        closingBalanceBox_->setFocus();
+        return std::nullopt;
+    }
+    options.closingBalance = reading.balance;
+    return options;
 }
 
 void OfxConversionDialog::convert() {
+    // An unreadable balance keeps the dialog open before anything is read or written.
+    const auto options = chosenOptions();
+    if (!options) return;
     // The identity is copied again; an empty field stops the copy as it did at the opening.
     copyStoredIdentity();
     const OfxConversionOutcome outcome =
-        convertTsvToOfx(sourceShown_, toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_),
-                        chosenOptions(), shownIdentity(), currentLocalDateTime());
+        convertTsvToOfx(sourceShown_, toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_), *options,
+                        shownIdentity(), currentLocalDateTime());
     const auto message = ofxConversionMessage(outcome, sourcePath_.toStdString(), destinationPath_.toStdString());
 
     using Kind = OfxConversionOutcome::Kind;
     switch (outcome.kind) {
         case Kind::Converted:
-            conversion_ = {outcome.displayText, skippedLinesWarning(outcome.skippedLines)};
+            conversion_ = {outcome.displayText, skippedLinesWarning(outcome.skippedLines),
+                           countOfxTransactions(outcome.ofxText), replacedCharactersMessage(outcome)};
             accept();
             return;
         case Kind::NoSourceOpened:
         case Kind::CannotOpenSource:
             showMessage(this, *message);
+            conversion_.failure = message;
             reject();
             return;
         case Kind::NotATsvStatement:
         case Kind::CannotWriteDestination:
-            conversion_ = {std::nullopt, message};
+            conversion_ = {std::nullopt, message, std::nullopt, std::nullopt, message};
             reject();
             return;
         case Kind::BankIdentityIncomplete:

@@ -21,15 +21,21 @@ class Services;
 
 // What an OFX conversion leaves for the main window once its dialog is closed: the converted
 // statement to show, then a message to give over the main window.
+// `writtenRecords` counts the operations of the OFX file written, when one was; `replacedCharacters`
+// warns of the statement's characters read as "?", before `windowMessage`; `failure` is the message
+// of the failure that closed the dialog, when one did.
 struct OfxConversionResult {
     std::optional<std::string> displayText;
     std::optional<OfxConversionMessage> windowMessage;
+    std::optional<int> writtenRecords;
+    std::optional<OfxConversionMessage> replacedCharacters;
+    std::optional<OfxConversionMessage> failure;
 };
 
 // The OFX conversion dialog (objectName "ConvertOFX"): the bank identity as the settings hold it
 // (read-only), the options, and Ok, which converts the statement at `sourcePath` to
-// `destinationPath`. It is created anew at each opening, so the options always start as notes and
-// no inversion.
+// `destinationPath`. It is created anew at each opening, so the options always start as notes, no
+// inversion and no closing balance.
 class OfxConversionDialog : public QDialog {
     Q_OBJECT
 public:
@@ -53,7 +59,8 @@ private:
     // field stops the copy and is given back.
     std::optional<BankIdentityField> copyStoredIdentity();
     BankIdentity shownIdentity() const;
-    OfxConversionOptions chosenOptions() const;
+    // The options, or nothing (after saying why) when the closing balance typed is no amount.
+    std::optional<OfxConversionOptions> chosenOptions();
     void convert();
     void showMessage(QWidget* parent, const OfxConversionMessage& message);
 
@@ -82,6 +89,8 @@ private:
     QLabel* notesLabel_ = nullptr;
     QRadioButton* nameOption_ = nullptr;
     QLabel* nameLabel_ = nullptr;
+    QLabel* closingBalanceLabel_ = nullptr;
+    QLineEdit* closingBalanceBox_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

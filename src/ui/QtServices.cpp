@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "print/PrinterChoice.h"
 #include "print/PrinterDevice.h"
@@ -38,11 +39,19 @@ std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
 
 int runMessageBox(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                   QMessageBox::StandardButtons buttons) {
-    QMessageBox box(iconOf(icon), title, text, buttons, parent);
+    QMessageBox box(iconOf(icon), title, messageBoxText(text), buttons, parent);
     return box.exec();
 }
 
 }  // namespace
+
+QString messageBoxText(const QString& text) {
+    // A colon between a letter and a digit ("(ex:12345)") would let the line break inside the group;
+    // an invisible word joiner after it keeps the group on one line.
+    static const QRegularExpression innerColon(QStringLiteral("(?<=\\p{L}):(?=\\d)"));
+    QString shown = text;
+    return shown.replace(innerColon, QStringLiteral(":\u2060"));
+}
 
 void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& filter,
                        const QString& defaultSuffix) {

@@ -32,4 +32,8 @@ void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const 
 // True when the desktop names a program for mailto: links, or cannot be asked (xdg-mime missing).
 bool mailProgramKnown();
 
+// The text a message box shows for `text`: the same characters, with no line break allowed inside
+// a group such as "(ex:12345)".
+QString messageBoxText(const QString& text);
+
 }  // namespace relvo

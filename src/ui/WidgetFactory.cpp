@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/ReadableColours.h"
 #include "ui/StatementView.h"
 
 namespace relvo {
@@ -58,6 +59,13 @@ QLineEdit* WidgetFactory::pathBox(const char* name, const QString& accessibleNam
     auto* box = named(new QLineEdit, name);
     box->setFont(tahoma(8.25));
     box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QLineEdit* WidgetFactory::greyedPathBox(const char* name, const QString& accessibleName) const {
+    QLineEdit* box = pathBox(name, accessibleName);
+    box->setEnabled(false);
+    makeGreyedTextReadable(*box);
     return box;
 }
 

@@ -22,6 +22,8 @@ public:
     QLabel* label(const char* name, const QString& text) const;
     // One-line box for a path, Tahoma 8.25 pt.
     QLineEdit* pathBox(const char* name, const QString& accessibleName) const;
+    // A path box shown greyed (disabled), its text still readable on its background.
+    QLineEdit* greyedPathBox(const char* name, const QString& accessibleName) const;
     // Read-only, disabled, centred count box on the light three-dimensional colour, black text.
     QLineEdit* countBox(const char* name, const QString& accessibleName) const;
     // Command button, Tahoma 9.75 pt on a light grey face; Enter presses it while it has the focus.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <regex>
 
 #include "e2e/StatementFixtures.h"
@@ -63,6 +64,9 @@ TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
     services_.verifyAllUsed();
     EXPECT_EQ(readBytes(settingsFilePath(folder_.path())),
               settingsFileText({"", {"30004", "01234", "00012345678", "90"}}));
+    EXPECT_TRUE(window_.statusBar()->isVisible());
+    EXPECT_EQ(window_.statusBar()->currentMessage(),
+              QStringLiteral("Fichier écrit : ") + pathText(settingsFilePath(folder_.path())));
 
     const auto source = folder_.write("compte.tsv", kThreeOperations);
     const auto destination = folder_.path() / "compte.ofx";
@@ -88,6 +92,8 @@ TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
     EXPECT_EQ(withoutClockAndFitids(written), expectedOfxOfThreeOperations());
     EXPECT_FALSE(viewNamed(window_, "Text9")->isEmptyStatement());
     EXPECT_TRUE(viewNamed(window_, "Text9")->isEnabled());
+    EXPECT_EQ(window_.statusBar()->currentMessage(),
+              QStringLiteral("Fichier écrit : ") + pathText(destination) + QStringLiteral(" (3 opérations)"));
 }
 
 TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaAfterTheViewerCloses) {

@@ -98,6 +98,7 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
         {"Text13", "Frame8"},     {"Label1", "Frame8"},      {"Frame6", "ConvertOFX"}, {"Check1", "Frame6"},
         {"Label12", "Frame6"},    {"Frame10", "ConvertOFX"}, {"Option1", "Frame10"},   {"Label13", "Frame10"},
         {"Option2", "Frame10"},   {"Label14", "Frame10"},    {"Ok2", "ConvertOFX"},    {"Cancel2", "ConvertOFX"},
+        {"Label15", "ConvertOFX"}, {"Text14", "ConvertOFX"},
     };
     for (const int points : {0, 13}) {
         SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
@@ -139,7 +140,9 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
         EXPECT_LT(at("Ok2").x(), at("Cancel2").x());
         EXPECT_LT(at("Frame8").y(), at("Frame6").y());
         EXPECT_LT(at("Frame6").x(), at("Frame10").x());
-        EXPECT_LT(at("Frame10").y(), at("Ok2").y());
+        EXPECT_LT(at("Frame10").y(), at("Text14").y());
+        EXPECT_LT(at("Label15").x(), at("Text14").x());
+        EXPECT_LT(at("Text14").y(), at("Ok2").y());
         // Every identity part shows whole.
         for (const char* name : {"Text10", "Text11", "Text12", "Text13"}) {
             const QLineEdit* identityBox = test::boxNamed(dialog, name);
@@ -155,6 +158,7 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
         {boxNamed(dialog, "Text12"), QStringLiteral("N° de compte")},
         {boxNamed(dialog, "Text13"), QStringLiteral("Clé")},
         {checkBoxNamed(dialog, "Check1"), QStringLiteral("Inversion des montants")},
+        {boxNamed(dialog, "Text14"), QStringLiteral("Solde en fin de relevé (facultatif) :")},
         {optionNamed(dialog, "Option1"), QStringLiteral("dans le champ \" Notes \"")},
         {optionNamed(dialog, "Option2"), QStringLiteral("dans le champ \" Nom \"")},
     };
@@ -169,6 +173,9 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
     EXPECT_EQ(labelNamed(dialog, "Label12")->text(), QStringLiteral("Inversion des montants"));
     EXPECT_EQ(labelNamed(dialog, "Label13")->text(), QStringLiteral("dans le champ \" Notes \""));
     EXPECT_EQ(labelNamed(dialog, "Label14")->text(), QStringLiteral("dans le champ \" Nom \""));
+    EXPECT_EQ(labelNamed(dialog, "Label15")->text(), QStringLiteral("Solde en fin de relevé (facultatif) :"));
+    EXPECT_TRUE(boxNamed(dialog, "Text14")->text().isEmpty());
+    EXPECT_TRUE(boxNamed(dialog, "Text14")->isEnabled());
     EXPECT_EQ(boxNamed(dialog, "Text12")->toolTip(), QStringLiteral("7 chiffres, 1 lettre, 3 chifrres (1234567A123)"));
     EXPECT_EQ(boxNamed(dialog, "Text13")->toolTip(), QStringLiteral("2 chiffres (11)"));
     for (const char* name : {"Text10", "Text11", "Text12", "Text13"}) {
@@ -385,6 +392,126 @@ TEST_F(ConvertOfxDialogTest, EnterPressesOkAndAnnulerConvertsNothing) {
     });
     EXPECT_TRUE(std::filesystem::exists(destination()));
     EXPECT_FALSE(viewNamed(window, "Text9")->isEmptyStatement());
+}
+
+// The written document with its server time (the clock's) set to the one `convertTsvBytesToOfx` is given.
+std::string writtenWithFixedServerTime(const std::filesystem::path& file) {
+    std::string written = readBytes(file);
+    written.replace(written.find("<DTSERVER>") + 10, 14, "20070530090507");
+    return written;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(ConvertOfxDialogTest, ClosingBalanceTypedGoesIntoBothBalances) {
+    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
+    writeSettings(identity);
+    openStatement(kStatement);
+    const struct {
+        const char* typed;
+        const char* balamt;  // nothing: the bytes of a conversion without a balance
+    } cases[] = {
+        {"", nullptr},
+        {"   ", nullptr},
+        {"-1 234,56", "-1234.56"},
+        {"13999,99", "13999.99"},
+        {"+12", "12.00"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.typed);
+        runDialog([&](QDialog& dialog) {
+            EXPECT_TRUE(boxNamed(dialog, "Text14")->text().isEmpty()) << "empty at each opening";
+            boxNamed(dialog, "Text14")->setText(QString::fromUtf8(testCase.typed));
+            buttonNamed(dialog, "Ok2")->click();
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        const std::string written = writtenWithFixedServerTime(destination());
+        OfxConversionOptions options;
+        if (testCase.balamt) options.closingBalance = readClosingBalance(testCase.typed).balance;
+        EXPECT_EQ(written, convertTsvBytesToOfx(kStatement, options, identity, {2007, 5, 30, 9, 5, 7}).ofxText);
+        const std::string balamt = std::string("<BALAMT>") + (testCase.balamt ? testCase.balamt : "00.00");
+        EXPECT_EQ(occurrences(written, balamt), 2u) << balamt;
+        // With a balance, both DTASOF give the statement's end, 28/05/2007; without, its start.
+        EXPECT_EQ(occurrences(written, testCase.balamt ? "<DTASOF>20070528" : "<DTASOF>20070527"), 2u);
+    }
+}
+
+TEST_F(ConvertOfxDialogTest, UnreadableClosingBalanceKeepsTheDialogOpenAndWritesNothing) {
+    writeSettings({"12345", "11111", "1234567A123", "11"});
+    openStatement(kStatement);
+    const OfxConversionMessage refusal = closingBalanceUnreadableMessage();
+    runDialog([&](QDialog& dialog) {
+        // "Ł" has no place in Windows-1252; the others are no amount.
+        for (const char* typed : {"abc", "12,3,4", "1 234,56 â¬", "Å" "12", "--5"}) {
+            SCOPED_TRACE(typed);
+            boxNamed(dialog, "Text14")->setText(QString::fromUtf8(typed));
+            services.expectMessage(QString::fromStdString(refusal.text), QString::fromStdString(refusal.title),
+                                   MessageIcon::warning);
+            buttonNamed(dialog, "Ok2")->click();
+            services.verifyAllUsed();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(boxNamed(dialog, "Text14")->text(), QString::fromUtf8(typed)) << "kept for correction";
+            EXPECT_FALSE(std::filesystem::exists(destination()));
+        }
+        boxNamed(dialog, "Text14")->setText(QStringLiteral("-45,30"));
+        buttonNamed(dialog, "Ok2")->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(occurrences(readBytes(destination()), "<BALAMT>-45.30"), 2u);
+}
+
+TEST_F(ConvertOfxDialogTest, DestinationTypedAsTheSourceIsRefusedAndTheDialogStaysOpen) {
+    writeSettings({"12345", "11111", "1234567A123", "11"});
+    const auto source = openStatement(kStatement);
+    std::filesystem::create_directory(folder.path() / "sous");
+    std::filesystem::create_symlink(source, folder.path() / "lien.tsv");
+    std::filesystem::create_hard_link(source, folder.path() / "autre-nom.tsv");
+    const struct {
+        const char* name;
+        std::filesystem::path typed;
+    } cases[] = {
+        {"the same path", source},
+        {"through a parent folder", folder.path() / "sous" / ".." / "releve.tsv"},
+        {"a symbolic link to it", folder.path() / "lien.tsv"},
+        {"a hard link to it", folder.path() / "autre-nom.tsv"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        services.dialogShownAtMessage.clear();
+        boxNamed(window, "Text8")->setText(QString::fromStdString(testCase.typed.string()));
+        runDialog([&](QDialog& dialog) {
+            services.expectMessage(QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
+                                   QStringLiteral("Erreur !"), MessageIcon::warning);
+            buttonNamed(dialog, "Ok2")->click();
+            EXPECT_TRUE(dialog.isVisible());
+            buttonNamed(dialog, "Cancel2")->click();
+        });
+        services.verifyAllUsed();
+        EXPECT_EQ(services.dialogShownAtMessage, std::vector<bool>{true});
+        EXPECT_EQ(readBytes(source), kStatement);
+        EXPECT_TRUE(viewNamed(window, "Text9")->isEmptyStatement());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 5) << "no new file";
+    }
+}
+
+TEST_F(ConvertOfxDialogTest, CharactersWindows1252LacksAreReportedAfterTheConversion) {
+    writeSettings({"12345", "11111", "1234567A123", "11"});
+    // UTF-8, "Ł" (U+0141) and "€" (which Windows-1252 holds) on line 2.
+    openStatement("Date\tLibell\xC3\xA9\tMontant\r\n28/05/2007\tCARTE \xC5\x81" "ODZ \xE2\x82\xAC\t-45,30\r\n");
+    runDialog([&](QDialog& dialog) {
+        services.expectMessage(
+            QStringLiteral("1 caractère du relevé n'existe pas en Windows-1252 : il a été remplacé par « ? ».\r\n"
+                           "Ligne 2 : « Ł » (U+0141)"),
+            QStringLiteral("Caractères remplacés"), MessageIcon::warning);
+        buttonNamed(dialog, "Ok2")->click();
+    });
+    EXPECT_EQ(services.dialogShownAtMessage, std::vector<bool>{false});
+    const std::string written = readBytes(destination());
+    EXPECT_NE(written.find("CARTE ?ODZ \x80"), std::string::npos);
 }
 
 }  // namespace

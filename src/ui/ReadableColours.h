@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace relvo {
+
+// The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& first, const QColor& second);
+
+// The smallest ratio a greyed box's text keeps against its background.
+inline constexpr double kReadableContrast = 4.5;
+
+// Gives a disabled (greyed) box a text colour readable on its background: the theme's own disabled
+// text when it contrasts enough, otherwise that colour moved towards the theme's normal text until it
+// contrasts at least kReadableContrast. The box still looks greyed.
+void makeGreyedTextReadable(QWidget& box);
+
+}  // namespace relvo
