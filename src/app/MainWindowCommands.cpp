@@ -28,7 +28,6 @@ namespace relvo {
 namespace {
 
 const QString kWrongTab = QStringLiteral("Vous n'êtes pas dans le bon onglet !");
-const QString kNoSource = QStringLiteral("Pas de fichier à convertir car aucn fichier source n' a été ouvert !");
 
 // The one local file a drag carries, or nothing (several files, a web link, plain text).
 std::optional<QString> droppedFile(const QMimeData* data) {
@@ -89,7 +88,7 @@ bool MainWindow::passesTabGuard(int commandTab, bool sourceIsEmpty) {
         return false;
     }
     if (sourceIsEmpty) {
-        services_.showMessage(this, kNoSource, kErrorTitle, MessageIcon::warning);
+        services_.showMessage(this, kNoSourceOpenedText, kErrorTitle, MessageIcon::warning);
         return false;
     }
     return true;

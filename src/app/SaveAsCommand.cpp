@@ -64,14 +64,14 @@ void runSaveAsCommand(MainWindow& window) {
     if (boxes.destination) {
         // Emptying the chosen file would destroy the statement the conversion reads again.
         if (isSameFile(toFileSystemPath(*chosen), toFileSystemPath(boxes.source->text()))) {
-            services.showMessage(&window, QStringLiteral("Le fichier source ne peut pas être choisi comme destination"),
+            services.showMessage(&window, kDestinationIsSourceMessage,
                                  kErrorTitle, MessageIcon::warning);
             return;
         }
         // A file that cannot be created gets no message box; the path is recorded all the same.
         const bool created = writeFileBytes(toFileSystemPath(*chosen), {});
         window.showStatus(created ? writtenFileStatus(*chosen)
-                                  : failureStatus(QStringLiteral("Impossible d'écrire le fichier : ") + *chosen));
+                                  : failureStatus(kCannotWriteFileText + *chosen));
     }
     services.showMessage(&window,
                          QStringLiteral("Vous devez cliquer sur \"Convertir\" pour enregistrer sous un nouveau nom..."),

@@ -32,7 +32,7 @@ QString runModifyOfxCommand(Services& services, QWidget& window, const QString& 
 
     // The viewer offers no way to decline: however it was closed, the file is rewritten.
     if (!writeModifiedOfx(path, statement->modifiedText)) {
-        const QString failure = QStringLiteral("Impossible d'écrire le fichier : ") + shownPath;
+        const QString failure = kCannotWriteFileText + shownPath;
         services.showMessage(&window, failure, kErrorTitle, MessageIcon::error);
         return failureStatus(failure);
     }

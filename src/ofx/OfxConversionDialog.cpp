@@ -227,7 +227,7 @@ void OfxConversionDialog::convert() {
     switch (outcome.kind) {
         case Kind::Converted:
             conversion_ = {outcome.displayText, skippedLinesWarning(outcome.skippedLines),
-                           countOfxTransactions(outcome.ofxText), replacedCharactersMessage(outcome)};
+                           countOfxTransactions(outcome.ofxText), replacedCharactersMessage(outcome), std::nullopt};
             accept();
             return;
         case Kind::NoSourceOpened:

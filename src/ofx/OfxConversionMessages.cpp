@@ -36,8 +36,7 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
         case Kind::Converted:
             return std::nullopt;
         case Kind::NoSourceOpened:
-            return OfxConversionMessage{"Pas de fichier à convertir car aucn fichier source n' a été ouvert !",
-                                        "Erreur !", Icon::warning};
+            return OfxConversionMessage{kNoSourceOpenedMessage, "Erreur !", Icon::warning};
         case Kind::CannotOpenSource:
             return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath),
                                         "Ouverture de fichier...", Icon::information};

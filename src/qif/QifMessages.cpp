@@ -20,9 +20,4 @@ std::string convertedCountText(int convertedCount) {
            (convertedCount >= 2 ? " opérations converties..." : " opération convertie...");
 }
 
-std::string qifWrittenStatusText(const std::string& destinationPath, int convertedCount) {
-    return "Fichier écrit : " + destinationPath + " (" + std::to_string(convertedCount) +
-           (convertedCount >= 2 ? " opérations)" : " opération)");
-}
-
 }  // namespace relvo

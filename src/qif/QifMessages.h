@@ -26,9 +26,6 @@ inline constexpr const char* kQifDestinationIsSourceTitle = "Erreur !";
 inline constexpr const char* kQifNotTsvStatus =
     "Conversion QIF refusée : ce n'est pas un fichier conforme aux fichiers bancaires TSV";
 
-// The status bar's line after a QIF file was written: "Fichier écrit : PATH (7 opérations)", the
-// singular for 0 and 1 as in the count message.
-std::string qifWrittenStatusText(const std::string& destinationPath, int convertedCount);
 
 // After a conversion, the warning that lists the operation lines left out and why; empty when none was.
 std::string qifSkippedLinesText(const QifConversionOutcome& outcome);

@@ -8,6 +8,7 @@
 #include "text/StatementText.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
+#include "ui/StatusText.h"
 #include "ui/StatementView.h"
 
 namespace relvo {
@@ -107,7 +108,7 @@ QString applyQifConversion(Services& services, QWidget& window, StatementView& r
         services.showMessage(&window, failure, utf8(kQifCannotWriteTitle), MessageIcon::error);
         return failure;
     }
-    return utf8(qifWrittenStatusText(result.destinationPath.toStdString(), result.outcome.convertedCount));
+    return writtenFileStatus(result.destinationPath, result.outcome.convertedCount);
 }
 
 }  // namespace relvo

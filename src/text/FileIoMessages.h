@@ -11,6 +11,10 @@ namespace relvo {
 inline constexpr const char* kCannotOpenFileMessage = "Impossible d'ouvrir le fichier: ";
 inline constexpr const char* kCannotWriteFileMessage = "Impossible d'écrire le fichier : ";
 
+// A conversion asked for while no statement is opened on its tab.
+inline constexpr const char* kNoSourceOpenedMessage =
+    "Pas de fichier à convertir car aucn fichier source n' a été ouvert !";
+
 // A conversion asked to write over the file it reads.
 inline constexpr const char* kDestinationIsSourceText = "Le fichier source ne peut pas être choisi comme destination";
 
