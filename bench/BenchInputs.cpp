@@ -4,8 +4,8 @@ namespace relvo::bench {
 
 std::string makeTsvStatement(std::size_t size) {
     std::string text = "Date\tLibellé\tMontant(EUROS)\r\n\"Compte courant\"\t12345 67890\t\r\n";
-    const char* const labels[] = {"CARTE X1234 SUPERMARCHE", "\"CARTE X1234\nBOULANGERIE\"", "CHEQUE N\xB0 1234567",
-                                  "VIR SEPA SALAIRE", "DEBIT CARTE BANCAIRE 3 FACTURES", "PRLV SEPA EDF"};
+    const char* const labels[] = {"CARTE X1234 SUPERMARCHE", "\"CARTE X1234\nBOULANGERIE\"",    "CHEQUE N\xB0 1234567",
+                                  "VIR SEPA SALAIRE",        "DEBIT CARTE BANCAIRE 3 FACTURES", "PRLV SEPA EDF"};
     const char* const amounts[] = {"-45,30", "-3,10", "-120", "2500,00", "-12,99", "-61,5"};
     for (std::size_t index = 0; text.size() < size; ++index) {
         const int day = 28 - static_cast<int>(index % 28);
@@ -33,8 +33,9 @@ std::string makeOfxStatement(std::size_t size) {
         "</BANKTRANLIST><LEDGERBAL><BALAMT>00.00<DTASOF>20070501</LEDGERBAL><AVAILBAL><BALAMT>00.00"
         "<DTASOF>20070501</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
     while (text.size() + closing.size() < size) {
-        text += "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-45.30<FITID>P4AAAAAAAA<NAME>CARTE X1234 "
-                "SUPERMARCHE</STMTTRN>";
+        text +=
+            "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-45.30<FITID>P4AAAAAAAA<NAME>CARTE X1234 "
+            "SUPERMARCHE</STMTTRN>";
     }
     return text + closing;
 }

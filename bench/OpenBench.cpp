@@ -8,10 +8,9 @@
 
 #include "BenchInputs.h"
 #include "ofx/OfxLayout.h"
-#include "text/SourceText.h"
-#include "tsv/TsvStatement.h"
 #include "text/FileIo.h"
 #include "text/Lines.h"
+#include "text/SourceText.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo::bench {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "tsv/TsvStatement.h"
 #include "text/Lines.h"
 #include "text/StatementText.h"
 #include "tsv/Amount.h"

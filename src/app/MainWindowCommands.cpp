@@ -19,8 +19,8 @@
 #include "qif/QifConversionDialog.h"
 #include "settings/PreferencesDialog.h"
 #include "ui/FormMessages.h"
-#include "ui/Services.h"
 #include "ui/QtText.h"
+#include "ui/Services.h"
 #include "ui/StatementView.h"
 #include "ui/StatusText.h"
 

@@ -2,17 +2,17 @@
 
 #include <QLineEdit>
 
-#include "ui/CommonDialog.h"
+#include "app/MainWindow.h"
 #include "ofx/OfxLayout.h"
+#include "text/OpenLimit.h"
 #include "text/SourceText.h"
 #include "text/StatementText.h"
 #include "tsv/TsvStatement.h"
-#include "ui/QtText.h"
+#include "ui/CommonDialog.h"
 #include "ui/FormMessages.h"
+#include "ui/QtText.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
-#include "app/MainWindow.h"
-#include "text/OpenLimit.h"
 
 namespace relvo {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <QLineEdit>
 
+#include "app/MainWindow.h"
+#include "text/FileIo.h"
 #include "ui/CommonDialog.h"
-#include "ui/QtText.h"
 #include "ui/FormMessages.h"
+#include "ui/QtText.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
 #include "ui/StatusText.h"
-#include "app/MainWindow.h"
-#include "text/FileIo.h"
 
 namespace relvo {
 namespace {
@@ -64,14 +64,12 @@ void runSaveAsCommand(MainWindow& window) {
     if (boxes.destination) {
         // Emptying the chosen file would destroy the statement the conversion reads again.
         if (isSameFile(toFileSystemPath(*chosen), toFileSystemPath(boxes.source->text()))) {
-            services.showMessage(&window, kDestinationIsSourceMessage,
-                                 kErrorTitle, MessageIcon::warning);
+            services.showMessage(&window, kDestinationIsSourceMessage, kErrorTitle, MessageIcon::warning);
             return;
         }
         // A file that cannot be created gets no message box; the path is recorded all the same.
         const bool created = writeFileBytes(toFileSystemPath(*chosen), {});
-        window.showStatus(created ? writtenFileStatus(*chosen)
-                                  : failureStatus(kCannotWriteFileText + *chosen));
+        window.showStatus(created ? writtenFileStatus(*chosen) : failureStatus(kCannotWriteFileText + *chosen));
     }
     services.showMessage(&window,
                          QStringLiteral("Vous devez cliquer sur \"Convertir\" pour enregistrer sous un nouveau nom..."),

@@ -24,9 +24,10 @@ bool displayMissing() {
 void reportFatalAndExit(QtMsgType type, const QMessageLogContext&, const QString& message) {
     std::fprintf(stderr, "%s\n", qPrintable(message));
     if (type != QtFatalMsg) return;
-    std::fputs("Relvo : impossible d'ouvrir une fenêtre (aucun affichage graphique ne répond).\n"
-               "Lancez Relvo depuis une session graphique.\n",
-               stderr);
+    std::fputs(
+        "Relvo : impossible d'ouvrir une fenêtre (aucun affichage graphique ne répond).\n"
+        "Lancez Relvo depuis une session graphique.\n",
+        stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -34,9 +35,10 @@ void reportFatalAndExit(QtMsgType type, const QMessageLogContext&, const QString
 
 int main(int argc, char* argv[]) {
     if (displayMissing()) {
-        std::fputs("Relvo : aucun affichage graphique n'est disponible (variable DISPLAY ou WAYLAND_DISPLAY vide).\n"
-                   "Lancez Relvo depuis une session graphique.\n",
-                   stderr);
+        std::fputs(
+            "Relvo : aucun affichage graphique n'est disponible (variable DISPLAY ou WAYLAND_DISPLAY vide).\n"
+            "Lancez Relvo depuis une session graphique.\n",
+            stderr);
         return EXIT_FAILURE;
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler(reportFatalAndExit);

@@ -1,12 +1,12 @@
 #include <optional>
 
-#include "text/SourceText.h"
 #include "cli/CliCommands.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "ofx/OfxConversionMessages.h"
 #include "settings/Settings.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
+#include "text/SourceText.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
 

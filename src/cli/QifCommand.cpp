@@ -1,12 +1,12 @@
 #include <charconv>
 #include <optional>
 
-#include "text/SourceText.h"
 #include "cli/CliCommands.h"
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
+#include "text/SourceText.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "ofx/OfxLayout.h"
 #include "ofx/Fitid.h"
+#include "ofx/OfxLayout.h"
 #include "ofx/OfxTransaction.h"
 #include "text/FileIo.h"
 #include "text/Lines.h"
@@ -184,10 +184,9 @@ void appendClosing(std::string& document, const TransactionList& list,
 // are all the tags that follow the opening.
 bool isTagAfterOpening(std::string_view tag) {
     static constexpr std::string_view kTags[] = {
-        "<STMTTRN>",  "<TRNTYPE>",  "<DTPOSTED>",       "<TRNAMT>",     "<FITID>",      "<CHECKNUM>",
-        "<MEMO>",     "<NAME>",     "</STMTTRN>",       "</BANKTRANLIST>", "<LEDGERBAL>", "<BALAMT>",
-        "<DTASOF>",   "</LEDGERBAL>", "<AVAILBAL>",     "</AVAILBAL>",  "</STMTRS>",    "</STMTTRNRS>",
-        "</BANKMSGSRSV1>", "</OFX>"};
+        "<STMTTRN>",  "<TRNTYPE>",   "<DTPOSTED>",      "<TRNAMT>",     "<FITID>",         "<CHECKNUM>", "<MEMO>",
+        "<NAME>",     "</STMTTRN>",  "</BANKTRANLIST>", "<LEDGERBAL>",  "<BALAMT>",        "<DTASOF>",   "</LEDGERBAL>",
+        "<AVAILBAL>", "</AVAILBAL>", "</STMTRS>",       "</STMTTRNRS>", "</BANKMSGSRSV1>", "</OFX>"};
     return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
 }
 
@@ -213,8 +212,7 @@ bool markerStaysInOpening(std::string_view marker, std::string_view opening) {
 std::string displayTextOf(std::string_view document, std::size_t openingSize, const TransactionList& list) {
     constexpr std::size_t kMarkerStart = 523;  // where layoutOfxForDisplay takes the marker
     constexpr std::size_t kMarkerLength = 15;
-    const std::string_view marker =
-        document.size() > kMarkerStart ? document.substr(kMarkerStart, kMarkerLength) : "";
+    const std::string_view marker = document.size() > kMarkerStart ? document.substr(kMarkerStart, kMarkerLength) : "";
     if (!markerStaysInOpening(marker, document.substr(0, openingSize))) return layoutOfxForDisplay(document, document);
 
     constexpr std::string_view kBeforeRecord = "\r\r\n";

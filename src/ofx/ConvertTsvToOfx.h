@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "ofx/LocalDateTime.h"
-#include "text/FileIo.h"
-#include "tsv/OperationFields.h"
-#include "text/StatementText.h"
 #include "ofx/ClosingBalance.h"
-#include "tsv/OutputChoices.h"
+#include "ofx/LocalDateTime.h"
 #include "settings/BankIdentityChecks.h"
 #include "settings/Settings.h"
+#include "text/FileIo.h"
+#include "text/StatementText.h"
+#include "tsv/OperationFields.h"
+#include "tsv/OutputChoices.h"
 
 namespace relvo {
 
@@ -41,16 +41,16 @@ struct OfxConversionOutcome {
     BankIdentityField emptyField = BankIdentityField::bankCode;
     std::error_code readError;    // with CannotOpenSource: the system's reason
     ReplaceFailure writeFailure;  // with CannotWriteDestination: the system's reason and any restoring
-    std::string ofxText;      // with Converted: the document, as the file receives it
-    std::string displayText;  // with Converted: the document laid out for reading
+    std::string ofxText;          // with Converted: the document, as the file receives it
+    std::string displayText;      // with Converted: the document laid out for reading
     // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
     std::vector<SkippedLine> skippedLines;
     // By convertTsvToOfx: the statement's characters that Windows-1252 lacks, read as "?".
     std::vector<ReplacedCharacter> replacedCharacters;
 };
 
-// Reads the TSV statement at `sourcePath` again (in any encoding, readStatementText) and writes its OFX document to `destinationPath`,
-// in this order: no source opened, the file read, not a statement, the identity (first empty part,
+// Reads the TSV statement at `sourcePath` again (in any encoding, readStatementText) and writes its OFX document to
+// `destinationPath`, in this order: no source opened, the file read, not a statement, the identity (first empty part,
 // then the checks of the preferences), the destination (not the source itself), then the document
 // written whole (never half) and `Converted`. Nothing is written on any other outcome, and the
 // source file is never written.

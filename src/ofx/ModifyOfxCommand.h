@@ -14,6 +14,6 @@ class Services;
 // result in the viewer first. Messages go over `window`. Gives back what the status bar says:
 // the file written and its operations, or what failed.
 QString runModifyOfxCommand(Services& services, QWidget& window, const QString& shownPath, CommentField commentField,
-                         DecimalSeparator decimalSeparator);
+                            DecimalSeparator decimalSeparator);
 
 }  // namespace relvo

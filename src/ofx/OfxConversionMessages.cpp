@@ -38,8 +38,8 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
         case Kind::NoSourceOpened:
             return OfxConversionMessage{kNoSourceOpenedMessage, "Erreur !", Icon::warning};
         case Kind::CannotOpenSource:
-            return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath),
-                                        "Ouverture de fichier...", Icon::information};
+            return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath), "Ouverture de fichier...",
+                                        Icon::information};
         case Kind::NotATsvStatement:
             return OfxConversionMessage{
                 "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !",

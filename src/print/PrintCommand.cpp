@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "ui/CommonDialog.h"
-#include "ui/QtText.h"
-#include "ui/FormMessages.h"
-#include "ui/Services.h"
-#include "ui/StatementView.h"
 #include "app/MainWindow.h"
 #include "print/PrintStatement.h"
 #include "print/PrinterDevice.h"
+#include "ui/CommonDialog.h"
+#include "ui/FormMessages.h"
+#include "ui/QtText.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
 
 namespace relvo {
 namespace {

@@ -26,7 +26,6 @@ inline constexpr const char* kQifDestinationIsSourceTitle = "Erreur !";
 inline constexpr const char* kQifNotTsvStatus =
     "Conversion QIF refusée : ce n'est pas un fichier conforme aux fichiers bancaires TSV";
 
-
 // After a conversion, the warning that lists the operation lines left out and why; empty when none was.
 std::string qifSkippedLinesText(const QifConversionOutcome& outcome);
 

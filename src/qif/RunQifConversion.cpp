@@ -8,8 +8,8 @@
 #include "text/StatementText.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
-#include "ui/StatusText.h"
 #include "ui/StatementView.h"
+#include "ui/StatusText.h"
 
 namespace relvo {
 namespace {

@@ -41,7 +41,7 @@ struct StatementReading {
         TooLarge,    // over the size limit once in Windows-1252, or its size cannot be read
     };
     Kind kind = Kind::Read;
-    StatementText statement;  // with Read
+    StatementText statement;    // with Read
     std::error_code readError;  // with CannotOpen: the system's reason
 };
 

@@ -77,7 +77,8 @@ std::optional<DecimalAmount> readAmount(std::string_view amountField, std::strin
 
 void appendCleanLabel(std::string& text, std::string_view label) {
     // Most labels need nothing, and go in at once after one look at each byte.
-    if (std::none_of(label.begin(), label.end(), [](char c) { return kLabelByteNeedsWork[static_cast<unsigned char>(c)]; })) {
+    if (std::none_of(label.begin(), label.end(),
+                     [](char c) { return kLabelByteNeedsWork[static_cast<unsigned char>(c)]; })) {
         text += label;
         return;
     }

@@ -6,8 +6,7 @@
 
 namespace relvo {
 
-CommonDialog::CommonDialog(Services& services, QWidget* owner)
-    : QObject(owner), services_(services), owner_(owner) {
+CommonDialog::CommonDialog(Services& services, QWidget* owner) : QObject(owner), services_(services), owner_(owner) {
     setObjectName(QStringLiteral("CommonDialog1"));
 }
 

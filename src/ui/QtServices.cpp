@@ -18,10 +18,14 @@ namespace {
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::information: return QMessageBox::Information;
-        case MessageIcon::warning: return QMessageBox::Warning;
-        case MessageIcon::error: return QMessageBox::Critical;
-        case MessageIcon::question: return QMessageBox::Question;
+        case MessageIcon::information:
+            return QMessageBox::Information;
+        case MessageIcon::warning:
+            return QMessageBox::Warning;
+        case MessageIcon::error:
+            return QMessageBox::Critical;
+        case MessageIcon::question:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }

@@ -6,11 +6,11 @@
 
 #include "OfxSample.h"
 #include "ofx/OfxLayout.h"
-#include "text/SourceText.h"
-#include "tsv/TsvStatement.h"
 #include "support/TempFolder.h"
 #include "text/Lines.h"
 #include "text/OpenLimit.h"
+#include "text/SourceText.h"
+#include "tsv/TsvStatement.h"
 
 namespace relvo {
 namespace {

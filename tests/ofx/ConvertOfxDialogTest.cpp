@@ -93,11 +93,11 @@ struct Placement {
 TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
     const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
     const Placement placements[] = {
-        {"Frame8", "ConvertOFX"}, {"Label7", "Frame8"},      {"Label8", "Frame8"},     {"Label9", "Frame8"},
-        {"Label11", "Frame8"},    {"Text10", "Frame8"},      {"Text11", "Frame8"},     {"Text12", "Frame8"},
-        {"Text13", "Frame8"},     {"Label1", "Frame8"},      {"Frame6", "ConvertOFX"}, {"Check1", "Frame6"},
-        {"Label12", "Frame6"},    {"Frame10", "ConvertOFX"}, {"Option1", "Frame10"},   {"Label13", "Frame10"},
-        {"Option2", "Frame10"},   {"Label14", "Frame10"},    {"Ok2", "ConvertOFX"},    {"Cancel2", "ConvertOFX"},
+        {"Frame8", "ConvertOFX"},  {"Label7", "Frame8"},      {"Label8", "Frame8"},     {"Label9", "Frame8"},
+        {"Label11", "Frame8"},     {"Text10", "Frame8"},      {"Text11", "Frame8"},     {"Text12", "Frame8"},
+        {"Text13", "Frame8"},      {"Label1", "Frame8"},      {"Frame6", "ConvertOFX"}, {"Check1", "Frame6"},
+        {"Label12", "Frame6"},     {"Frame10", "ConvertOFX"}, {"Option1", "Frame10"},   {"Label13", "Frame10"},
+        {"Option2", "Frame10"},    {"Label14", "Frame10"},    {"Ok2", "ConvertOFX"},    {"Cancel2", "ConvertOFX"},
         {"Label15", "ConvertOFX"}, {"Text14", "ConvertOFX"},
     };
     for (const int points : {0, 13}) {
@@ -415,11 +415,7 @@ TEST_F(ConvertOfxDialogTest, ClosingBalanceTypedGoesIntoBothBalances) {
         const char* typed;
         const char* balamt;  // nothing: the bytes of a conversion without a balance
     } cases[] = {
-        {"", nullptr},
-        {"   ", nullptr},
-        {"-1 234,56", "-1234.56"},
-        {"13999,99", "13999.99"},
-        {"+12", "12.00"},
+        {"", nullptr}, {"   ", nullptr}, {"-1 234,56", "-1234.56"}, {"13999,99", "13999.99"}, {"+12", "12.00"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.typed);
@@ -446,7 +442,10 @@ TEST_F(ConvertOfxDialogTest, UnreadableClosingBalanceKeepsTheDialogOpenAndWrites
     const OfxConversionMessage refusal = closingBalanceUnreadableMessage();
     runDialog([&](QDialog& dialog) {
         // "Ł" has no place in Windows-1252; the others are no amount.
-        for (const char* typed : {"abc", "12,3,4", "1 234,56 â¬", "Å" "12", "--5"}) {
+        for (const char* typed : {"abc", "12,3,4", "1 234,56 â¬",
+                                  "Å"
+                                  "12",
+                                  "--5"}) {
             SCOPED_TRACE(typed);
             boxNamed(dialog, "Text14")->setText(QString::fromUtf8(typed));
             services.expectMessage(QString::fromStdString(refusal.text), QString::fromStdString(refusal.title),
@@ -501,7 +500,9 @@ TEST_F(ConvertOfxDialogTest, DestinationTypedAsTheSourceIsRefusedAndTheDialogSta
 TEST_F(ConvertOfxDialogTest, CharactersWindows1252LacksAreReportedAfterTheConversion) {
     writeSettings({"12345", "11111", "1234567A123", "11"});
     // UTF-8, "Ł" (U+0141) and "€" (which Windows-1252 holds) on line 2.
-    openStatement("Date\tLibell\xC3\xA9\tMontant\r\n28/05/2007\tCARTE \xC5\x81" "ODZ \xE2\x82\xAC\t-45,30\r\n");
+    openStatement(
+        "Date\tLibell\xC3\xA9\tMontant\r\n28/05/2007\tCARTE \xC5\x81"
+        "ODZ \xE2\x82\xAC\t-45,30\r\n");
     runDialog([&](QDialog& dialog) {
         services.expectMessage(
             QStringLiteral("1 caractère du relevé n'existe pas en Windows-1252 : il a été remplacé par « ? ».\r\n"

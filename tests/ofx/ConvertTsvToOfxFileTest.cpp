@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 using Kind = OfxConversionOutcome::Kind;
 using test::fitidsOf;
 using test::kExampleIdentity;
-using test::makeFitid;
 using test::kExampleMoment;
+using test::makeFitid;
 using test::readBytes;
 using test::TempFolder;
 using test::tsvStatement;
@@ -148,7 +148,12 @@ TEST(ConvertTsvToOfxFile, IdentityThatFailsThePreferencesChecksNeverReachesTheFi
     const RefusedCase cases[] = {
         {"bank code of four digits", {"1234", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
         {"bank code with markup", {"<X>&", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
-        {"bank code of binary bytes", {std::string("\x01\xFF\0\x7F" "9", 5), "1", "1", "1"}, BankIdentityField::bankCode},
+        {"bank code of binary bytes",
+         {std::string("\x01\xFF\0\x7F"
+                      "9",
+                      5),
+          "1", "1", "1"},
+         BankIdentityField::bankCode},
         {"branch code with a tag", {"12345", "<B>", "1234567A123", "11"}, BankIdentityField::branchCode},
         {"account number with an ampersand", {"12345", "11111", "A&B", "11"}, BankIdentityField::accountNumber},
         {"key with a line break", {"12345", "11111", "1234567A123", "1\n"}, BankIdentityField::ribKey},

@@ -88,10 +88,12 @@ const std::vector<RecordCase> kRecordCases = {
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>123456789<MEMO>CHEQUE N\xB0  "
       "123456789 X1</STMTTRN>"}},
     {"a cheque number right after N\xB0 loses no digit",
-     {"28/05/2007\tCHEQUE N\xB0" "1234567\t-1"},
+     {"28/05/2007\tCHEQUE N\xB0"
+      "1234567\t-1"},
      false,
      {"<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<CHECKNUM>1234567<MEMO>CHEQUE "
-      "N\xB0" "1234567</STMTTRN>"}},
+      "N\xB0"
+      "1234567</STMTTRN>"}},
     {"CHEQUE N\xB0 without digits is CHECK without a CHECKNUM element",
      {"28/05/2007\tCHEQUE N\xB0 X\t-1"},
      false,
@@ -127,9 +129,11 @@ const std::vector<RecordCase> kRecordCases = {
      false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO>A</STMTTRN>"}},
     {"a two-line label keeps both lines, joined by a space",
-     {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE L'\xC9" "CUME 07/03\"\t-18,90"},
+     {"28/05/2007\t\"CARTE X4527\nLIBRAIRIE L'\xC9"
+      "CUME 07/03\"\t-18,90"},
      false,
-     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527 LIBRAIRIE L'\xC9" "CUME "
+     {"<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-18.90<FITID>*<MEMO>CARTE X4527 LIBRAIRIE L'\xC9"
+      "CUME "
       "07/03</STMTTRN>"}},
     {"&, < and > are written as SGML entities",
      {"28/05/2007\tPRLV B&CO <PARIS> &C &amp;\t-3"},
@@ -287,20 +291,20 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
 
 TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWithTheirReason) {
     // Heading on line 1, operations from line 2.
-    const auto outcome = convert({"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4",
-                                  "26/05/2007\tD\t0", "", "25/05/2007\tE\t1e9", "31/02/2007\tF\t-1",
-                                  "6/3/2024\tG\t-1", "Solde final\t\t13 999,99", "Solde final\t13 999,99"});
+    const auto outcome = convert({"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4", "26/05/2007\tD\t0",
+                                  "", "25/05/2007\tE\t1e9", "31/02/2007\tF\t-1", "6/3/2024\tG\t-1",
+                                  "Solde final\t\t13 999,99", "Solde final\t13 999,99"});
     ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
     EXPECT_EQ(recordsWithoutFitid(outcome.ofxText).size(), 1u);
     using enum SkipReason;
     EXPECT_EQ(outcome.skippedLines, (std::vector<SkippedLine>{{3, noAmountValue},
-                                                               {4, noAmountValue},
-                                                               {5, zeroAmount},
-                                                               {7, noAmountValue},
-                                                               {8, noDate},
-                                                               {9, noDate},
-                                                               {10, noDate},
-                                                               {11, tooFewFields}}));
+                                                              {4, noAmountValue},
+                                                              {5, zeroAmount},
+                                                              {7, noAmountValue},
+                                                              {8, noDate},
+                                                              {9, noDate},
+                                                              {10, noDate},
+                                                              {11, tooFewFields}}));
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070528");
 }
 

@@ -242,19 +242,28 @@ TEST(BuildQifText, LeavesOutUndatedLinesAndAmountsWithoutValueAndSaysWhy) {
         "Solde final\t\t13 999,99\r\n26/05/2007\tZERO\t0\r\n\r\n25/05/2007\t\"Q\"\t\"-3,00\"\r\n";
     const QifConversionOutcome outcome = convertBytes(statement);
     ASSERT_EQ(outcome.kind, Kind::Converted);
-    EXPECT_EQ(outcome.qifText, "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\nD26/05/2007\r\nT.00\r\nMZERO\r\n^"
-                               "\r\nD25/05/2007\r\nT-3.00\r\nMQ\r\n^\r\n");
+    EXPECT_EQ(outcome.qifText,
+              "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\nD26/05/2007\r\nT.00\r\nMZERO\r\n^"
+              "\r\nD25/05/2007\r\nT-3.00\r\nMQ\r\n^\r\n");
     EXPECT_EQ(outcome.convertedCount, 3);
     using enum SkipReason;
-    EXPECT_EQ(outcome.skippedLines,
-              (std::vector<SkippedLine>{{2, noAmountValue}, {3, noAmountValue}, {4, noAmountValue}, {5, noAmountValue},
-                                        {6, noAmountValue}, {7, noAmountValue}, {8, noDate}, {9, noDate}, {10, noDate}}));
-    EXPECT_TRUE(qifSkippedLinesText(outcome).starts_with("9 lignes du relevé n'ont pas été converties :\r\nligne 2 : "));
+    EXPECT_EQ(outcome.skippedLines, (std::vector<SkippedLine>{{2, noAmountValue},
+                                                              {3, noAmountValue},
+                                                              {4, noAmountValue},
+                                                              {5, noAmountValue},
+                                                              {6, noAmountValue},
+                                                              {7, noAmountValue},
+                                                              {8, noDate},
+                                                              {9, noDate},
+                                                              {10, noDate}}));
+    EXPECT_TRUE(
+        qifSkippedLinesText(outcome).starts_with("9 lignes du relevé n'ont pas été converties :\r\nligne 2 : "));
 }
 
 TEST(SkippedLinesText, OneLinePerLineLeftOutWithItsReason) {
     EXPECT_EQ(skippedLinesText({}), "");
-    EXPECT_EQ(skippedLinesText({{7, SkipReason::zeroAmount}}), "1 ligne du relevé n'a pas été convertie :\r\nligne 7 : montant nul");
+    EXPECT_EQ(skippedLinesText({{7, SkipReason::zeroAmount}}),
+              "1 ligne du relevé n'a pas été convertie :\r\nligne 7 : montant nul");
     EXPECT_EQ(skippedLinesText({{3, SkipReason::tooFewFields},
                                 {12, SkipReason::noDate},
                                 {13, SkipReason::noAmountValue},

@@ -98,8 +98,8 @@ TEST(QifImporter, FinanceQifReadsEveryRecordWhole) {
         const char* name;
         CommentField commentField;
     };
-    for (const OptionCase& optionCase : {OptionCase{"label in M", CommentField::notes},
-                                         OptionCase{"label in P", CommentField::name}}) {
+    for (const OptionCase& optionCase :
+         {OptionCase{"label in M", CommentField::notes}, OptionCase{"label in P", CommentField::name}}) {
         SCOPED_TRACE(optionCase.name);
         QifConversionOptions options;
         options.commentField = optionCase.commentField;

@@ -8,8 +8,8 @@
 #include <QString>
 #include <filesystem>
 
-#include "ui/QtServices.h"
 #include "support/TempFolder.h"
+#include "ui/QtServices.h"
 
 namespace relvo::test {
 namespace {

@@ -155,7 +155,8 @@ BadContent oddAmounts() {
     content.qifCount = 2;
     content.qifRecords = 2;
     // ",995" rounds up through the thousand nines; the texts that are no number yield no record.
-    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("05/01/2020", "-1" + std::string(1000, '0') + ".00", "HUGE DEBIT") +
+    content.qifPieces = {"!Type:Bank\r\n" +
+                         qifRecord("05/01/2020", "-1" + std::string(1000, '0') + ".00", "HUGE DEBIT") +
                          qifRecord("04/01/2020", digits + ".00", "HUGE CREDIT") + "\r\n"};
     content.qifSkipped = {{4, noAmountValue}, {5, noAmountValue}, {6, noAmountValue}, {7, noAmountValue}};
     content.ofx = OfxKind::Converted;
@@ -182,8 +183,8 @@ BadContent longLabels() {
     content.qifCount = 2;
     content.qifRecords = 2;
     // The cheque number is every digit of the label.
-    content.qifPieces = {"\r\nD02/01/2020\r\nT-10.00\r\nM" + chequeLabel + "\r\nN" + std::string(99'991, '7') + "\r\n^" +
-                         qifRecord("01/01/2020", "5.00", xs + " " + ys) + "\r\n"};
+    content.qifPieces = {"\r\nD02/01/2020\r\nT-10.00\r\nM" + chequeLabel + "\r\nN" + std::string(99'991, '7') +
+                         "\r\n^" + qifRecord("01/01/2020", "5.00", xs + " " + ys) + "\r\n"};
     content.ofx = OfxKind::Converted;
     content.ofxRecords = 2;
     content.ofxPieces = {"<DTSTART>20200101<DTEND>20200102<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20200102<TRNAMT>-10.00",

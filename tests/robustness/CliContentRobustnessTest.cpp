@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "ofx/OfxLayout.h"
-#include "text/SourceText.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
+#include "ofx/OfxLayout.h"
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"
 #include "robustness/BadContents.h"
 #include "robustness/ByteChecks.h"
-#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
+#include "text/SourceText.h"
 #include "text/TextReplace.h"
 
 namespace relvo::robustness {

@@ -7,9 +7,9 @@
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"
 #include "robustness/ByteChecks.h"
-#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
+#include "support/CliRun.h"
 #include "text/TextReplace.h"
 
 namespace relvo::robustness {

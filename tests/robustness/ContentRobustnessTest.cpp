@@ -6,18 +6,17 @@
 #include <optional>
 #include <unordered_set>
 
-#include "ofx/OfxLayout.h"
-#include "text/SourceText.h"
-#include "tsv/TsvStatement.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
+#include "ofx/OfxLayout.h"
 #include "qif/BuildQifText.h"
 #include "robustness/BadContents.h"
 #include "robustness/ByteChecks.h"
-#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
+#include "text/SourceText.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo::robustness {

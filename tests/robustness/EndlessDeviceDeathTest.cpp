@@ -14,8 +14,8 @@
 #include "ofx/ModifyOfxStatement.h"
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"
-#include "support/CliRun.h"
 #include "settings/Settings.h"
+#include "support/CliRun.h"
 
 #ifdef RELVO_UNDER_ADDRESS_SANITIZER
 // The sanitizer reserves terabytes of address space, so no resource limit fits it: its allocator

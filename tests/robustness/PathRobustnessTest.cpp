@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "text/SourceText.h"
 #include "ofx/ConvertTsvToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "qif/BuildQifText.h"
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"
-#include "support/CliRun.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
+#include "support/CliRun.h"
+#include "text/SourceText.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo::robustness {

@@ -1,8 +1,7 @@
-#include "settings/ConfigurationFolder.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "settings/ConfigurationFolder.h"
 #include "support/TempFolder.h"
 
 namespace relvo {
@@ -16,8 +15,10 @@ public:
         ::setenv(name, value.c_str(), 1);
     }
     ~ScopedEnvironment() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:

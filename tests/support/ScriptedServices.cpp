@@ -8,7 +8,7 @@ namespace relvo::test {
 namespace {
 
 const char* kindName(int kind) {
-    static const char* const kNames[] = {"message box", "question",      "Open dialog",   "Save As dialog",
+    static const char* const kNames[] = {"message box",  "question",     "Open dialog",   "Save As dialog",
                                          "Print dialog", "modal dialog", "program start", "mail link"};
     return kNames[kind];
 }
@@ -34,10 +34,14 @@ ScriptedServices::Step ScriptedServices::makeStep(Kind kind, const QString& text
 
 QString describe(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::information: return QStringLiteral("information");
-        case MessageIcon::warning: return QStringLiteral("warning");
-        case MessageIcon::error: return QStringLiteral("error");
-        case MessageIcon::question: return QStringLiteral("question");
+        case MessageIcon::information:
+            return QStringLiteral("information");
+        case MessageIcon::warning:
+            return QStringLiteral("warning");
+        case MessageIcon::error:
+            return QStringLiteral("error");
+        case MessageIcon::question:
+            return QStringLiteral("question");
     }
     return {};
 }
@@ -104,10 +108,10 @@ void ScriptedServices::expectMailLink(const QUrl& link, bool handled) {
 std::optional<ScriptedServices::Step> ScriptedServices::take(Kind kind, const QString& what) {
     if (script_.empty() || script_.front().kind != kind) {
         ADD_FAILURE() << "unexpected " << kindName(static_cast<int>(kind)) << ": " << what.toStdString()
-                      << (script_.empty() ? std::string(" (script empty)")
-                                          : std::string(" (script expected a ") +
-                                                kindName(static_cast<int>(script_.front().kind)) + ": " +
-                                                script_.front().text.toStdString() + ")");
+                      << (script_.empty()
+                              ? std::string(" (script empty)")
+                              : std::string(" (script expected a ") + kindName(static_cast<int>(script_.front().kind)) +
+                                    ": " + script_.front().text.toStdString() + ")");
         return std::nullopt;
     }
     Step step = std::move(script_.front());
@@ -134,8 +138,7 @@ bool ScriptedServices::askYesNo(QWidget*, const QString& text, const QString& ti
     return step->yes;
 }
 
-std::optional<QString> ScriptedServices::chooseFileToOpen(QWidget*, const QString& filter,
-                                                          const QString& initialName) {
+std::optional<QString> ScriptedServices::chooseFileToOpen(QWidget*, const QString& filter, const QString& initialName) {
     const auto step = take(Kind::openDialog, filter);
     if (!step) return std::nullopt;
     EXPECT_EQ(step->text.toStdString(), filter.toStdString());

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Services.h"
 #include "print/PrinterDevice.h"
+#include "ui/Services.h"
 
 class QDialog;
 
@@ -70,8 +70,8 @@ private:
     enum class Kind { message, question, openDialog, saveDialog, printDialog, modal, startProgram, mailLink };
     struct Step {
         Kind kind = Kind::message;
-        QString text;   // message text, filter, dialog object name, program path or link
-        QString title;  // message title or initial file name
+        QString text;    // message text, filter, dialog object name, program path or link
+        QString title;   // message title or initial file name
         QString suffix;  // the Save As dialog's default suffix
         MessageIcon icon = MessageIcon::information;
         bool yes = false;

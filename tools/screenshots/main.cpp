@@ -34,17 +34,17 @@ public:
 
     void save(QWidget& widget, const QString& name) {
         const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
-        if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        else std::printf("%s\n", qPrintable(path));
+        if (!widget.grab().save(path))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        else
+            std::printf("%s\n", qPrintable(path));
     }
 
     void showMessage(QWidget*, const QString& text, const QString&, relvo::MessageIcon) override {
         std::printf("  message: %s\n", qPrintable(text));
     }
     bool askYesNo(QWidget*, const QString&, const QString&, relvo::MessageIcon) override { return false; }
-    std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&) override {
-        return nextOpenPath;
-    }
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&) override { return nextOpenPath; }
     std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
@@ -100,7 +100,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(output);
     QTemporaryDir programFolder;
     // The statement is copied beside the other files, so that every path shown is a short one.
-    const QString original = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(RELVO_SAMPLES "/releve-court.tsv");
+    const QString original =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(RELVO_SAMPLES "/releve-court.tsv");
     const QString statement = programFolder.filePath(QStringLiteral("releve.tsv"));
     QFile::copy(original, statement);
     // A configuration with a bank identity, so the OFX dialog shows one.
