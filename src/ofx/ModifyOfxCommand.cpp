@@ -31,8 +31,9 @@ QString runModifyOfxCommand(Services& services, QWidget& window, const QString& 
     }
 
     // The viewer offers no way to decline: however it was closed, the file is rewritten.
-    if (!writeModifiedOfx(path, statement->modifiedText)) {
-        const QString failure = kCannotWriteFileText + shownPath;
+    ReplaceFailure writeFailure;
+    if (!writeModifiedOfx(path, statement->modifiedText, writeFailure)) {
+        const QString failure = kCannotWriteFileText + shownPath + QString::fromUtf8(rewriteFailureNote(writeFailure));
         services.showMessage(&window, failure, kErrorTitle, MessageIcon::error);
         return failureStatus(failure);
     }

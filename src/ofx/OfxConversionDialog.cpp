@@ -12,6 +12,7 @@
 
 #include "ofx/OfxLayout.h"
 #include "settings/BankIdentityLengths.h"
+#include "text/FileIoMessages.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
 #include "ui/WidgetFactory.h"
@@ -237,10 +238,13 @@ void OfxConversionDialog::convert() {
             reject();
             return;
         case Kind::NotATsvStatement:
-        case Kind::CannotWriteDestination:
-            conversion_ = {std::nullopt, message, std::nullopt, std::nullopt, message};
+        case Kind::CannotWriteDestination: {
+            OfxConversionMessage failure = *message;
+            failure.text += rewriteFailureNote(outcome.writeFailure);
+            conversion_ = {std::nullopt, failure, std::nullopt, std::nullopt, failure};
             reject();
             return;
+        }
         case Kind::BankIdentityIncomplete:
         case Kind::BankIdentityInvalid:
         case Kind::DestinationIsSource:

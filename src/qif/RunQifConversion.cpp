@@ -34,8 +34,11 @@ std::optional<QifConversionResult> runQifConversion(Services& services, QDialog&
                                                     const std::function<const Settings&()>& readSettings,
                                                     const QifConversionOptions& options) {
     using Kind = QifConversionOutcome::Kind;
-    QifConversionResult result{buildQifText(toFileSystemPath(sourcePath), options), options.convertAll, sourcePath,
-                               destinationPath};
+    QifConversionResult result;
+    result.outcome = buildQifText(toFileSystemPath(sourcePath), options);
+    result.convertAll = options.convertAll;
+    result.sourcePath = sourcePath;
+    result.destinationPath = destinationPath;
 
     switch (result.outcome.kind) {
         case Kind::CountTooLarge:
@@ -61,7 +64,8 @@ std::optional<QifConversionResult> runQifConversion(Services& services, QDialog&
         dialog.accept();
         return result;
     }
-    if (!replaceFileContent(toFileSystemPath(destinationPath), qifFileBytes(result.outcome.qifText, options))) {
+    if (!replaceFileContent(toFileSystemPath(destinationPath), qifFileBytes(result.outcome.qifText, options),
+                            result.writeFailure)) {
         result.destination = QifConversionResult::Destination::cannotWrite;
         dialog.accept();
         return result;
@@ -104,7 +108,8 @@ QString applyQifConversion(Services& services, QWidget& window, StatementView& r
     }
     resultView.showStatement(result.outcome.qifText);
     if (result.destination == Destination::cannotWrite) {
-        const QString failure = utf8(kQifCannotWriteText) + result.destinationPath;
+        const QString failure =
+            utf8(kQifCannotWriteText) + result.destinationPath + utf8(rewriteFailureNote(result.writeFailure));
         services.showMessage(&window, failure, utf8(kQifCannotWriteTitle), MessageIcon::error);
         return failure;
     }

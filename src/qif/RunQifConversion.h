@@ -6,6 +6,7 @@
 
 #include "qif/BuildQifText.h"
 #include "settings/Settings.h"
+#include "text/FileIo.h"
 
 class QDialog;
 class QWidget;
@@ -28,6 +29,7 @@ struct QifConversionResult {
     QString sourcePath;
     QString destinationPath;
     Destination destination = Destination::written;
+    ReplaceFailure writeFailure;  // with cannotWrite: whether a rewrite in place was undone
 };
 
 // The command of the dialog's Ok button: converts the statement at `sourcePath` and writes it to

@@ -7,17 +7,20 @@ std::string systemReasonSuffix(const std::error_code& cause) {
     return " (" + cause.message() + ")";
 }
 
-std::string replaceFailureDetail(const ReplaceFailure& failure) {
-    std::string detail = systemReasonSuffix(failure.cause);
+std::string rewriteFailureNote(const ReplaceFailure& failure) {
     if (failure.restoredFromCopy) {
-        detail += "\nLa réécriture a échoué en cours de route : le fichier a été remis dans son état d'origine.";
-    } else if (!failure.keptCopy.empty()) {
-        detail +=
-            "\nLa réécriture a échoué en cours de route et le fichier n'a pas pu être remis en état : "
-            "son contenu d'origine est gardé dans " +
-            failure.keptCopy.string();
+        return "\nLa réécriture a échoué en cours de route : le fichier a été remis dans son état d'origine.";
     }
-    return detail;
+    if (!failure.keptCopy.empty()) {
+        return "\nLa réécriture a échoué en cours de route et le fichier n'a pas pu être remis en état : "
+               "son contenu d'origine est gardé dans " +
+               failure.keptCopy.string();
+    }
+    return {};
+}
+
+std::string replaceFailureDetail(const ReplaceFailure& failure) {
+    return systemReasonSuffix(failure.cause) + rewriteFailureNote(failure);
 }
 
 }  // namespace relvo

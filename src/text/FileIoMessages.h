@@ -22,6 +22,11 @@ inline constexpr const char* kDestinationIsSourceText = "Le fichier source ne pe
 // reason in brackets, or nothing when there is none. UTF-8, as the system's locale gives it.
 std::string systemReasonSuffix(const std::error_code& cause);
 
+// For a rewrite in place that failed midway, a line (after a line break) saying whether the file
+// was put back as it was or where the copy of its old content was left; empty otherwise. The
+// windows add it to their write-failure message.
+std::string rewriteFailureNote(const ReplaceFailure& failure);
+
 // The system's reason, then, for a rewrite in place that failed midway, a line saying whether the
 // file was put back as it was or where the copy of its old content was left.
 std::string replaceFailureDetail(const ReplaceFailure& failure);

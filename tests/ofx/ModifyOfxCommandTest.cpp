@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "app/MainWindow.h"
+#include "settings/FileSizeLimit.h"
 #include "support/Controls.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
@@ -116,6 +117,29 @@ TEST_F(ModifyOfxCommandTest, FileThatCannotBeRewrittenIsReportedAfterTheViewer) 
     actionNamed(window, "mnu_OFX")->trigger();
 
     EXPECT_EQ(readBytes(readOnly), "<OFX><STMTTRN><NAME>A\r\n");
+}
+
+// A file with two names is rewritten in place; a write that stops half way, as on a full disk, puts
+// the old content back, and the message says so.
+TEST_F(ModifyOfxCommandTest, RewriteInPlaceThatFailsMidwayIsUndoneAndSaidSo) {
+    const std::string original = "<OFX><STMTTRN><TRNAMT>-1.50<NAME>A</STMTTRN>";
+    const auto linked = folder.write("releve.ofx", original);
+    std::filesystem::create_hard_link(linked, folder.path() / "copie.ofx");
+    tabsOf(window)->setCurrentIndex(1);
+    boxNamed(window, "ChemSourceOFX")->setText(shown(linked));
+
+    services.expectModal(QStringLiteral("Editeur"));
+    services.expectMessage(QStringLiteral("Impossible d'écrire le fichier : ") + shown(linked) +
+                               QStringLiteral("\nLa réécriture a échoué en cours de route : le fichier a été remis "
+                                              "dans son état d'origine."),
+                           QStringLiteral("Erreur !"), MessageIcon::error);
+    {
+        const test::FileSizeLimit limit(original.size() + 1);  // the rewritten file is two bytes longer
+        actionNamed(window, "mnu_OFX")->trigger();
+    }
+
+    EXPECT_EQ(readBytes(linked), original);
+    EXPECT_EQ(std::filesystem::hard_link_count(linked), 2u);
 }
 
 TEST_F(ModifyOfxCommandTest, FileThatIsNoOfxStatementIsRefusedBeforeTheViewer) {
