@@ -60,13 +60,12 @@ void openChosenFile(MainWindow& window, const QString& chosenPath) {
     if (tab == 0) window.qifTab().resultView->clearStatement();
     if (tab == 2) window.ofxConversionTab().resultView->clearStatement();
 
-    const std::optional<SourceText> source =
-        reading.kind == SourceReading::Kind::Read ? std::optional(reading.source) : std::nullopt;
-    if (!source) {
+    if (reading.kind != SourceReading::Kind::Read) {
         window.services().showMessage(&window, kCannotOpenFileText + chosenPath, kCannotOpenFileTitle,
                                       MessageIcon::information);
         return;
     }
+    const SourceText* const source = &reading.source;
     if (tab == 1) {
         window.ofxModificationTab().sourceView->showStatement(layoutOfxForDisplay(source->text, source->text));
         window.ofxModificationTab().sourcePathBox->setText(chosenPath);

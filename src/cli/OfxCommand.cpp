@@ -146,15 +146,8 @@ OfxConversionOutcome failure(OfxConversionOutcome::Kind kind) {
 // The conversion with the document written to standard output instead of a file.
 OfxConversionOutcome convertToOutput(const fs::path& source, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now, std::ostream& out) {
-    const StatementReading reading = readStatementText(source);
-    if (reading.kind != StatementReading::Kind::Read) {
-        OfxConversionOutcome outcome = failure(OfxConversionOutcome::Kind::CannotOpenSource);
-        outcome.readError = reading.readError;
-        return outcome;
-    }
-    OfxConversionOutcome outcome = convertTsvBytesToOfx(reading.statement.text, options, identity, now);
+    OfxConversionOutcome outcome = convertTsvFileToOfx(source, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
-    outcome.replacedCharacters = reading.statement.replacedCharacters;
     if (!writeToOutput(out, outcome.ofxText)) {
         return failure(OfxConversionOutcome::Kind::CannotWriteDestination);
     }

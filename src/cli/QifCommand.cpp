@@ -88,10 +88,9 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << kDestinationIsSourceText << '\n';
         return kDestinationIsSource;
     }
-    const auto statement = readTsvStatement(line->source);
+    std::error_code readError;
+    const auto statement = readTsvStatement(line->source, readError);
     if (!statement) {
-        std::error_code readError;
-        readFileBytes(line->source, readError);  // again, for the system's reason alone
         context.err << kQifCannotOpenText << line->source << systemReasonSuffix(readError) << '\n';
         return kFileError;
     }

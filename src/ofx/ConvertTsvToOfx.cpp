@@ -263,20 +263,27 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
     return outcome;
 }
 
-OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
-                                     const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
-                                     const BankIdentity& identity, const LocalDateTime& now) {
-    if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
+OfxConversionOutcome convertTsvFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+                                         const BankIdentity& identity, const LocalDateTime& now) {
     const StatementReading source = readStatementText(sourcePath);
     if (source.kind != StatementReading::Kind::Read) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
         outcome.readError = source.readError;
         return outcome;
     }
-
     OfxConversionOutcome outcome = convertTsvBytesToOfx(source.statement.text, options, identity, now);
+    if (outcome.kind == OfxConversionOutcome::Kind::Converted) {
+        outcome.replacedCharacters = source.statement.replacedCharacters;
+    }
+    return outcome;
+}
+
+OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
+                                     const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
+                                     const BankIdentity& identity, const LocalDateTime& now) {
+    if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
+    OfxConversionOutcome outcome = convertTsvFileToOfx(sourcePath, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
-    outcome.replacedCharacters = source.statement.replacedCharacters;
     // Writing the OFX over the statement it comes from would lose the statement.
     if (isSameFile(sourcePath, destinationPath)) return outcomeOf(OfxConversionOutcome::Kind::DestinationIsSource);
     ReplaceFailure writeFailure;

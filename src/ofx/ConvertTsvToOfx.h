@@ -58,6 +58,12 @@ OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::p
                                      const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now);
 
+// Reads the TSV statement at `sourcePath` (in any encoding) and converts it, writing nothing:
+// `CannotOpenSource` with the system's reason, or what convertTsvBytesToOfx gives, with the
+// characters the reading replaced.
+OfxConversionOutcome convertTsvFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+                                         const BankIdentity& identity, const LocalDateTime& now);
+
 // The same conversion of a statement's text in Windows-1252, writing nothing: `Converted` with the
 // texts, `NotATsvStatement` or `BankIdentityIncomplete`.
 OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,

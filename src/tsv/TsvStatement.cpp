@@ -69,7 +69,13 @@ TsvStatement parseTsvStatement(std::string_view text) {
 }
 
 std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return readTsvStatement(path, ignored);
+}
+
+std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path, std::error_code& error) {
     StatementReading reading = readStatementText(path);
+    error = reading.readError;
     if (reading.kind != StatementReading::Kind::Read) return std::nullopt;
     TsvStatement statement = parseTsvStatement(reading.statement.text);
     statement.replacedCharacters = std::move(reading.statement.replacedCharacters);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "text/StatementText.h"
@@ -42,6 +43,8 @@ TsvStatement parseTsvStatement(std::string_view text);
 // Reads the file once, in any encoding (readStatementText), and closes it; nothing when it cannot
 // be opened. No size limit.
 std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path);
+// The same, with the system's reason in `error` when the file cannot be read.
+std::optional<TsvStatement> readTsvStatement(const std::filesystem::path& path, std::error_code& error);
 
 // Days in the month (1 to 12) of the Gregorian year.
 int daysInMonth(int year, int month);
