@@ -11,6 +11,7 @@
 #include "ui/CommonDialog.h"
 #include "ui/FormMessages.h"
 #include "ui/QtText.h"
+#include "ui/ReplacedCharactersWarning.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
 
@@ -73,10 +74,7 @@ void openChosenFile(MainWindow& window, const QString& chosenPath) {
     } else {
         showTsvStatement(window, tab, chosenPath, *source);
         // The statement is shown first, so the user sees the "?" the warning speaks of.
-        if (const auto warning = replacedCharactersWarning(source->replacedCharacters)) {
-            window.services().showMessage(&window, QString::fromStdString(*warning),
-                                          QString::fromUtf8(kReplacedCharactersTitle), MessageIcon::warning);
-        }
+        warnOfReplacedCharacters(window.services(), &window, source->replacedCharacters);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "text/FileIoMessages.h"
 #include "text/StatementText.h"
 #include "ui/QtText.h"
+#include "ui/ReplacedCharactersWarning.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
 #include "ui/StatusText.h"
@@ -18,9 +19,7 @@ QString utf8(const std::string& text) { return QString::fromUtf8(text); }
 
 // The warnings that follow the count: characters read as "?", then the lines that gave no record.
 void showConversionWarnings(Services& services, QWidget& parent, const QifConversionOutcome& outcome) {
-    if (const auto replaced = replacedCharactersWarning(outcome.replacedCharacters)) {
-        services.showMessage(&parent, utf8(*replaced), utf8(kReplacedCharactersTitle), MessageIcon::warning);
-    }
+    warnOfReplacedCharacters(services, &parent, outcome.replacedCharacters);
     if (!outcome.skippedLines.empty()) {
         services.showMessage(&parent, utf8(qifSkippedLinesText(outcome)), utf8(kQifSkippedLinesTitle),
                              MessageIcon::warning);
