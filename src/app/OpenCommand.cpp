@@ -66,15 +66,15 @@ void openChosenFile(MainWindow& window, const QString& chosenPath) {
                                       MessageIcon::information);
         return;
     }
-    const SourceText* const source = &reading.source;
+    const SourceText& source = reading.source;
     if (tab == 1) {
-        window.ofxModificationTab().sourceView->showStatement(layoutOfxForDisplay(source->text, source->text));
+        window.ofxModificationTab().sourceView->showStatement(layoutOfxForDisplay(source.text, source.text));
         window.ofxModificationTab().sourcePathBox->setText(chosenPath);
-        window.ofxModificationTab().operationCountBox->setText(QString::number(countOfxTransactions(source->text)));
+        window.ofxModificationTab().operationCountBox->setText(QString::number(countOfxTransactions(source.text)));
     } else {
-        showTsvStatement(window, tab, chosenPath, *source);
+        showTsvStatement(window, tab, chosenPath, source);
         // The statement is shown first, so the user sees the "?" the warning speaks of.
-        warnOfReplacedCharacters(window.services(), &window, source->replacedCharacters);
+        warnOfReplacedCharacters(window.services(), &window, source.replacedCharacters);
     }
 }
 
