@@ -1,14 +1,15 @@
 #include "ofx/ConvertTsvToOfx.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "ofx/Fitid.h"
-#include "ofx/OfxLayout.h"
 #include "ofx/OfxTransaction.h"
 #include "text/FileIo.h"
+#include "text/LargeText.h"
 #include "text/Lines.h"
 #include "tsv/OperationFields.h"
 #include "tsv/TsvStatement.h"
@@ -42,12 +43,11 @@ constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSG
 
 constexpr std::size_t kDateLength = 8;  // YYYYMMDD
 
-// What the operation lines give besides the records: where they lie and the statement's dates.
+// What the operation lines give besides the records: how many and the statement's dates.
 struct TransactionList {
-    std::vector<std::size_t> recordStarts;  // where each record begins in the document
-    std::size_t end = 0;                    // where the last record ends
-    std::string startDate;                  // DTSTART, the earliest date of the records
-    std::string endDate;                    // DTEND, the latest
+    std::size_t recordCount = 0;
+    OfxDate startDate;  // DTSTART, the earliest date of the records
+    OfxDate endDate;    // DTEND, the latest
     std::vector<SkippedLine> skippedLines;
 };
 
@@ -67,76 +67,149 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
                       line.substr(secondTab + 1, amountEnd - secondTab - 1), amountEnd};
 }
 
-// Cleaned fields and the FITID, kept from one line to the next so that their room is not taken
-// and given back each time.
-struct LineBuffers {
-    std::string joinedLine, date, label, amount, fitid;
+// One operation line as read: the pieces of its record, or why it has none. The cleaned fields are
+// kept from one line to the next so that their room is not taken and given back each time.
+struct ReadLine {
+    enum class State { empty, skipped, record };
+    State state = State::empty;
+    int lineNumber = 0;
+    SkipReason skipReason = SkipReason::tooFewFields;
+    std::string_view hashed;  // the three fields as read, TAB between: what the FITID is made of
+    std::string_view label;   // cleaned
+    DecimalAmount amount;
+    OfxDate postedDate;
+    std::string joinedLine, date, cleanLabel, cleanAmount;
 };
 
+void readLine(const StatementLine& statementLine, ReadLine& read) {
+    read.lineNumber = statementLine.lineNumber;
+    read.state = ReadLine::State::skipped;
+    std::string_view line = statementLine.text;
+    if (line.empty()) {
+        read.state = ReadLine::State::empty;
+        return;
+    }
+    if (statementLine.labelBreakHasCr) {
+        // A label over two lines reads as the bank writes it, whatever line end the file has.
+        read.joinedLine = withLabelBreakAsLf(line);
+        line = read.joinedLine;
+    }
+    const auto fields = firstThreeFields(line);
+    if (!fields) {
+        read.skipReason = SkipReason::tooFewFields;
+        return;
+    }
+    const std::string_view date = readDate(fields->date, read.date);
+    if (date.empty()) {
+        read.skipReason = SkipReason::noDate;
+        return;
+    }
+    auto amount = readAmount(fields->amount, read.cleanAmount);
+    if (!amount) {
+        read.skipReason = SkipReason::noAmountValue;
+        return;
+    }
+    if (amount->isZero()) {
+        read.skipReason = SkipReason::zeroAmount;
+        return;
+    }
+    read.state = ReadLine::State::record;
+    read.amount = std::move(*amount);
+    read.postedDate = ofxDate(date);
+    read.label = cleanField(fields->label, read.cleanLabel);
+    read.hashed = line.substr(0, fields->amountEnd);
+}
+
 // Writes the records at the end of the document as it reads the operation lines, so that the long
-// text is made once.
+// text is made once. Lines are taken by batches: the FITIDs' hashes are made two at a time, since
+// each hash is a chain of steps that wait on one another and two chains side by side take the time
+// of one, and the batch's entries in the table of FITIDs are asked for together, since with many
+// operations that table is larger than the caches.
 class TransactionListBuilder {
 public:
     TransactionListBuilder(const OfxConversionOptions& options, std::string& document)
         : options_(options), document_(document) {}
 
     // Adds the record of one operation line, or the reason it has none.
-    void add(std::string_view line, int lineNumber) {
-        if (line.empty()) return;
-        // A label over two lines reads as the bank writes it, whatever line end the file has.
-        if (line.find('\r') != std::string_view::npos) {
-            buffers_.joinedLine = withLabelBreakAsLf(line);
-            line = buffers_.joinedLine;
-        }
-        const auto fields = firstThreeFields(line);
-        if (!fields) return skip(lineNumber, SkipReason::tooFewFields);
-        const std::string_view date = readDate(fields->date, buffers_.date);
-        if (date.empty()) return skip(lineNumber, SkipReason::noDate);
-        const auto amount = readAmount(fields->amount, buffers_.amount);
-        if (!amount) return skip(lineNumber, SkipReason::noAmountValue);
-        if (amount->isZero()) return skip(lineNumber, SkipReason::zeroAmount);
-
-        const std::string_view label = cleanField(fields->label, buffers_.label);
-        const std::string postedDate = ofxDate(date);
-        if (list_.startDate.empty() || postedDate < list_.startDate) list_.startDate = postedDate;
-        if (postedDate > list_.endDate) list_.endDate = postedDate;
-        buffers_.fitid.clear();
-        // The hash of the three fields as read, TAB between: the line up to the end of the amount.
-        fitids_.appendNextOfHash(buffers_.fitid, fnv1a64(line.substr(0, fields->amountEnd)));
-        const std::string_view type = ofxTransactionType(amount->negative != options_.invertAmounts, label);
-        list_.recordStarts.push_back(document_.size());
-        appendOfxTransactionRecord(document_, type, postedDate, ofxAmountText(*amount, options_.invertAmounts),
-                                   buffers_.fitid, chequeNumberOf(label), label, options_.commentField);
+    void add(const StatementLine& line) {
+        readLine(line, batch_[batchSize_++]);
+        if (batchSize_ == kBatchSize) writeBatch();
     }
 
     TransactionList take() {
-        list_.end = document_.size();
+        writeBatch();
         return std::move(list_);
     }
 
 private:
-    void skip(int lineNumber, SkipReason reason) { list_.skippedLines.push_back({lineNumber, reason}); }
+    static constexpr std::size_t kBatchSize = 8;
+
+    void writeBatch() {
+        std::array<const ReadLine*, kBatchSize> records{};
+        std::size_t recordCount = 0;
+        for (std::size_t index = 0; index < batchSize_; ++index) {
+            if (batch_[index].state == ReadLine::State::record) records[recordCount++] = &batch_[index];
+        }
+        std::array<std::uint64_t, kBatchSize> hashes{};
+        for (std::size_t index = 0; index + 1 < recordCount; index += 2) {
+            const auto pair = fnv1a64Pair(records[index]->hashed, records[index + 1]->hashed);
+            hashes[index] = pair[0];
+            hashes[index + 1] = pair[1];
+        }
+        if (recordCount % 2 == 1) hashes[recordCount - 1] = fnv1a64(records[recordCount - 1]->hashed);
+        for (std::size_t index = 0; index < recordCount; ++index) fitids_.prefetch(hashes[index]);
+
+        std::size_t record = 0;
+        for (std::size_t index = 0; index < batchSize_; ++index) {
+            const ReadLine& line = batch_[index];
+            if (line.state == ReadLine::State::record) write(line, hashes[record++]);
+            if (line.state == ReadLine::State::skipped)
+                list_.skippedLines.push_back({line.lineNumber, line.skipReason});
+        }
+        batchSize_ = 0;
+    }
+
+    void write(const ReadLine& line, std::uint64_t hash) {
+        if (list_.recordCount == 0 || line.postedDate < list_.startDate) list_.startDate = line.postedDate;
+        if (list_.recordCount == 0 || list_.endDate < line.postedDate) list_.endDate = line.postedDate;
+        ++list_.recordCount;
+        // TRNAMT: two decimals after a point, no leading zero, the sign turned over by the inversion.
+        amountText_.clear();
+        appendTwoDecimals(amountText_, line.amount, '.', line.amount.negative != options_.invertAmounts);
+        const Fitid fitid = fitids_.nextOfHash(hash);
+        const OfxTransactionRecord record{
+            ofxTransactionType(line.amount.negative != options_.invertAmounts, line.label),
+            line.postedDate,
+            amountText_,
+            fitid.view(),
+            chequeNumberOf(line.label),
+            line.label};
+        appendOfxTransactionRecord(document_, record, options_.commentField);
+    }
 
     const OfxConversionOptions& options_;
     std::string& document_;
     TransactionList list_;
     FitidSequence fitids_;
-    LineBuffers buffers_;
+    std::array<ReadLine, kBatchSize> batch_;
+    std::size_t batchSize_ = 0;
+    std::string amountText_;
 };
 
 TransactionList appendTransactionList(std::string& document, std::string_view sourceBytes,
                                       const OfxConversionOptions& options) {
-    const auto lines = splitStatementLines(sourceBytes);
-    const auto first =
-        std::find_if(lines.begin(), lines.end(), [](const StatementLine& line) { return isDateLine(line.text); });
-    // A record holds its line's fields and at most about 110 bytes of tags, type and FITID.
+    // A record holds its line's fields and about 110 bytes of tags, type and FITID at most: with
+    // room for all of them, the document is moved only for labels full of escaped characters.
     constexpr std::size_t kRecordOverhead = 110;
-    const auto operationLines = static_cast<std::size_t>(lines.end() - first);
-    document.reserve(document.size() + sourceBytes.size() + operationLines * kRecordOverhead + 256);
+    const std::size_t room = sourceBytes.size() + mostStatementLines(sourceBytes) * kRecordOverhead + 256;
+    reserveLargeText(document, document.size() + room);
     TransactionListBuilder builder(options, document);
-    for (auto line = first; line != lines.end(); ++line) {
-        builder.add(line->text, line->lineNumber);
-    }
+    StatementLineReader reader(sourceBytes);
+    StatementLine line;
+    if (!readUpToFirstOperationLine(reader, line)) return builder.take();
+    do {
+        builder.add(line);
+    } while (reader.next(line));
     return builder.take();
 }
 
@@ -165,8 +238,8 @@ std::string documentOpening(const BankIdentity& identity, const LocalDateTime& n
 
 void setStatementDates(std::string& document, std::size_t openingSize, const TransactionList& list) {
     constexpr std::size_t kEndTagLength = std::string_view("<DTEND>").size();
-    document.replace(openingSize - kDateLength, kDateLength, list.endDate);
-    document.replace(openingSize - 2 * kDateLength - kEndTagLength, kDateLength, list.startDate);
+    document.replace(openingSize - kDateLength, kDateLength, list.endDate.view());
+    document.replace(openingSize - 2 * kDateLength - kEndTagLength, kDateLength, list.startDate.view());
 }
 
 // The document after the transaction list. A balance the user gives is the one at the statement's
@@ -174,59 +247,10 @@ void setStatementDates(std::string& document, std::size_t openingSize, const Tra
 void appendClosing(std::string& document, const TransactionList& list,
                    const std::optional<DecimalAmount>& closingBalance) {
     const std::string balance = closingBalance ? ofxBalanceText(*closingBalance) : std::string(kUnknownBalance);
-    const std::string& balanceDate = closingBalance ? list.endDate : list.startDate;
+    const std::string_view balanceDate = closingBalance ? list.endDate.view() : list.startDate.view();
     document.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
     document.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
     document.append(kClosing);
-}
-
-// The tags of the transaction list and of the closing. A label holds no "<" once written, so these
-// are all the tags that follow the opening.
-bool isTagAfterOpening(std::string_view tag) {
-    static constexpr std::string_view kTags[] = {
-        "<STMTTRN>",  "<TRNTYPE>",   "<DTPOSTED>",      "<TRNAMT>",     "<FITID>",         "<CHECKNUM>", "<MEMO>",
-        "<NAME>",     "</STMTTRN>",  "</BANKTRANLIST>", "<LEDGERBAL>",  "<BALAMT>",        "<DTASOF>",   "</LEDGERBAL>",
-        "<AVAILBAL>", "</AVAILBAL>", "</STMTRS>",       "</STMTTRNRS>", "</BANKMSGSRSV1>", "</OFX>"};
-    return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
-}
-
-// The display layout breaks the line after each occurrence of a marker taken from the document.
-// True when every occurrence lies inside the opening: the marker holds a whole tag that nothing
-// after the opening holds, and it does not run over the opening's end.
-bool markerStaysInOpening(std::string_view marker, std::string_view opening) {
-    if (marker.empty()) return true;
-    const std::size_t tagStart = marker.find('<');
-    const std::size_t tagEnd = marker.find('>', tagStart);
-    if (tagStart == std::string_view::npos || tagEnd == std::string_view::npos) return false;
-    if (isTagAfterOpening(marker.substr(tagStart, tagEnd - tagStart + 1))) return false;
-    // An occurrence that starts in the opening and runs over its end would start with the
-    // opening's last characters.
-    for (std::size_t length = 1; length < marker.size() && length <= opening.size(); ++length) {
-        if (opening.ends_with(marker.substr(0, length))) return false;
-    }
-    return true;
-}
-
-// The display text: the document laid out against itself. When the layout's marker stays in the
-// opening, the records are laid out without searching them: each one starts a line of its own.
-std::string displayTextOf(std::string_view document, std::size_t openingSize, const TransactionList& list) {
-    constexpr std::size_t kMarkerStart = 523;  // where layoutOfxForDisplay takes the marker
-    constexpr std::size_t kMarkerLength = 15;
-    const std::string_view marker = document.size() > kMarkerStart ? document.substr(kMarkerStart, kMarkerLength) : "";
-    if (!markerStaysInOpening(marker, document.substr(0, openingSize))) return layoutOfxForDisplay(document, document);
-
-    constexpr std::string_view kBeforeRecord = "\r\r\n";
-    std::string display = layoutOfxForDisplay(document.substr(0, openingSize), document);
-    const std::string closing = layoutOfxForDisplay(document.substr(list.end), {});
-    display.reserve(display.size() + (list.end - openingSize) + list.recordStarts.size() * kBeforeRecord.size() +
-                    closing.size());
-    for (std::size_t index = 0; index < list.recordStarts.size(); ++index) {
-        const std::size_t end = index + 1 < list.recordStarts.size() ? list.recordStarts[index + 1] : list.end;
-        display.append(kBeforeRecord);
-        display.append(document.substr(list.recordStarts[index], end - list.recordStarts[index]));
-    }
-    display.append(closing);
-    return display;
 }
 
 OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
@@ -242,7 +266,7 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
     std::string document = documentOpening(identity, now);
     const std::size_t openingSize = document.size();
     TransactionList list = appendTransactionList(document, sourceBytes, options);
-    if (list.recordStarts.empty()) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
+    if (list.recordCount == 0) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
     if (const auto emptyField = firstEmptyField(identity)) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
         outcome.emptyField = *emptyField;
@@ -257,8 +281,6 @@ OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const Of
     setStatementDates(document, openingSize, list);
     appendClosing(document, list, options.closingBalance);
     outcome.ofxText = std::move(document);
-    // The document is its own reference, as when an OFX file is opened, so both look alike.
-    outcome.displayText = displayTextOf(outcome.ofxText, openingSize, list);
     outcome.skippedLines = std::move(list.skippedLines);
     return outcome;
 }

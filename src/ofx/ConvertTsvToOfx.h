@@ -42,7 +42,6 @@ struct OfxConversionOutcome {
     std::error_code readError;    // with CannotOpenSource: the system's reason
     ReplaceFailure writeFailure;  // with CannotWriteDestination: the system's reason and any restoring
     std::string ofxText;          // with Converted: the document, as the file receives it
-    std::string displayText;      // with Converted: the document laid out for reading
     // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
     std::vector<SkippedLine> skippedLines;
     // By convertTsvToOfx: the statement's characters that Windows-1252 lacks, read as "?".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,12 +12,31 @@ namespace relvo {
 // give the same identifier on every machine and with every compiler.
 std::uint64_t fnv1a64(std::string_view bytes);
 
+// The hashes of two texts, the same as fnv1a64 of each. Each byte's step waits for the one before,
+// so two texts hashed side by side take about the time of one.
+std::array<std::uint64_t, 2> fnv1a64Pair(std::string_view first, std::string_view second);
+
 // The hash of an operation: its date, label and amount fields as read from the file, TAB between.
 std::uint64_t operationHash(std::string_view date, std::string_view label, std::string_view amount);
 
-// Adds the FITID of an operation at the end of `text`: its hash in 16 upper-case hexadecimal
-// digits, "-", then how many operations with the same hash came before it in the same file (0 for
-// the first). At most 32 characters of 0-9, A-F and "-" (ranks below 10^15).
+// The FITID of an operation: its hash in 16 upper-case hexadecimal digits, "-", then how many
+// operations with the same hash came before it in the same file (0 for the first). At most 32
+// characters of 0-9, A-F and "-" (ranks below 10^15). Held in place: one is made for every record.
+class Fitid {
+public:
+    static constexpr std::size_t kHashDigits = 16;
+    static constexpr std::size_t kMostRankDigits = 20;  // a std::size_t has at most 20 decimal digits
+    static constexpr std::size_t kCapacity = kHashDigits + 1 + kMostRankDigits;
+
+    Fitid(std::uint64_t hash, std::size_t rank);
+    std::string_view view() const { return {text_.data(), size_}; }
+
+private:
+    std::array<char, kCapacity> text_{};
+    std::size_t size_ = 0;
+};
+
+// The FITID added at the end of `text`.
 void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank);
 
 // Gives each operation of one file its FITID. Repeats of an identical operation are numbered, so
@@ -27,6 +47,11 @@ public:
     void appendNext(std::string& text, std::string_view date, std::string_view label, std::string_view amount);
     // The same for an operation whose operationHash is known.
     void appendNextOfHash(std::string& text, std::uint64_t hash);
+    Fitid nextOfHash(std::uint64_t hash);
+    // Asks the processor to bring in the table's entry for `hash`, so that a nextOfHash a little
+    // later does not wait on memory: with hundreds of thousands of operations the table is larger
+    // than the caches.
+    void prefetch(std::uint64_t hash) const;
 
 private:
     // How many operations of this hash came before, then one more. Counted by hash: two different
@@ -39,7 +64,8 @@ private:
         std::uint64_t hash = 0;
         std::size_t seen = 0;  // 0: a free slot
     };
-    Slot& slotOf(std::uint64_t hash);  // its slot, or the free one where it goes
+    std::size_t firstSlotIndex(std::uint64_t hash) const;  // where the search for its slot starts
+    Slot& slotOf(std::uint64_t hash);                      // its slot, or the free one where it goes
     void grow();
     std::vector<Slot> slots_;
     std::size_t usedSlots_ = 0;

@@ -227,8 +227,10 @@ void OfxConversionDialog::convert() {
     using Kind = OfxConversionOutcome::Kind;
     switch (outcome.kind) {
         case Kind::Converted:
-            conversion_ = {outcome.displayText, skippedLinesWarning(outcome.skippedLines),
-                           countOfxTransactions(outcome.ofxText), replacedCharactersMessage(outcome), std::nullopt};
+            // The document is its own layout reference, as when an OFX file is opened, so both look alike.
+            conversion_ = {layoutOfxForDisplay(outcome.ofxText, outcome.ofxText),
+                           skippedLinesWarning(outcome.skippedLines), countOfxTransactions(outcome.ofxText),
+                           replacedCharactersMessage(outcome), std::nullopt};
             accept();
             return;
         case Kind::NoSourceOpened:

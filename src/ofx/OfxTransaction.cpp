@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "tsv/OperationFields.h"
 
@@ -23,26 +24,9 @@ bool needsRewriting(char character) { return kNeedsRewriting[static_cast<unsigne
 
 }  // namespace
 
-std::string ofxDate(std::string_view dateField) {
-    std::string date(dateField.substr(6, 4));
-    date += dateField.substr(3, 2);
-    date += dateField.substr(0, 2);
-    return date;
-}
-
-std::string ofxAmountText(const DecimalAmount& amount, bool invert) {
-    std::string text = formatTwoDecimals(amount);
-    if (invert) {
-        if (!amount.negative && !amount.isZero()) {
-            text.insert(0, 1, '-');
-        } else {
-            std::erase(text, '-');
-        }
-    }
-    for (char& character : text) {
-        if (character == ',') character = '.';
-    }
-    return text;
+OfxDate ofxDate(std::string_view dateField) {
+    return {{dateField[6], dateField[7], dateField[8], dateField[9], dateField[3], dateField[4], dateField[0],
+             dateField[1]}};
 }
 
 std::string_view ofxTransactionType(bool negativeAsWritten, std::string_view cleanLabel) {
@@ -72,18 +56,50 @@ void appendOfxLabel(std::string& text, std::string_view cleanLabel) {
     }
 }
 
-void appendOfxTransactionRecord(std::string& records, std::string_view type, std::string_view postedDate,
-                                std::string_view amountText, std::string_view fitid, std::string_view chequeNumber,
-                                std::string_view cleanLabel, CommentField labelElement) {
-    records.append("<STMTTRN><TRNTYPE>").append(type);
-    records.append("<DTPOSTED>").append(postedDate);
-    records.append("<TRNAMT>").append(amountText);
-    records.append("<FITID>").append(fitid);
+void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord& record, CommentField labelElement) {
+    constexpr std::string_view kStart = "<STMTTRN><TRNTYPE>";
+    constexpr std::string_view kPosted = "<DTPOSTED>";
+    constexpr std::size_t kDateLength = std::tuple_size_v<decltype(OfxDate::digits)>;
+    constexpr std::string_view kAmount = "<TRNAMT>";
+    constexpr std::string_view kFitid = "<FITID>";
+    constexpr std::string_view kCheque = "<CHECKNUM>";
+    constexpr std::string_view kLabelTags[] = {"<MEMO>", "<NAME>"};  // both of the same length
+    constexpr std::string_view kEnd = "</STMTTRN>";
     // An empty CHECKNUM element is not valid OFX and makes importers reject the whole file.
-    if (type == "CHECK" && !chequeNumber.empty()) records.append("<CHECKNUM>").append(chequeNumber);
-    records.append(labelElement == CommentField::notes ? "<MEMO>" : "<NAME>");
-    appendOfxLabel(records, cleanLabel);
-    records.append("</STMTTRN>");
+    const bool withCheque = record.type == "CHECK" && !record.chequeNumber.empty();
+    const std::string_view label = record.cleanLabel;
+    const bool plainLabel = std::none_of(label.begin(), label.end(), needsRewriting);
+
+    // The record is written in one piece up to the label, and to its end when the label goes in as
+    // it is: a record is made of a dozen short texts, each of which would cost a call of its own.
+    std::size_t size = kStart.size() + record.type.size() + kPosted.size() + kDateLength + kAmount.size() +
+                       record.amountText.size() + kFitid.size() + record.fitid.size() + kLabelTags[0].size();
+    if (withCheque) size += kCheque.size() + record.chequeNumber.size();
+    if (plainLabel) size += label.size() + kEnd.size();
+    const std::size_t start = records.size();
+    records.resize(start + size);
+    char* out = records.data() + start;
+    const auto put = [&out](std::string_view piece) { out = std::copy(piece.begin(), piece.end(), out); };
+    put(kStart);
+    put(record.type);
+    put(kPosted);
+    out = std::copy(record.postedDate.digits.begin(), record.postedDate.digits.end(), out);
+    put(kAmount);
+    put(record.amountText);
+    put(kFitid);
+    put(record.fitid);
+    if (withCheque) {
+        put(kCheque);
+        put(record.chequeNumber);
+    }
+    put(kLabelTags[labelElement == CommentField::notes ? 0 : 1]);
+    if (plainLabel) {
+        put(label);
+        put(kEnd);
+        return;
+    }
+    appendOfxLabel(records, label);
+    records.append(kEnd);
 }
 
 }  // namespace relvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,11 +12,24 @@ namespace relvo {
 
 // The pieces of one operation line as the OFX writer takes them. Labels come cleaned (cleanField).
 
-// YYYYMMDD from a date field that begins with a DD/MM/YYYY date (isDateLine).
-std::string ofxDate(std::string_view dateField);
+// A date as OFX writes it, YYYYMMDD; dates compare in time order.
+struct OfxDate {
+    std::array<char, 8> digits{};
 
-// TRNAMT: two decimals, a point, no leading zero; with `invert` the sign turned over.
-std::string ofxAmountText(const DecimalAmount& amount, bool invert);
+    std::string_view view() const { return {digits.data(), digits.size()}; }
+    bool operator<(const OfxDate& other) const { return key() < other.key(); }
+
+private:
+    // The digits as one number whose order is theirs, compared at once.
+    std::uint64_t key() const {
+        std::uint64_t key = 0;
+        for (const char digit : digits) key = key << 8 | static_cast<unsigned char>(digit);
+        return key;
+    }
+};
+
+// The OFX date of a date field that begins with a DD/MM/YYYY date (isDateLine).
+OfxDate ofxDate(std::string_view dateField);
 
 // TRNTYPE of a non-zero amount by its sign as written (after any inversion) and the label.
 std::string_view ofxTransactionType(bool negativeAsWritten, std::string_view cleanLabel);
@@ -23,10 +38,18 @@ std::string_view ofxTransactionType(bool negativeAsWritten, std::string_view cle
 // importer cannot decode as "?", added at the end of `text`.
 void appendOfxLabel(std::string& text, std::string_view cleanLabel);
 
+// The pieces of one <STMTTRN> record.
+struct OfxTransactionRecord {
+    std::string_view type;
+    OfxDate postedDate;
+    std::string_view amountText;  // TRNAMT
+    std::string_view fitid;
+    std::string_view chequeNumber;  // chequeNumberOf the label; written for a CHECK record only
+    std::string_view cleanLabel;
+};
+
 // One <STMTTRN> record added at the end of `records`, the label in MEMO (notes) or NAME (name). A
 // CHECK record with a cheque number carries CHECKNUM, the others do not.
-void appendOfxTransactionRecord(std::string& records, std::string_view type, std::string_view postedDate,
-                                std::string_view amountText, std::string_view fitid, std::string_view chequeNumber,
-                                std::string_view cleanLabel, CommentField labelElement);
+void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord& record, CommentField labelElement);
 
 }  // namespace relvo

@@ -23,15 +23,8 @@ bool isCountTooLarge(const QifConversionOptions& options) {
 }
 
 std::string amountText(const DecimalAmount& amount, DecimalSeparator separator, bool invert) {
-    std::string text = formatTwoDecimals(amount);  // "-" only when the rounded amount is not zero
-    if (invert) {
-        if (text.starts_with('-')) {
-            text.erase(0, 1);
-        } else if (text != ",00") {
-            text.insert(0, 1, '-');
-        }
-    }
-    if (separator == DecimalSeparator::point) text[text.find(',')] = '.';
+    std::string text;
+    appendTwoDecimals(text, amount, separator == DecimalSeparator::point ? '.' : ',', amount.negative != invert);
     return text;
 }
 

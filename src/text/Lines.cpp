@@ -22,24 +22,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 namespace {
 
-// The next CR or LF from a position on. Two library searches, each kept until the lines pass it:
-// many times quicker than testing each character for either.
-class LineEndFinder {
-public:
-    explicit LineEndFinder(std::string_view text) : text_(text), cr_(text.find('\r')), lf_(text.find('\n')) {}
-
-    std::size_t next(std::size_t from) {
-        if (cr_ < from) cr_ = text_.find('\r', from);
-        if (lf_ < from) lf_ = text_.find('\n', from);
-        return std::min(cr_, lf_);
-    }
-
-private:
-    std::string_view text_;
-    std::size_t cr_;
-    std::size_t lf_;
-};
-
 // Where the line end starting at `position` stops: after CR LF, or after a lone CR or LF.
 std::size_t afterLineEnd(std::string_view text, std::size_t position) {
     if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') return position + 2;
@@ -60,30 +42,72 @@ bool opensUnclosedLabel(std::string_view line) {
 
 }  // namespace
 
+StatementLineReader::StatementLineReader(std::string_view text)
+    : text_(text), cr_(text.find('\r')), lf_(text.find('\n')), quote_(text.find('"')) {}
+
+std::size_t StatementLineReader::lineEndFrom(std::size_t from) {
+    if (cr_ < from) cr_ = text_.find('\r', from);
+    if (lf_ < from) lf_ = text_.find('\n', from);
+    return std::min(cr_, lf_);
+}
+
+std::size_t StatementLineReader::quoteFrom(std::size_t from) {
+    if (quote_ < from) quote_ = text_.find('"', from);
+    return quote_;
+}
+
+bool StatementLineReader::next(StatementLine& line) {
+    if (start_ >= text_.size()) return false;
+    std::size_t end = lineEndFrom(start_);
+    line.lineNumber = lineNumber_;
+    line.labelBreakHasCr = false;
+    // Only a line holding a quote can open a label: most lines are passed without looking at them.
+    if (end != std::string_view::npos && quoteFrom(start_) < end &&
+        opensUnclosedLabel(text_.substr(start_, end - start_))) {
+        // One line end joined at most: the next one ends the line whatever quotes follow.
+        const std::size_t next = afterLineEnd(text_, end);
+        if (next < text_.size()) {
+            line.labelBreakHasCr = text_[end] == '\r';
+            end = lineEndFrom(next);
+            ++lineNumber_;
+        }
+    }
+    if (end == std::string_view::npos) {
+        line.text = text_.substr(start_);
+        start_ = text_.size();
+        return true;
+    }
+    line.text = text_.substr(start_, end - start_);
+    ++lineNumber_;
+    start_ = afterLineEnd(text_, end);
+    return true;
+}
+
+std::size_t mostStatementLines(std::string_view text) {
+    if (text.empty()) return 1;
+    // Counted by blocks short enough for a one-byte counter, which the compiler turns into vector
+    // instructions doing many bytes at a time. A CR is a line end of its own unless a LF follows.
+    constexpr std::size_t kBlock = 255;
+    const std::size_t last = text.size() - 1;  // the one byte with nothing after it
+    std::size_t lineEnds = 0;
+    for (std::size_t start = 0; start < last; start += kBlock) {
+        const std::size_t end = std::min(start + kBlock, last);
+        unsigned char blockLineEnds = 0;
+        for (std::size_t index = start; index < end; ++index) {
+            const char character = text[index];
+            blockLineEnds += character == '\n' || (character == '\r' && text[index + 1] != '\n');
+        }
+        lineEnds += blockLineEnds;
+    }
+    lineEnds += text[last] == '\n' || text[last] == '\r';
+    return lineEnds + 1;
+}
+
 std::vector<StatementLine> splitStatementLines(std::string_view text) {
     std::vector<StatementLine> lines;
-    LineEndFinder lineEnds(text);
-    std::size_t start = 0;
-    int lineNumber = 1;
-    while (start < text.size()) {
-        std::size_t end = lineEnds.next(start);
-        int fileLines = 1;
-        if (end != std::string_view::npos && opensUnclosedLabel(text.substr(start, end - start))) {
-            // One line end joined at most: the next one ends the line whatever quotes follow.
-            const std::size_t next = afterLineEnd(text, end);
-            if (next < text.size()) {
-                end = lineEnds.next(next);
-                ++fileLines;
-            }
-        }
-        if (end == std::string_view::npos) {
-            lines.push_back({text.substr(start), lineNumber});
-            break;
-        }
-        lines.push_back({text.substr(start, end - start), lineNumber});
-        lineNumber += fileLines;
-        start = afterLineEnd(text, end);
-    }
+    lines.reserve(mostStatementLines(text));
+    StatementLineReader reader(text);
+    for (StatementLine line; reader.next(line);) lines.push_back(line);
     return lines;
 }
 

@@ -16,6 +16,9 @@ std::vector<std::string_view> splitLines(std::string_view text);
 struct StatementLine {
     std::string_view text;
     int lineNumber = 0;
+    // The line holds the line end of a label over two lines written as CR LF or a lone CR
+    // (withLabelBreakAsLf makes it the bank's LF).
+    bool labelBreakHasCr = false;
 };
 
 // Cuts a statement into its lines. CR LF, a lone CR and a lone LF each end a line, except the
@@ -24,6 +27,31 @@ struct StatementLine {
 // a label written over two lines by the bank, or by an editor that changed its line ends, stays one line. The views
 // point into `text` and keep the joined line end as it is.
 std::vector<StatementLine> splitStatementLines(std::string_view text);
+
+// How many lines splitStatementLines can give at most: one more than the text's line ends (CR LF,
+// lone CR, lone LF). Readers take room for their lines with it before reading them.
+std::size_t mostStatementLines(std::string_view text);
+
+// The same lines one at a time, for readers that need no list of them.
+class StatementLineReader {
+public:
+    explicit StatementLineReader(std::string_view text);
+    // The next line, or false once the text is done.
+    bool next(StatementLine& line);
+
+private:
+    // The next CR or LF, and the next double quote, from a position on. Each library search is kept
+    // until the lines pass what it found: many times quicker than testing every character.
+    std::size_t lineEndFrom(std::size_t from);
+    std::size_t quoteFrom(std::size_t from);
+
+    std::string_view text_;
+    std::size_t start_ = 0;
+    int lineNumber_ = 1;
+    std::size_t cr_;
+    std::size_t lf_;
+    std::size_t quote_;
+};
 
 // A statement line holding the CR LF or lone CR of a label over two lines, with that line end made
 // one LF, as the bank writes it.

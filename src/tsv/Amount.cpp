@@ -16,14 +16,9 @@ std::string_view trimSpaces(std::string_view text) {
     return text;
 }
 
-// Digits, either plain or grouped by threes with a space or non-breaking space between groups,
-// written into `digits` without the spaces; false for anything else.
-bool readIntegerDigits(std::string_view text, std::string& digits) {
-    if (text.empty()) return false;
-    if (std::all_of(text.begin(), text.end(), isDigit)) {
-        digits.assign(text);
-        return true;
-    }
+// Digits grouped by threes with a space or non-breaking space between groups, written into
+// `digits` without the spaces; false for anything else.
+bool readGroupedDigits(std::string_view text, std::string& digits) {
     std::size_t groupLength = 0;
     bool firstGroup = true;
     for (const char character : text) {
@@ -41,18 +36,6 @@ bool readIntegerDigits(std::string_view text, std::string& digits) {
     return groupLength == 3;
 }
 
-// Adds one to a text of decimal digits.
-void incrementDigits(std::string& digits) {
-    for (auto position = digits.rbegin(); position != digits.rend(); ++position) {
-        if (*position != '9') {
-            ++*position;
-            return;
-        }
-        *position = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
 }  // namespace
 
 bool DecimalAmount::isZero() const {
@@ -68,41 +51,68 @@ std::optional<DecimalAmount> parseAmount(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    std::size_t separator = text.find(',');
-    if (separator == std::string_view::npos) separator = text.find('.');
+    // The decimals follow the first comma or point: with a comma anywhere, a point before it
+    // spoils the integer digits and one after it the decimals, so either way the text has no value.
+    const auto isSeparator = [](char character) { return character == ',' || character == '.'; };
+    const std::size_t separator =
+        static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isSeparator) - text.begin());
+    std::string_view integer = text.substr(0, separator);
 
     DecimalAmount amount;
-    if (!readIntegerDigits(text.substr(0, separator), amount.integerDigits)) return std::nullopt;
-    if (separator != std::string_view::npos) {
+    if (integer.empty()) return std::nullopt;
+    if (std::all_of(integer.begin(), integer.end(), isDigit)) {
+        // Leading zeros are not kept: all of them go for a value below one.
+        integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+        amount.integerDigits.assign(integer);
+    } else {
+        if (!readGroupedDigits(integer, amount.integerDigits)) return std::nullopt;
+        amount.integerDigits.erase(0, amount.integerDigits.find_first_not_of('0'));
+    }
+    if (separator < text.size()) {
         const std::string_view fraction = text.substr(separator + 1);
         if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit)) return std::nullopt;
-        amount.fractionDigits = std::string(fraction);
+        amount.fractionDigits.assign(fraction);
     }
-    // Leading zeros are not kept: all of them go for a value below one.
-    amount.integerDigits.erase(0, amount.integerDigits.find_first_not_of('0'));
     amount.negative = negative && !amount.isZero();
     return amount;
 }
 
+void appendTwoDecimals(std::string& text, const DecimalAmount& amount, char separator, bool withMinus) {
+    std::string_view integer = amount.integerDigits;
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    const std::string_view fraction = amount.fractionDigits;
+    char cents[2] = {fraction.size() > 0 ? fraction[0] : '0', fraction.size() > 1 ? fraction[1] : '0'};
+    // Rounding half away from zero carries through the two decimals, then through the integer's
+    // trailing nines, which become zeros.
+    bool carry = fraction.size() > 2 && fraction[2] >= '5';
+    for (int position = 1; carry && position >= 0; --position) {
+        carry = cents[position] == '9';
+        cents[position] = carry ? '0' : static_cast<char>(cents[position] + 1);
+    }
+    std::size_t nines = 0;
+    while (carry && nines < integer.size() && integer[integer.size() - 1 - nines] == '9') ++nines;
+
+    const bool roundsToZero = integer.empty() && !carry && cents[0] == '0' && cents[1] == '0';
+    if (withMinus && !roundsToZero) text += '-';
+    if (carry) {
+        const std::size_t kept = integer.size() - nines;
+        if (kept == 0) {
+            text += '1';
+        } else {
+            text.append(integer.substr(0, kept - 1));
+            text += static_cast<char>(integer[kept - 1] + 1);
+        }
+        text.append(nines, '0');
+    } else {
+        text.append(integer);
+    }
+    text += separator;
+    text.append(cents, 2);
+}
+
 std::string formatTwoDecimals(const DecimalAmount& amount) {
-    // The amount in cents: the integer digits, then the first two decimals (zeros when missing).
-    std::string cents;
-    cents.reserve(amount.integerDigits.size() + 3);
-    cents += amount.integerDigits;
-    cents.append(amount.fractionDigits, 0, 2);
-    if (amount.fractionDigits.size() < 2) cents.append(2 - amount.fractionDigits.size(), '0');
-    if (amount.fractionDigits.size() > 2 && amount.fractionDigits[2] >= '5') incrementDigits(cents);
-
-    // Leading zeros dropped, but at least the two decimals kept.
-    const std::size_t first = std::min(cents.find_first_not_of('0'), cents.size() - 2);
-    const std::string_view digits = std::string_view(cents).substr(first);
-
     std::string text;
-    text.reserve(digits.size() + 2);
-    if (amount.negative && digits != "00") text += '-';
-    text.append(digits.substr(0, digits.size() - 2));
-    text += ',';
-    text.append(digits.substr(digits.size() - 2));
+    appendTwoDecimals(text, amount, ',', amount.negative);
     return text;
 }
 

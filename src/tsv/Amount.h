@@ -26,4 +26,8 @@ std::optional<DecimalAmount> parseAmount(std::string_view text);
 // ",", then exactly two decimals. For example -45,3 gives "-45,30", 0,5 gives ",50", 0,995 "1,00".
 std::string formatTwoDecimals(const DecimalAmount& amount);
 
+// The same rounded amount added at the end of `text`, with `separator` before the decimals and a
+// "-" when `withMinus` is set and the rounded value is not zero.
+void appendTwoDecimals(std::string& text, const DecimalAmount& amount, char separator, bool withMinus);
+
 }  // namespace relvo

@@ -24,6 +24,14 @@ std::string_view reasonText(SkipReason reason) {
     return {};
 }
 
+// The bytes cleanField takes out or changes.
+constexpr auto kFieldByteNeedsCleaning = [] {
+    std::array<bool, 256> table{};
+    table[static_cast<unsigned char>('"')] = true;
+    table[static_cast<unsigned char>('\n')] = true;
+    return table;
+}();
+
 // The bytes appendCleanLabel does not copy as they are.
 constexpr auto kLabelByteNeedsWork = [] {
     std::array<bool, 256> table{};
@@ -51,8 +59,11 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
 }
 
 std::string_view cleanField(std::string_view field, std::string& buffer) {
-    // One plain loop: on fields this short, quicker than two library searches.
-    if (std::none_of(field.begin(), field.end(), [](char c) { return c == '"' || c == '\n'; })) return field;
+    // One plain loop over a table: on fields this short, quicker than two library searches.
+    if (std::none_of(field.begin(), field.end(),
+                     [](char c) { return kFieldByteNeedsCleaning[static_cast<unsigned char>(c)]; })) {
+        return field;
+    }
     buffer.clear();
     for (const char character : field) {
         if (character != '"') buffer += character == '\n' ? ' ' : character;

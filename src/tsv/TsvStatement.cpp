@@ -15,10 +15,6 @@ int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - 
 // Fills an operation already in place in the statement, so that its strings are not moved again.
 void readOperation(std::string_view line, StatementOperation& operation) {
     if (line.empty()) return;
-    if (line.find('\r') != std::string_view::npos) {
-        readOperation(withLabelBreakAsLf(line), operation);
-        return;
-    }
     std::string* fields[] = {&operation.date, &operation.label, &operation.amount};
     std::size_t start = 0;
     int field = 0;
@@ -53,18 +49,30 @@ bool isDateLine(std::string_view line) {
     return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-TsvStatement parseTsvStatement(std::string_view text) {
-    const auto lines = splitStatementLines(text);
-    const auto first =
-        std::find_if(lines.begin(), lines.end(), [](const StatementLine& line) { return isDateLine(line.text); });
-    TsvStatement statement;
-    if (first != lines.end()) statement.firstLineNumber = first->lineNumber;
-    statement.operations.reserve(static_cast<std::size_t>(lines.end() - first));
-    for (auto line = first; line != lines.end(); ++line) {
-        StatementOperation& operation = statement.operations.emplace_back();
-        operation.lineNumber = line->lineNumber;
-        readOperation(line->text, operation);
+bool readUpToFirstOperationLine(StatementLineReader& reader, StatementLine& line) {
+    while (reader.next(line)) {
+        if (isDateLine(line.text)) return true;
     }
+    return false;
+}
+
+TsvStatement parseTsvStatement(std::string_view text) {
+    TsvStatement statement;
+    StatementLineReader reader(text);
+    StatementLine line;
+    if (!readUpToFirstOperationLine(reader, line)) return statement;
+    statement.firstLineNumber = line.lineNumber;
+    statement.operations.reserve(mostStatementLines(text.substr(line.text.data() - text.data())));
+    do {
+        StatementOperation& operation = statement.operations.emplace_back();
+        operation.lineNumber = line.lineNumber;
+        if (line.labelBreakHasCr) {
+            // A label over two lines reads as the bank writes it, whatever line end the file has.
+            readOperation(withLabelBreakAsLf(line.text), operation);
+        } else {
+            readOperation(line.text, operation);
+        }
+    } while (reader.next(line));
     return statement;
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "text/Lines.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -35,6 +36,10 @@ struct TsvStatement {
 
 // True when the line's first ten characters are a real calendar date written DD/MM/YYYY.
 bool isDateLine(std::string_view line);
+
+// Reads `reader`'s lines up to the statement's first operation line (isDateLine), left in `line`;
+// false when no line is one.
+bool readUpToFirstOperationLine(StatementLineReader& reader, StatementLine& line);
 
 // The statement held in a text in Windows-1252, cut by splitStatementLines. The line end of a label
 // over two lines reaches `label` as one LF, whatever it was in the file.

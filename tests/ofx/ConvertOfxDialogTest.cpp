@@ -348,8 +348,9 @@ TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
         buttonNamed(dialog, "Ok2")->click();
         ASSERT_TRUE(dialog.conversion().displayText.has_value());
         EXPECT_FALSE(dialog.conversion().windowMessage.has_value());
-        EXPECT_NE(dialog.conversion().displayText->find("<STMTTRN>"), std::string::npos);
-        EXPECT_NE(readBytes(destination()).find("<STMTTRN>"), std::string::npos);
+        const std::string written = readBytes(destination());
+        EXPECT_NE(written.find("<STMTTRN>"), std::string::npos);
+        EXPECT_EQ(*dialog.conversion().displayText, layoutOfxForDisplay(written, written));
     }
     folder.write("releve.tsv", "bonjour\r\n");
     OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);

@@ -109,7 +109,6 @@ TEST(ConvertTsvToOfxFile, UnwritableDestinationChangesNothing) {
         const auto outcome = convertFile(true, source, destination);
         EXPECT_EQ(outcome.kind, Kind::CannotWriteDestination);
         EXPECT_TRUE(outcome.ofxText.empty());
-        EXPECT_TRUE(outcome.displayText.empty());
     }
     EXPECT_EQ(readBytes(source), kStatement);
     EXPECT_TRUE(fs::is_empty(folder.path() / "dossier.ofx"));
@@ -205,6 +204,32 @@ TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
     EXPECT_EQ(overlap[2], march[1]) << "the first of the identical card payments";
     EXPECT_EQ(std::set<std::string>(march.begin(), march.end()).count(overlap[0]), 0u)
         << "a new payment on another day is new";
+}
+
+// Operations are read by small batches: ranks and lines left out keep the file's order across them.
+TEST(ConvertTsvToOfxFitid, RanksAndLinesLeftOutFollowTheFileOrderInLongStatements) {
+    std::vector<std::string> lines;
+    std::vector<SkippedLine> expectedSkipped;
+    for (int index = 0; index < 40; ++index) {
+        lines.push_back("02/03/2024\tCAFE\t-3,50");
+        if (index % 3 == 0) {
+            lines.push_back("02/03/2024\tRIEN\t0");
+            expectedSkipped.push_back(
+                {static_cast<int>(lines.size()) + 1, SkipReason::zeroAmount});  // after the heading
+        }
+        if (index % 4 == 0) lines.push_back("");
+        if (index % 7 == 0) lines.push_back("02/03/2024\tTHE " + std::to_string(index) + "\t-2");
+    }
+    const auto outcome = convertTsvBytesToOfx(tsvStatement(lines), {}, kExampleIdentity, kExampleMoment);
+    const auto cafe = operationHash("02/03/2024", "CAFE", "-3,50");
+    std::vector<std::string> cafeFitids;
+    for (const std::string& fitid : fitidsOf(outcome.ofxText)) {
+        if (fitid.starts_with(makeFitid(cafe, 0).substr(0, 16))) cafeFitids.push_back(fitid);
+    }
+    ASSERT_EQ(cafeFitids.size(), 40u);
+    for (std::size_t rank = 0; rank < cafeFitids.size(); ++rank) EXPECT_EQ(cafeFitids[rank], makeFitid(cafe, rank));
+    EXPECT_EQ(fitidsOf(outcome.ofxText).size(), 40u + 6u);
+    EXPECT_EQ(outcome.skippedLines, expectedSkipped);
 }
 
 TEST(ConvertTsvToOfxFitid, ConvertingTwiceGivesTheSameBytes) {

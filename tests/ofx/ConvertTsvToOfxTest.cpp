@@ -164,6 +164,11 @@ const std::vector<RecordCase> kRecordCases = {
      true,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-120.00<FITID>*<MEMO>VIR</STMTTRN>",
       "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-.50<FITID>*<MEMO>CARTE B</STMTTRN>"}},
+    {"inverted: an amount that rounds to zero has no sign, as without inversion",
+     {"28/05/2007\tA\t0,001", "28/05/2007\tB\t-0,001"},
+     true,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>.00<FITID>*<MEMO>A</STMTTRN>",
+      "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>.00<FITID>*<MEMO>B</STMTTRN>"}},
     {"inverted: a debit cheque is written as a deposit, a credit one as a cheque",
      {"28/05/2007\tCHEQUE N\xB0 0000042\t-60", "27/05/2007\tCHEQUE N\xB0 7\t60"},
      true,
@@ -285,7 +290,6 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
         const auto outcome = convertTsvBytesToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
         EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::NotATsvStatement);
         EXPECT_TRUE(outcome.ofxText.empty());
-        EXPECT_TRUE(outcome.displayText.empty());
     }
 }
 
@@ -308,33 +312,12 @@ TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWithTheirReason) {
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070528");
 }
 
-TEST(ConvertTsvToOfx, DisplayTextIsTheDocumentLaidOutAgainstItself) {
-    // The identity's widths move the layout's marker: before the records, across their start or
-    // inside them.
-    struct IdentityCase {
-        const char* name;
-        BankIdentity identity;
-    };
-    const IdentityCase cases[] = {
-        {"usual widths", kExampleIdentity},
-        {"short fields", {"12345", "2", "3", "4"}},
-        {"a long account number", {"12345", "11111", std::string(40, 'A'), "11"}},
-        {"the marker ends on the end date", {"12345", "11111", "1234567A12", "11"}},
-        {"the marker ends in the first record", {"12345", "11111", "1234567A1", "1"}},
-    };
-    const std::string statement = tsvStatement({"28/05/2007\tCARTE <STMTTRN> & ABC\t-45,30", "27/05/2007\tVIR\t10",
-                                                "20/05/2007\t\"CHEQUE N\xB0 12\nX\"\t-2", "19/05/2007\tX\t0"});
-    for (const auto& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        const auto laidOut = convertTsvBytesToOfx(statement, {}, testCase.identity, kExampleMoment);
-        ASSERT_EQ(laidOut.kind, OfxConversionOutcome::Kind::Converted);
-        EXPECT_EQ(laidOut.displayText, layoutOfxForDisplay(laidOut.ofxText, laidOut.ofxText));
-    }
-
+TEST(ConvertTsvToOfx, TheDocumentLaidOutPutsTheEndDateOnItsOwnLine) {
     const auto outcome = convert({"28/05/2007\tCARTE ABC\t-45,30", "27/05/2007\tVIR\t10"});
     ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
     // With the usual field widths the end date closes its own line, as when an OFX file is opened.
-    EXPECT_NE(outcome.displayText.find("<DTEND>20070528\r\r\n\r\r\n<STMTTRN>"), std::string::npos);
+    const std::string laidOut = layoutOfxForDisplay(outcome.ofxText, outcome.ofxText);
+    EXPECT_NE(laidOut.find("<DTEND>20070528\r\r\n\r\r\n<STMTTRN>"), std::string::npos);
     EXPECT_EQ(transactionList(outcome.ofxText).find('\n'), std::string::npos);
 }
 

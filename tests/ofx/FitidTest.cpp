@@ -25,6 +25,18 @@ TEST(Fnv1a64, GivesThePublishedValues) {
     EXPECT_EQ(fnv1a64("foobar"), 0x85944171f73967e8ULL);
 }
 
+TEST(Fnv1a64Pair, GivesTheHashOfEachText) {
+    const std::string_view texts[] = {"", "a", "foobar", "28/05/2007\tCARTE X1234 SUPERMARCHE\t-45,30",
+                                      std::string_view("\0\xFF\x80", 3)};
+    for (const std::string_view first : texts) {
+        for (const std::string_view second : texts) {
+            const auto hashes = fnv1a64Pair(first, second);
+            EXPECT_EQ(hashes[0], fnv1a64(first));
+            EXPECT_EQ(hashes[1], fnv1a64(second));
+        }
+    }
+}
+
 TEST(OperationHash, IsTheHashOfTheFieldsWithTabsBetween) {
     EXPECT_EQ(operationHash("28/05/2007", "CARTE ABC", "-45,30"), fnv1a64("28/05/2007\tCARTE ABC\t-45,30"));
     EXPECT_NE(operationHash("01/01/2024", "AB", "C"), operationHash("01/01/2024", "A", "BC"));

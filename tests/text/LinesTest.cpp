@@ -77,6 +77,31 @@ TEST(SplitStatementLines, EndsLinesAtEveryLineEndButTheOneInAnOpenLabel) {
         }
         EXPECT_EQ(lines, testCase.lines);
         EXPECT_EQ(numbers, testCase.lineNumbers);
+        EXPECT_GE(mostStatementLines(testCase.text), lines.size());
+    }
+}
+
+TEST(SplitStatementLines, SaysWhichLinesHoldALabelBreakWrittenWithCr) {
+    const auto lines = splitStatementLines("d\t\"A\r\nB\"\tx\r\nd\t\"A\rB\"\tx\nd\t\"A\nB\"\tx\r\nd\tA\tx\r");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].labelBreakHasCr) << "CR LF";
+    EXPECT_TRUE(lines[1].labelBreakHasCr) << "lone CR";
+    EXPECT_FALSE(lines[2].labelBreakHasCr) << "lone LF, as the bank writes it";
+    EXPECT_FALSE(lines[3].labelBreakHasCr) << "no label break";
+}
+
+// Counted by blocks of bytes: the count must go on past each block, past 255 line ends, and see a
+// CR LF cut by the end of a block as one line end.
+TEST(MostStatementLines, CountsEveryLineEndOnceInLongTexts) {
+    EXPECT_EQ(mostStatementLines(""), 1u);
+    EXPECT_EQ(mostStatementLines("a"), 1u);
+    EXPECT_EQ(mostStatementLines("\r"), 2u);
+    EXPECT_EQ(mostStatementLines(std::string(1000, '\n')), 1001u);
+    EXPECT_EQ(mostStatementLines(std::string(300, '\r') + "\n\n"), 302u);
+    for (const std::size_t width : {1, 2, 10, 253, 254, 255}) {
+        std::string crLf;
+        for (int line = 0; line < 700; ++line) crLf += std::string(width, 'x') + "\r\n";
+        EXPECT_EQ(mostStatementLines(crLf), 701u) << width;
     }
 }
 
