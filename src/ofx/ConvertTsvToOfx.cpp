@@ -9,7 +9,7 @@
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
 #include "text/FileIo.h"
-#include "text/LargeText.h"
+#include "text/HugePages.h"
 #include "text/Lines.h"
 #include "tsv/OperationFields.h"
 #include "tsv/TsvStatement.h"
@@ -57,12 +57,19 @@ struct LineFields {
     std::size_t amountEnd;  // where the amount field ends in the line
 };
 
+// The first TAB from `from` on, or the line's size. A plain loop: fields are short, and a library
+// search costs more to start than it saves on them.
+std::size_t nextTab(std::string_view line, std::size_t from) {
+    while (from < line.size() && line[from] != '\t') ++from;
+    return from;
+}
+
 std::optional<LineFields> firstThreeFields(std::string_view line) {
-    const std::size_t firstTab = line.find('\t');
-    if (firstTab == std::string_view::npos) return std::nullopt;
-    const std::size_t secondTab = line.find('\t', firstTab + 1);
-    if (secondTab == std::string_view::npos) return std::nullopt;
-    const std::size_t amountEnd = std::min(line.find('\t', secondTab + 1), line.size());
+    const std::size_t firstTab = nextTab(line, 0);
+    if (firstTab == line.size()) return std::nullopt;
+    const std::size_t secondTab = nextTab(line, firstTab + 1);
+    if (secondTab == line.size()) return std::nullopt;
+    const std::size_t amountEnd = nextTab(line, secondTab + 1);
     return LineFields{line.substr(0, firstTab), line.substr(firstTab + 1, secondTab - firstTab - 1),
                       line.substr(secondTab + 1, amountEnd - secondTab - 1), amountEnd};
 }
@@ -104,17 +111,15 @@ void readLine(const StatementLine& statementLine, ReadLine& read) {
         read.skipReason = SkipReason::noDate;
         return;
     }
-    auto amount = readAmount(fields->amount, read.cleanAmount);
-    if (!amount) {
+    if (!readAmount(fields->amount, read.cleanAmount, read.amount)) {
         read.skipReason = SkipReason::noAmountValue;
         return;
     }
-    if (amount->isZero()) {
+    if (read.amount.isZero()) {
         read.skipReason = SkipReason::zeroAmount;
         return;
     }
     read.state = ReadLine::State::record;
-    read.amount = std::move(*amount);
     read.postedDate = ofxDate(date);
     read.label = cleanField(fields->label, read.cleanLabel);
     read.hashed = line.substr(0, fields->amountEnd);
@@ -127,8 +132,8 @@ void readLine(const StatementLine& statementLine, ReadLine& read) {
 // operations that table is larger than the caches.
 class TransactionListBuilder {
 public:
-    TransactionListBuilder(const OfxConversionOptions& options, std::string& document)
-        : options_(options), document_(document) {}
+    TransactionListBuilder(const OfxConversionOptions& options, std::string& document, std::size_t mostRecords)
+        : options_(options), document_(document), fitids_(mostRecords) {}
 
     // Adds the record of one operation line, or the reason it has none.
     void add(const StatementLine& line) {
@@ -201,9 +206,9 @@ TransactionList appendTransactionList(std::string& document, std::string_view so
     // A record holds its line's fields and about 110 bytes of tags, type and FITID at most: with
     // room for all of them, the document is moved only for labels full of escaped characters.
     constexpr std::size_t kRecordOverhead = 110;
-    const std::size_t room = sourceBytes.size() + mostStatementLines(sourceBytes) * kRecordOverhead + 256;
-    reserveLargeText(document, document.size() + room);
-    TransactionListBuilder builder(options, document);
+    const std::size_t mostRecords = mostStatementLines(sourceBytes);
+    reserveLargeText(document, document.size() + sourceBytes.size() + mostRecords * kRecordOverhead + 256);
+    TransactionListBuilder builder(options, document, mostRecords);
     StatementLineReader reader(sourceBytes);
     StatementLine line;
     if (!readUpToFirstOperationLine(reader, line)) return builder.take();

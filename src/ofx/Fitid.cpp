@@ -1,7 +1,11 @@
 #include "ofx/Fitid.h"
 
 #include <algorithm>
+#include <bit>
+#include <new>
 #include <utility>
+
+#include "text/HugePages.h"
 
 namespace relvo {
 namespace {
@@ -78,34 +82,43 @@ void FitidSequence::appendNextOfHash(std::string& text, std::uint64_t hash) { te
 
 Fitid FitidSequence::nextOfHash(std::uint64_t hash) { return Fitid(hash, takeRank(hash)); }
 
-std::size_t FitidSequence::firstSlotIndex(std::uint64_t hash) const {
-    return (hash ^ (hash >> 32)) & (slots_.size() - 1);  // the size is a power of two
+FitidSequence::FitidSequence(std::size_t expectedOperations) {
+    if (expectedOperations > 0) grow(std::bit_ceil(2 * expectedOperations + 2));
 }
+
+std::unique_ptr<FitidSequence::Slot[], FitidSequence::FreeSlots> FitidSequence::zeroSlots(std::size_t count) {
+    auto* const slots = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
+    if (slots == nullptr) throw std::bad_alloc();
+    adviseHugePages(slots, count * sizeof(Slot));
+    return std::unique_ptr<Slot[], FreeSlots>(slots);
+}
+
+std::size_t FitidSequence::firstSlotIndex(std::uint64_t hash) const { return (hash ^ (hash >> 32)) & (slotCount_ - 1); }
 
 void FitidSequence::prefetch(std::uint64_t hash) const {
 #if defined(__GNUC__)
-    if (!slots_.empty()) __builtin_prefetch(&slots_[firstSlotIndex(hash)]);
+    if (slotCount_ > 0) __builtin_prefetch(&slots_[firstSlotIndex(hash)]);
 #endif
 }
 
 FitidSequence::Slot& FitidSequence::slotOf(std::uint64_t hash) {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slotCount_ - 1;
     for (std::size_t index = firstSlotIndex(hash);; index = (index + 1) & mask) {
         Slot& slot = slots_[index];
         if (slot.seen == 0 || slot.hash == hash) return slot;
     }
 }
 
-void FitidSequence::grow() {
-    const std::size_t size = std::max<std::size_t>(64, slots_.size() * 2);
-    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
-    for (const Slot& slot : old) {
-        if (slot.seen != 0) slotOf(slot.hash) = slot;
+void FitidSequence::grow(std::size_t size) {
+    auto old = std::exchange(slots_, zeroSlots(size));
+    const std::size_t oldCount = std::exchange(slotCount_, size);
+    for (std::size_t index = 0; index < oldCount; ++index) {
+        if (old[index].seen != 0) slotOf(old[index].hash) = old[index];
     }
 }
 
 std::size_t FitidSequence::takeRank(std::uint64_t hash) {
-    if (2 * (usedSlots_ + 1) > slots_.size()) grow();
+    if (2 * (usedSlots_ + 1) > slotCount_) grow(std::max<std::size_t>(64, slotCount_ * 2));
     Slot& slot = slotOf(hash);
     if (slot.seen == 0) {
         slot.hash = hash;

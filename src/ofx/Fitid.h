@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +34,7 @@ public:
     std::string_view view() const { return {text_.data(), size_}; }
 
 private:
-    std::array<char, kCapacity> text_{};
+    std::array<char, kCapacity> text_;  // written by the constructor up to size_
     std::size_t size_ = 0;
 };
 
@@ -43,6 +45,10 @@ void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank);
 // every FITID of the file differs, and the same operation gets the same FITID in every file.
 class FitidSequence {
 public:
+    // `expectedOperations`, when known, sizes the table once for all of them. Its room is only
+    // reserved: a page of it is brought in when an operation first lands there.
+    explicit FitidSequence(std::size_t expectedOperations = 0);
+
     // Adds the next operation's FITID at the end of `text`.
     void appendNext(std::string& text, std::string_view date, std::string_view label, std::string_view amount);
     // The same for an operation whose operationHash is known.
@@ -59,15 +65,21 @@ private:
     std::size_t takeRank(std::uint64_t hash);
 
     // A table with open addressing, kept at most half full: one slot per hash, found in one or two
-    // probes, with no allocation per operation.
+    // probes, with no allocation per operation. Made of zero bytes by calloc, which takes fresh
+    // memory from the system without writing it: a free slot is all zero.
     struct Slot {
-        std::uint64_t hash = 0;
-        std::size_t seen = 0;  // 0: a free slot
+        std::uint64_t hash;
+        std::size_t seen;  // 0: a free slot
     };
+    struct FreeSlots {
+        void operator()(Slot* slots) const { std::free(slots); }
+    };
+    static std::unique_ptr<Slot[], FreeSlots> zeroSlots(std::size_t count);
     std::size_t firstSlotIndex(std::uint64_t hash) const;  // where the search for its slot starts
     Slot& slotOf(std::uint64_t hash);                      // its slot, or the free one where it goes
-    void grow();
-    std::vector<Slot> slots_;
+    void grow(std::size_t size);
+    std::unique_ptr<Slot[], FreeSlots> slots_;
+    std::size_t slotCount_ = 0;  // a power of two
     std::size_t usedSlots_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <cstring>
 
 #include "tsv/OperationFields.h"
 
@@ -59,7 +59,6 @@ void appendOfxLabel(std::string& text, std::string_view cleanLabel) {
 void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord& record, CommentField labelElement) {
     constexpr std::string_view kStart = "<STMTTRN><TRNTYPE>";
     constexpr std::string_view kPosted = "<DTPOSTED>";
-    constexpr std::size_t kDateLength = std::tuple_size_v<decltype(OfxDate::digits)>;
     constexpr std::string_view kAmount = "<TRNAMT>";
     constexpr std::string_view kFitid = "<FITID>";
     constexpr std::string_view kCheque = "<CHECKNUM>";
@@ -72,18 +71,22 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
 
     // The record is written in one piece up to the label, and to its end when the label goes in as
     // it is: a record is made of a dozen short texts, each of which would cost a call of its own.
-    std::size_t size = kStart.size() + record.type.size() + kPosted.size() + kDateLength + kAmount.size() +
-                       record.amountText.size() + kFitid.size() + record.fitid.size() + kLabelTags[0].size();
+    std::size_t size = kStart.size() + record.type.size() + kPosted.size() + record.postedDate.digits.size() +
+                       kAmount.size() + record.amountText.size() + kFitid.size() + record.fitid.size() +
+                       kLabelTags[0].size();
     if (withCheque) size += kCheque.size() + record.chequeNumber.size();
     if (plainLabel) size += label.size() + kEnd.size();
     const std::size_t start = records.size();
     records.resize(start + size);
     char* out = records.data() + start;
-    const auto put = [&out](std::string_view piece) { out = std::copy(piece.begin(), piece.end(), out); };
+    const auto put = [&out](std::string_view piece) {
+        std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
+    };
     put(kStart);
     put(record.type);
     put(kPosted);
-    out = std::copy(record.postedDate.digits.begin(), record.postedDate.digits.end(), out);
+    put(record.postedDate.view());
     put(kAmount);
     put(record.amountText);
     put(kFitid);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,14 +17,8 @@ struct OfxDate {
     std::array<char, 8> digits{};
 
     std::string_view view() const { return {digits.data(), digits.size()}; }
-    bool operator<(const OfxDate& other) const { return key() < other.key(); }
-
-private:
-    // The digits as one number whose order is theirs, compared at once.
-    std::uint64_t key() const {
-        std::uint64_t key = 0;
-        for (const char digit : digits) key = key << 8 | static_cast<unsigned char>(digit);
-        return key;
+    bool operator<(const OfxDate& other) const {
+        return std::memcmp(digits.data(), other.digits.data(), digits.size()) < 0;
     }
 };
 

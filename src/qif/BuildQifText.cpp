@@ -22,16 +22,15 @@ bool isCountTooLarge(const QifConversionOptions& options) {
     return !options.convertAll && options.requestedCount >= options.availableCount;
 }
 
-std::string amountText(const DecimalAmount& amount, DecimalSeparator separator, bool invert) {
-    std::string text;
+void appendAmountText(std::string& text, const DecimalAmount& amount, DecimalSeparator separator, bool invert) {
     appendTwoDecimals(text, amount, separator == DecimalSeparator::point ? '.' : ',', amount.negative != invert);
-    return text;
 }
 
 // The cleaned fields of one operation line, kept from line to line with their room.
 struct FieldBuffers {
     std::string date;
     std::string amount;
+    DecimalAmount amountValue;
 };
 
 // Appends the record of an operation with at least three fields, or gives why it yields none.
@@ -39,14 +38,13 @@ std::optional<SkipReason> appendRecord(std::string& text, const StatementOperati
                                        const QifConversionOptions& options, FieldBuffers& buffers) {
     const std::string_view date = readDate(operation.date, buffers.date);
     if (date.empty()) return SkipReason::noDate;
-    const auto amount = readAmount(operation.amount, buffers.amount);
-    if (!amount) return SkipReason::noAmountValue;
+    if (!readAmount(operation.amount, buffers.amount, buffers.amountValue)) return SkipReason::noAmountValue;
     text += kCrLf;
     text += 'D';
     text += date;
     text += kCrLf;
     text += 'T';
-    text += amountText(*amount, options.decimalSeparator, options.invertAmounts);
+    appendAmountText(text, buffers.amountValue, options.decimalSeparator, options.invertAmounts);
     text += kCrLf;
     text += options.commentField == CommentField::notes ? 'M' : 'P';
     const std::size_t labelStart = text.size();
@@ -69,7 +67,9 @@ std::optional<SkipReason> appendRecord(std::string& text, const StatementOperati
 std::string qifAmountText(std::string_view amount, DecimalSeparator separator, bool invert) {
     const auto value = parseAmount(amount);
     if (!value) return std::string(amount);
-    return amountText(*value, separator, invert);
+    std::string text;
+    appendAmountText(text, *value, separator, invert);
+    return text;
 }
 
 std::string qifFileBytes(std::string_view qifText) {

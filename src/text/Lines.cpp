@@ -94,8 +94,10 @@ std::size_t mostStatementLines(std::string_view text) {
         const std::size_t end = std::min(start + kBlock, last);
         unsigned char blockLineEnds = 0;
         for (std::size_t index = start; index < end; ++index) {
+            // Bitwise operators, not || and &&: no branch, so that the loop is vectorized.
             const char character = text[index];
-            blockLineEnds += character == '\n' || (character == '\r' && text[index + 1] != '\n');
+            blockLineEnds +=
+                static_cast<unsigned char>((character == '\n') | ((character == '\r') & (text[index + 1] != '\n')));
         }
         lineEnds += blockLineEnds;
     }

@@ -44,7 +44,7 @@ bool DecimalAmount::isZero() const {
            std::all_of(fractionDigits.begin(), fractionDigits.end(), zero);
 }
 
-std::optional<DecimalAmount> parseAmount(std::string_view text) {
+bool parseAmount(std::string_view text, DecimalAmount& amount) {
     text = trimSpaces(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -58,22 +58,29 @@ std::optional<DecimalAmount> parseAmount(std::string_view text) {
         static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isSeparator) - text.begin());
     std::string_view integer = text.substr(0, separator);
 
-    DecimalAmount amount;
-    if (integer.empty()) return std::nullopt;
+    if (integer.empty()) return false;
     if (std::all_of(integer.begin(), integer.end(), isDigit)) {
         // Leading zeros are not kept: all of them go for a value below one.
         integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
         amount.integerDigits.assign(integer);
     } else {
-        if (!readGroupedDigits(integer, amount.integerDigits)) return std::nullopt;
+        amount.integerDigits.clear();
+        if (!readGroupedDigits(integer, amount.integerDigits)) return false;
         amount.integerDigits.erase(0, amount.integerDigits.find_first_not_of('0'));
     }
+    amount.fractionDigits.clear();
     if (separator < text.size()) {
         const std::string_view fraction = text.substr(separator + 1);
-        if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit)) return std::nullopt;
+        if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit)) return false;
         amount.fractionDigits.assign(fraction);
     }
     amount.negative = negative && !amount.isZero();
+    return true;
+}
+
+std::optional<DecimalAmount> parseAmount(std::string_view text) {
+    DecimalAmount amount;
+    if (!parseAmount(text, amount)) return std::nullopt;
     return amount;
 }
 

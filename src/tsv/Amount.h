@@ -21,6 +21,10 @@ struct DecimalAmount {
 // (byte 0xA0), and "." as the decimal separator in a text without a comma. Nothing otherwise.
 std::optional<DecimalAmount> parseAmount(std::string_view text);
 
+// The same read into `amount`, whose room is used again: false when the text has no value, and
+// `amount` then holds nothing of use.
+bool parseAmount(std::string_view text, DecimalAmount& amount);
+
 // The amount rounded half away from zero to two decimals and written as the conversions write it:
 // "-" when the value is negative, the integer digits without leading zeros (none below one),
 // ",", then exactly two decimals. For example -45,3 gives "-45,30", 0,5 gives ",50", 0,995 "1,00".

@@ -24,14 +24,6 @@ std::string_view reasonText(SkipReason reason) {
     return {};
 }
 
-// The bytes cleanField takes out or changes.
-constexpr auto kFieldByteNeedsCleaning = [] {
-    std::array<bool, 256> table{};
-    table[static_cast<unsigned char>('"')] = true;
-    table[static_cast<unsigned char>('\n')] = true;
-    return table;
-}();
-
 // The bytes appendCleanLabel does not copy as they are.
 constexpr auto kLabelByteNeedsWork = [] {
     std::array<bool, 256> table{};
@@ -59,15 +51,11 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
 }
 
 std::string_view cleanField(std::string_view field, std::string& buffer) {
-    // One plain loop over a table: on fields this short, quicker than two library searches.
-    if (std::none_of(field.begin(), field.end(),
-                     [](char c) { return kFieldByteNeedsCleaning[static_cast<unsigned char>(c)]; })) {
-        return field;
-    }
-    buffer.clear();
-    for (const char character : field) {
-        if (character != '"') buffer += character == '\n' ? ' ' : character;
-    }
+    // One plain loop: on fields this short, quicker than two library searches.
+    if (std::none_of(field.begin(), field.end(), [](char c) { return c == '"' || c == '\n'; })) return field;
+    buffer.assign(field);
+    std::replace(buffer.begin(), buffer.end(), '\n', ' ');
+    std::erase(buffer, '"');
     return buffer;
 }
 
@@ -78,12 +66,12 @@ std::string_view readDate(std::string_view dateField, std::string& buffer) {
     return isDateLine(date) ? date : std::string_view();
 }
 
-std::optional<DecimalAmount> readAmount(std::string_view amountField, std::string& buffer) {
+bool readAmount(std::string_view amountField, std::string& buffer, DecimalAmount& amount) {
     // A quote or a LF makes any amount unreadable, so the field is cleaned only when read as it is fails.
-    if (auto amount = parseAmount(amountField)) return amount;
-    const std::string_view amount = cleanField(amountField, buffer);
-    if (amount.data() == amountField.data()) return std::nullopt;  // nothing was taken out
-    return parseAmount(amount);
+    if (parseAmount(amountField, amount)) return true;
+    const std::string_view cleaned = cleanField(amountField, buffer);
+    if (cleaned.data() == amountField.data()) return false;  // nothing was taken out
+    return parseAmount(cleaned, amount);
 }
 
 void appendCleanLabel(std::string& text, std::string_view label) {

@@ -35,8 +35,8 @@ std::string_view cleanField(std::string_view field, std::string& buffer);
 // The clean date field when it begins with a real DD/MM/YYYY date (isDateLine); empty otherwise.
 std::string_view readDate(std::string_view dateField, std::string& buffer);
 
-// The value of the clean amount field (parseAmount); nothing when it has none.
-std::optional<DecimalAmount> readAmount(std::string_view amountField, std::string& buffer);
+// The value of the clean amount field (parseAmount) read into `amount`; false when it has none.
+bool readAmount(std::string_view amountField, std::string& buffer, DecimalAmount& amount);
 
 // Bytes an importer cannot decode: the five that Windows-1252 leaves undefined and the control
 // characters (TAB excepted). The conversions write "?" in their place.

@@ -8,10 +8,6 @@
 namespace relvo {
 namespace {
 
-bool isDigit(char character) { return character >= '0' && character <= '9'; }
-
-int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
-
 // Fills an operation already in place in the statement, so that its strings are not moved again.
 void readOperation(std::string_view line, StatementOperation& operation) {
     if (line.empty()) return;
@@ -38,14 +34,14 @@ int daysInMonth(int year, int month) {
 }
 
 bool isDateLine(std::string_view line) {
-    if (line.size() < 10) return false;
-    for (const std::size_t position : {0, 1, 3, 4, 6, 7, 8, 9}) {
-        if (!isDigit(line[position])) return false;
-    }
-    if (line[2] != '/' || line[5] != '/') return false;
-    const int day = twoDigits(line.substr(0, 2));
-    const int month = twoDigits(line.substr(3, 2));
-    const int year = twoDigits(line.substr(6, 2)) * 100 + twoDigits(line.substr(8, 2));
+    if (line.size() < 10 || line[2] != '/' || line[5] != '/') return false;
+    // Each digit's value, tested at once: a byte that is no digit gives a value above 9.
+    const auto digit = [line](std::size_t position) { return static_cast<unsigned char>(line[position] - '0'); };
+    const unsigned char digits[] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)};
+    if (std::any_of(std::begin(digits), std::end(digits), [](unsigned char value) { return value > 9; })) return false;
+    const int day = digits[0] * 10 + digits[1];
+    const int month = digits[2] * 10 + digits[3];
+    const int year = digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7];
     return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 

@@ -69,17 +69,21 @@ TEST(FitidSequence, NumbersRepeatsOfTheSameOperationOnly) {
 }
 
 // Thousands of different hashes, among them 0 and hashes that fall on the same slots, each seen
-// three times: every one keeps its own count while the table grows.
+// three times: every one keeps its own count, whether the table grows or was sized at first.
 TEST(FitidSequence, KeepsEachCountAsTheTableGrows) {
     std::vector<std::uint64_t> hashes = {0, 1, ~0ULL};
     for (std::uint64_t index = 1; index <= 5000; ++index) hashes.push_back(index << 40);  // equal low bits
     for (std::uint64_t index = 0; index < 5000; ++index) hashes.push_back(fnv1a64(std::to_string(index)));
-    FitidSequence sequence;
-    for (std::size_t round = 0; round < 3; ++round) {
-        for (const std::uint64_t hash : hashes) {
-            std::string fitid;
-            sequence.appendNextOfHash(fitid, hash);
-            ASSERT_EQ(fitid, makeFitid(hash, round));
+    // A table sized for none, for too few and for all of them.
+    for (const std::size_t expectedOperations : {std::size_t{0}, std::size_t{3}, 3 * hashes.size()}) {
+        SCOPED_TRACE(expectedOperations);
+        FitidSequence sequence(expectedOperations);
+        for (std::size_t round = 0; round < 3; ++round) {
+            for (const std::uint64_t hash : hashes) {
+                std::string fitid;
+                sequence.appendNextOfHash(fitid, hash);
+                ASSERT_EQ(fitid, makeFitid(hash, round));
+            }
         }
     }
 }
