@@ -2,115 +2,158 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstdint>
+#include <vector>
 
 #include "ofx/OfxLayout.h"
+#include "ofx/OfxTags.h"
+#include "text/HugePages.h"
 #include "text/SourceText.h"
 
 namespace relvo {
 namespace {
 
-// The OFX elements whose value is an amount of money.
-constexpr std::array<std::string_view, 22> kAmountElements = {
-    "TRNAMT",    "BALAMT",   "AVAILCASH",        "MARGINBALANCE", "SHORTBALANCE", "BUYPOWER",
-    "UNITPRICE", "TOTAL",    "MKTVAL",           "COMMISSION",    "FEES",         "TAXES",
-    "LOAD",      "MARKUP",   "MARKDOWN",         "WITHHOLDING",   "PENALTY",      "ACCRDINT",
-    "PARVALUE",  "INTEREST", "STATEWITHHOLDING", "VALUE",
+// The opening tags of the OFX elements whose value is an amount of money.
+constexpr std::array<std::string_view, 22> kAmountTags = {
+    "<TRNAMT>",    "<BALAMT>",   "<AVAILCASH>",        "<MARGINBALANCE>", "<SHORTBALANCE>", "<BUYPOWER>",
+    "<UNITPRICE>", "<TOTAL>",    "<MKTVAL>",           "<COMMISSION>",    "<FEES>",         "<TAXES>",
+    "<LOAD>",      "<MARKUP>",   "<MARKDOWN>",         "<WITHHOLDING>",   "<PENALTY>",      "<ACCRDINT>",
+    "<PARVALUE>",  "<INTEREST>", "<STATEWITHHOLDING>", "<VALUE>",
 };
 
-bool isAmountElement(std::string_view name) {
-    return std::find(kAmountElements.begin(), kAmountElements.end(), name) != kAmountElements.end();
+// The first letters of their names, one bit a letter: every tag of the statement is looked up,
+// and most are passed on their first letter.
+constexpr std::uint32_t kAmountInitials = [] {
+    std::uint32_t initials = 0;
+    for (const std::string_view tag : kAmountTags) initials |= 1U << (tag[1] - 'A');
+    return initials;
+}();
+
+// The size of the amount element's opening tag at `open`, or 0 when no amount element opens there.
+std::size_t amountTagSizeAt(std::string_view text, std::size_t open) {
+    const char initial = open + 1 < text.size() ? text[open + 1] : '\0';
+    if (initial < 'A' || initial > 'Z' || (kAmountInitials & (1U << (initial - 'A'))) == 0) return 0;
+    for (const std::string_view tag : kAmountTags) {
+        if (tag[1] == initial && hasTagAt(text, open, tag)) return tag.size();
+    }
+    return 0;
 }
 
-// Puts `value`, an amount, in the chosen form by swapping "," and "." in it; any other value stays.
-void setDecimalSeparator(char* value, std::size_t size, DecimalSeparator separator) {
-    const std::string_view text(value, size);
-    if (text.find_first_not_of("0123456789+-., ") != std::string_view::npos) return;
-    const std::size_t last = text.find_last_of(",.");
-    if (last == std::string_view::npos) return;
+// Puts the amount that starts at `start` (up to the next "<" or line end) in the chosen form by
+// swapping "," and "." in it; a value that is not a number stays as it is. One reading of the value
+// tells all that is needed.
+void setDecimalSeparatorAt(std::string& text, std::size_t start, DecimalSeparator separator) {
+    std::size_t commas = 0;
+    std::size_t points = 0;
+    char lastSeparator = '\0';
+    std::size_t end = start;
+    for (; end < text.size(); ++end) {
+        const char character = text[end];
+        if (character == '<' || character == '\r' || character == '\n') break;
+        if (character == ',') {
+            ++commas;
+            lastSeparator = character;
+        } else if (character == '.') {
+            ++points;
+            lastSeparator = character;
+        } else if ((character < '0' || character > '9') && character != '+' && character != '-' && character != ' ') {
+            return;
+        }
+    }
     const char wanted = separator == DecimalSeparator::point ? '.' : ',';
-    if (text[last] == wanted) return;
+    if (lastSeparator == '\0' || lastSeparator == wanted) return;
     // The same separator more than once and no other one: grouping only, no decimals to change.
-    const char other = text[last] == ',' ? '.' : ',';
-    if (text.find(text[last]) != last && text.find(other) == std::string_view::npos) return;
-    for (std::size_t index = 0; index < size; ++index) {
-        if (value[index] == ',') {
-            value[index] = '.';
-        } else if (value[index] == '.') {
-            value[index] = ',';
+    const bool commaLast = lastSeparator == ',';
+    if ((commaLast ? commas : points) > 1 && (commaLast ? points : commas) == 0) return;
+    for (std::size_t index = start; index < end; ++index) {
+        if (text[index] == ',') {
+            text[index] = '.';
+        } else if (text[index] == '.') {
+            text[index] = ',';
         }
     }
 }
 
-// The name of the tag opening at `open` ("<" then letters, digits or "." then ">"), or empty.
-std::string_view openingTagName(std::string_view text, std::size_t open) {
-    std::size_t end = open + 1;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
-    if (end == open + 1 || end >= text.size() || text[end] != '>') return {};
-    return text.substr(open + 1, end - open - 1);
+// Puts the value of an amount element opening at `open` in the chosen form.
+void setAmountSeparatorAt(std::string& text, std::size_t open, DecimalSeparator separator) {
+    if (const std::size_t tagSize = amountTagSizeAt(text, open)) setDecimalSeparatorAt(text, open + tagSize, separator);
 }
 
-void setAmountSeparators(std::string& text, DecimalSeparator separator) {
-    for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-        const std::string_view name = openingTagName(text, open);
-        if (name.empty() || !isAmountElement(name)) continue;
-        const std::size_t start = open + name.size() + 2;
-        const std::size_t end = std::min(text.find_first_of("<\r\n", start), text.size());
-        setDecimalSeparator(text.data() + start, end - start, separator);
-    }
-}
+// Puts the label of each transaction in the chosen element, reading the transactions one tag at a
+// time. A transaction runs from <STMTTRN> to its closing tag, the next transaction or the end of the
+// list, whichever comes first; one that already has the chosen element outside a PAYEE aggregate is
+// left as it is, and in the others the other element's tags outside PAYEE are renamed.
+class CommentElementSetter {
+public:
+    CommentElementSetter(std::string& text, CommentField commentField)
+        : text_(text),
+          wanted_(commentField == CommentField::notes ? "<MEMO>" : "<NAME>"),
+          opening_(commentField == CommentField::notes ? "<NAME>" : "<MEMO>"),
+          closing_(commentField == CommentField::notes ? "</NAME>" : "</MEMO>") {}
 
-// Where the transaction opening at `start` ends: its closing tag, the next transaction or the end
-// of the list, whichever comes first. Tag by tag, so that a statement is read once however long.
-std::size_t transactionEnd(std::string_view text, std::size_t start) {
-    for (std::size_t at = text.find('<', start); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with("</STMTTRN>") || rest.starts_with("<STMTTRN>") || rest.starts_with("</BANKTRANLIST>")) {
-            return at;
+    // Takes the tag opening at `at`, the next one after those already taken.
+    void take(std::size_t at) {
+        const std::string_view text = text_;
+        // Most tags are none of those looked for: their second character tells at once.
+        const char second = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (second != '/' && second != 'S' && second != 'P' && second != 'M' && second != 'N') return;
+        if (inTransaction_ && (hasTagAt(text, at, "</STMTTRN>") || hasTagAt(text, at, kTransaction) ||
+                               hasTagAt(text, at, "</BANKTRANLIST>"))) {
+            finishTransaction();
+        }
+        if (!inTransaction_) {
+            inTransaction_ = hasTagAt(text, at, kTransaction);
+            return;
+        }
+        if (inPayee_) {
+            inPayee_ = !hasTagAt(text, at, "</PAYEE>");
+        } else if (hasTagAt(text, at, "<PAYEE>")) {
+            inPayee_ = true;
+        } else if (hasTagAt(text, at, wanted_)) {
+            hasWanted_ = true;
+        } else if (hasTagAt(text, at, opening_)) {
+            openings_.push_back(at);
+        } else if (hasTagAt(text, at, closing_)) {
+            closings_.push_back(at);
         }
     }
-    return text.size();
-}
 
-// Where `tag` stands in `transaction` from `from` on, outside a PAYEE aggregate; npos when nowhere.
-std::size_t findOutsidePayee(std::string_view transaction, std::string_view tag, std::size_t from) {
-    std::size_t at = transaction.find(tag, from);
-    while (at != std::string_view::npos) {
-        const std::size_t payee = transaction.find("<PAYEE>", from);
-        if (payee >= at) return at;
-        from = transaction.find("</PAYEE>", payee);
-        if (from == std::string_view::npos) return std::string_view::npos;
-        at = transaction.find(tag, from);
+    // Ends the last transaction, which may run to the end of the text.
+    void finish() {
+        if (inTransaction_) finishTransaction();
     }
-    return at;
-}
 
-// Replaces `from` by `to` (of the same length) in the transaction, outside PAYEE aggregates.
-void replaceOutsidePayee(char* transaction, std::size_t size, std::string_view from, std::string_view to) {
-    const std::string_view view(transaction, size);
-    for (std::size_t at = findOutsidePayee(view, from, 0); at != std::string_view::npos;
-         at = findOutsidePayee(view, from, at + to.size())) {
-        std::copy(to.begin(), to.end(), transaction + at);
-    }
-}
+private:
+    static constexpr std::string_view kTransaction = "<STMTTRN>";
 
-void setCommentElement(std::string& text, CommentField commentField) {
-    const bool toMemo = commentField == CommentField::notes;
-    const std::string_view opening = toMemo ? "<NAME>" : "<MEMO>";
-    const std::string_view closing = toMemo ? "</NAME>" : "</MEMO>";
-    const std::string_view wanted = toMemo ? "<MEMO>" : "<NAME>";
-    const std::string_view wantedClosing = toMemo ? "</MEMO>" : "</NAME>";
-    constexpr std::string_view kTransaction = "<STMTTRN>";
-    for (std::size_t start = text.find(kTransaction); start != std::string::npos;) {
-        const std::size_t end = transactionEnd(text, start + kTransaction.size());
-        char* const transaction = text.data() + start;
-        const std::size_t size = end - start;
-        if (findOutsidePayee(std::string_view(transaction, size), wanted, 0) == std::string_view::npos) {
-            replaceOutsidePayee(transaction, size, opening, wanted);
-            replaceOutsidePayee(transaction, size, closing, wantedClosing);
+    void finishTransaction() {
+        if (!hasWanted_) {
+            const std::string_view wantedClosing = closing_ == "</NAME>" ? "</MEMO>" : "</NAME>";
+            for (const std::size_t at : openings_) text_.replace(at, wanted_.size(), wanted_);
+            for (const std::size_t at : closings_) text_.replace(at, wantedClosing.size(), wantedClosing);
         }
-        start = text.find(kTransaction, end);
+        openings_.clear();
+        closings_.clear();
+        inTransaction_ = inPayee_ = hasWanted_ = false;
     }
+
+    std::string& text_;
+    std::string_view wanted_, opening_, closing_;
+    bool inTransaction_ = false;
+    bool inPayee_ = false;
+    bool hasWanted_ = false;
+    std::vector<std::size_t> openings_, closings_;  // of the transaction being read, outside PAYEE
+};
+
+// Both changes in one reading of the tags. They touch different bytes (amount values, label tag
+// names) and neither makes nor removes a tag, so doing them together is doing one after the other.
+void setAmountsAndCommentElement(std::string& text, DecimalSeparator separator, CommentField commentField) {
+    CommentElementSetter commentElement(text, commentField);
+    for (std::size_t at = nextTagStart(text, 0); at < text.size(); at = nextTagStart(text, at + 1)) {
+        setAmountSeparatorAt(text, at, separator);
+        commentElement.take(at);
+    }
+    commentElement.finish();
 }
 
 }  // namespace
@@ -127,9 +170,10 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
         statement.isOfxStatement = false;
         return statement;
     }
-    std::string text(sourceText);
-    setAmountSeparators(text, decimalSeparator);
-    setCommentElement(text, commentField);
+    std::string text;
+    reserveLargeText(text, sourceText.size());
+    text.assign(sourceText);
+    setAmountsAndCommentElement(text, decimalSeparator, commentField);
     statement.viewText = layoutOfxForDisplay(text, sourceText);
     statement.modifiedText = std::move(text);
     return statement;

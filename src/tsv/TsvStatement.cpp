@@ -1,6 +1,7 @@
 #include "tsv/TsvStatement.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "text/Lines.h"
 #include "text/StatementText.h"
@@ -34,11 +35,17 @@ int daysInMonth(int year, int month) {
 }
 
 bool isDateLine(std::string_view line) {
-    if (line.size() < 10 || line[2] != '/' || line[5] != '/') return false;
-    // Each digit's value, tested at once: a byte that is no digit gives a value above 9.
-    const auto digit = [line](std::size_t position) { return static_cast<unsigned char>(line[position] - '0'); };
-    const unsigned char digits[] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)};
-    if (std::any_of(std::begin(digits), std::end(digits), [](unsigned char value) { return value > 9; })) return false;
+    if (line.size() < 10) return false;
+    // Each digit's value, a byte that is no digit giving one above 9; most lines that are not
+    // dated are told at their first character.
+    constexpr std::size_t kDigitPositions[] = {0, 1, 3, 4, 6, 7, 8, 9};
+    int digits[std::size(kDigitPositions)];
+    for (std::size_t index = 0; index < std::size(kDigitPositions); ++index) {
+        const unsigned value = static_cast<unsigned char>(line[kDigitPositions[index]]) - unsigned{'0'};
+        if (value > 9) return false;
+        digits[index] = static_cast<int>(value);
+    }
+    if (line[2] != '/' || line[5] != '/') return false;
     const int day = digits[0] * 10 + digits[1];
     const int month = digits[2] * 10 + digits[3];
     const int year = digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7];
@@ -58,7 +65,7 @@ TsvStatement parseTsvStatement(std::string_view text) {
     StatementLine line;
     if (!readUpToFirstOperationLine(reader, line)) return statement;
     statement.firstLineNumber = line.lineNumber;
-    statement.operations.reserve(mostStatementLines(text.substr(line.text.data() - text.data())));
+    statement.operations.reserve(text.size() / 32 + 16);
     do {
         StatementOperation& operation = statement.operations.emplace_back();
         operation.lineNumber = line.lineNumber;
