@@ -11,6 +11,7 @@
 #include "text/FileIo.h"
 #include "text/HugePages.h"
 #include "text/Lines.h"
+#include "text/ShortSearch.h"
 #include "tsv/OperationFields.h"
 #include "tsv/TsvStatement.h"
 
@@ -57,12 +58,7 @@ struct LineFields {
     std::size_t amountEnd;  // where the amount field ends in the line
 };
 
-// The first TAB from `from` on, or the line's size. A plain loop: fields are short, and a library
-// search costs more to start than it saves on them.
-std::size_t nextTab(std::string_view line, std::size_t from) {
-    while (from < line.size() && line[from] != '\t') ++from;
-    return from;
-}
+std::size_t nextTab(std::string_view line, std::size_t from) { return findByte(line, '\t', from); }
 
 std::optional<LineFields> firstThreeFields(std::string_view line) {
     const std::size_t firstTab = nextTab(line, 0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/ShortSearch.h"
+
 namespace relvo {
 
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -42,13 +44,11 @@ bool opensUnclosedLabel(std::string_view line) {
 
 }  // namespace
 
-StatementLineReader::StatementLineReader(std::string_view text)
-    : text_(text), cr_(text.find('\r')), lf_(text.find('\n')), quote_(text.find('"')) {}
+StatementLineReader::StatementLineReader(std::string_view text) : text_(text), quote_(text.find('"')) {}
 
-std::size_t StatementLineReader::lineEndFrom(std::size_t from) {
-    if (cr_ < from) cr_ = text_.find('\r', from);
-    if (lf_ < from) lf_ = text_.find('\n', from);
-    return std::min(cr_, lf_);
+std::size_t StatementLineReader::lineEndFrom(std::size_t from) const {
+    const std::size_t end = findEitherByte(text_, '\r', '\n', from);
+    return end < text_.size() ? end : std::string_view::npos;
 }
 
 std::size_t StatementLineReader::quoteFrom(std::size_t from) {

@@ -40,16 +40,14 @@ public:
     bool next(StatementLine& line);
 
 private:
-    // The next CR or LF, and the next double quote, from a position on. Each library search is kept
-    // until the lines pass what it found: many times quicker than testing every character.
-    std::size_t lineEndFrom(std::size_t from);
+    // The next CR or LF from a position on (npos when none), and the next double quote: quotes are
+    // rare, so one library search is kept until the lines pass what it found.
+    std::size_t lineEndFrom(std::size_t from) const;
     std::size_t quoteFrom(std::size_t from);
 
     std::string_view text_;
     std::size_t start_ = 0;
     int lineNumber_ = 1;
-    std::size_t cr_;
-    std::size_t lf_;
     std::size_t quote_;
 };
 

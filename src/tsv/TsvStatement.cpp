@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "text/Lines.h"
+#include "text/ShortSearch.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -16,12 +17,11 @@ void readOperation(std::string_view line, StatementOperation& operation) {
     std::size_t start = 0;
     int field = 0;
     while (true) {
-        const std::size_t tab = line.find('\t', start);
-        const std::size_t end = tab == std::string_view::npos ? line.size() : tab;
+        const std::size_t end = findByte(line, '\t', start);
         if (field < 3) fields[field]->assign(line.substr(start, end - start));
         ++field;
-        if (tab == std::string_view::npos) break;
-        start = tab + 1;
+        if (end == line.size()) break;
+        start = end + 1;
     }
     operation.fieldCount = field;
 }
