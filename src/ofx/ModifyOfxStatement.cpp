@@ -8,6 +8,7 @@
 #include "ofx/OfxLayout.h"
 #include "ofx/OfxTags.h"
 #include "text/HugePages.h"
+#include "text/ShortSearch.h"
 #include "text/SourceText.h"
 
 namespace relvo {
@@ -21,22 +22,25 @@ constexpr std::array<std::string_view, 22> kAmountTags = {
     "<PARVALUE>",  "<INTEREST>", "<STATEWITHHOLDING>", "<VALUE>",
 };
 
-// The first letters of their names, one bit a letter: every tag of the statement is looked up,
-// and most are passed on their first letter.
-constexpr std::uint32_t kAmountInitials = [] {
-    std::uint32_t initials = 0;
-    for (const std::string_view tag : kAmountTags) initials |= 1U << (tag[1] - 'A');
+// For each size of opening tag, the first letters of the amount elements' names of that size, one
+// bit a letter: every tag of the statement is looked up, and almost all are told apart by their
+// size and first letter without comparing them.
+constexpr std::size_t kLongestAmountTag = 18;
+constexpr auto kAmountInitialsBySize = [] {
+    std::array<std::uint32_t, kLongestAmountTag + 1> initials{};
+    for (const std::string_view tag : kAmountTags) initials[tag.size()] |= 1U << (tag[1] - 'A');
     return initials;
 }();
 
 // The size of the amount element's opening tag at `open`, or 0 when no amount element opens there.
 std::size_t amountTagSizeAt(std::string_view text, std::size_t open) {
     const char initial = open + 1 < text.size() ? text[open + 1] : '\0';
-    if (initial < 'A' || initial > 'Z' || (kAmountInitials & (1U << (initial - 'A'))) == 0) return 0;
-    for (const std::string_view tag : kAmountTags) {
-        if (tag[1] == initial && hasTagAt(text, open, tag)) return tag.size();
-    }
-    return 0;
+    if (initial < 'A' || initial > 'Z') return 0;
+    const std::string_view near = text.substr(0, std::min(text.size(), open + kLongestAmountTag));
+    const std::size_t size = findByte(near, '>', open + 1) + 1 - open;
+    if (size > kLongestAmountTag || (kAmountInitialsBySize[size] & (1U << (initial - 'A'))) == 0) return 0;
+    const std::string_view tag = text.substr(open, size);
+    return std::find(kAmountTags.begin(), kAmountTags.end(), tag) != kAmountTags.end() ? size : 0;
 }
 
 // Puts the amount that starts at `start` (up to the next "<" or line end) in the chosen form by
@@ -149,7 +153,7 @@ private:
 // names) and neither makes nor removes a tag, so doing them together is doing one after the other.
 void setAmountsAndCommentElement(std::string& text, DecimalSeparator separator, CommentField commentField) {
     CommentElementSetter commentElement(text, commentField);
-    for (std::size_t at = nextTagStart(text, 0); at < text.size(); at = nextTagStart(text, at + 1)) {
+    for (std::size_t at = findByte(text, '<', 0); at < text.size(); at = findByte(text, '<', at + 1)) {
         setAmountSeparatorAt(text, at, separator);
         commentElement.take(at);
     }
