@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ofx/OfxLayout.h"
-#include "ofx/OfxTags.h"
 #include "text/HugePages.h"
 #include "text/ShortSearch.h"
 #include "text/SourceText.h"
 
 namespace relvo {
 namespace {
+
+// True when `tag` stands at `at` in `text`. Written out so that, for a tag known when compiling,
+// the comparison is a few instructions instead of a library call.
+bool hasTagAt(std::string_view text, std::size_t at, std::string_view tag) {
+    return text.size() - at >= tag.size() && std::memcmp(text.data() + at, tag.data(), tag.size()) == 0;
+}
 
 // The opening tags of the OFX elements whose value is an amount of money.
 constexpr std::array<std::string_view, 22> kAmountTags = {
