@@ -128,8 +128,8 @@ void readLine(const StatementLine& statementLine, ReadLine& read) {
 // operations that table is larger than the caches.
 class TransactionListBuilder {
 public:
-    TransactionListBuilder(const OfxConversionOptions& options, std::string& document, std::size_t mostRecords)
-        : options_(options), document_(document), fitids_(mostRecords) {}
+    TransactionListBuilder(const OfxConversionOptions& options, std::string& document, std::size_t expectedRecords)
+        : options_(options), document_(document), fitids_(expectedRecords) {}
 
     // Adds the record of one operation line, or the reason it has none.
     void add(const StatementLine& line) {
@@ -200,11 +200,11 @@ private:
 TransactionList appendTransactionList(std::string& document, std::string_view sourceBytes,
                                       const OfxConversionOptions& options) {
     // A record holds its line's fields and about 110 bytes of tags, type and FITID at most: with
-    // room for all of them, the document is moved only for labels full of escaped characters.
+    // room for all of them, the document is seldom moved while it grows.
     constexpr std::size_t kRecordOverhead = 110;
-    const std::size_t mostRecords = mostStatementLines(sourceBytes);
-    reserveLargeText(document, document.size() + sourceBytes.size() + mostRecords * kRecordOverhead + 256);
-    TransactionListBuilder builder(options, document, mostRecords);
+    const std::size_t expectedRecords = expectedStatementLines(sourceBytes);
+    reserveLargeText(document, document.size() + sourceBytes.size() + expectedRecords * kRecordOverhead + 256);
+    TransactionListBuilder builder(options, document, expectedRecords);
     StatementLineReader reader(sourceBytes);
     StatementLine line;
     if (!readUpToFirstOperationLine(reader, line)) return builder.take();

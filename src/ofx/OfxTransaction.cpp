@@ -69,19 +69,25 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
     const std::string_view label = record.cleanLabel;
     const bool plainLabel = std::none_of(label.begin(), label.end(), needsRewriting);
 
-    // The record is written in one piece up to the label, and to its end when the label goes in as
-    // it is: a record is made of a dozen short texts, each of which would cost a call of its own.
+    // The record is made in a buffer and added in one piece up to the label, and to its end when the
+    // label goes in as it is: a record is made of a dozen short texts, each of which would cost a
+    // call of its own. A record too long for the buffer is added piece by piece.
     std::size_t size = kStart.size() + record.type.size() + kPosted.size() + record.postedDate.digits.size() +
                        kAmount.size() + record.amountText.size() + kFitid.size() + record.fitid.size() +
                        kLabelTags[0].size();
     if (withCheque) size += kCheque.size() + record.chequeNumber.size();
     if (plainLabel) size += label.size() + kEnd.size();
-    const std::size_t start = records.size();
-    records.resize(start + size);
-    char* out = records.data() + start;
-    const auto put = [&out](std::string_view piece) {
-        std::memcpy(out, piece.data(), piece.size());
-        out += piece.size();
+    constexpr std::size_t kBufferSize = 512;
+    char buffer[kBufferSize];
+    char* out = buffer;
+    const bool buffered = size <= kBufferSize;
+    const auto put = [&](std::string_view piece) {
+        if (buffered) {
+            std::memcpy(out, piece.data(), piece.size());
+            out += piece.size();
+        } else {
+            records.append(piece);
+        }
     };
     put(kStart);
     put(record.type);
@@ -99,8 +105,9 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
     if (plainLabel) {
         put(label);
         put(kEnd);
-        return;
     }
+    if (buffered) records.append(buffer, static_cast<std::size_t>(out - buffer));
+    if (plainLabel) return;
     appendOfxLabel(records, label);
     records.append(kEnd);
 }

@@ -46,68 +46,43 @@ bool opensUnclosedLabel(std::string_view line) {
 
 StatementLineReader::StatementLineReader(std::string_view text) : text_(text), quote_(text.find('"')) {}
 
-std::size_t StatementLineReader::lineEndFrom(std::size_t from) const {
-    const std::size_t end = findEitherByte(text_, '\r', '\n', from);
-    return end < text_.size() ? end : std::string_view::npos;
-}
-
-std::size_t StatementLineReader::quoteFrom(std::size_t from) {
-    if (quote_ < from) quote_ = text_.find('"', from);
-    return quote_;
-}
-
-bool StatementLineReader::next(StatementLine& line) {
-    if (start_ >= text_.size()) return false;
-    std::size_t end = lineEndFrom(start_);
-    line.lineNumber = lineNumber_;
-    line.labelBreakHasCr = false;
-    // Only a line holding a quote can open a label: most lines are passed without looking at them.
-    if (end != std::string_view::npos && quoteFrom(start_) < end &&
-        opensUnclosedLabel(text_.substr(start_, end - start_))) {
+bool StatementLineReader::takeLineWithQuote(StatementLine& line, std::size_t end) {
+    if (opensUnclosedLabel(text_.substr(start_, end - start_))) {
         // One line end joined at most: the next one ends the line whatever quotes follow.
         const std::size_t next = afterLineEnd(text_, end);
         if (next < text_.size()) {
             line.labelBreakHasCr = text_[end] == '\r';
-            end = lineEndFrom(next);
+            end = findEitherByte(text_, '\r', '\n', next);
             ++lineNumber_;
         }
     }
-    if (end == std::string_view::npos) {
-        line.text = text_.substr(start_);
-        start_ = text_.size();
-        return true;
-    }
-    line.text = text_.substr(start_, end - start_);
-    ++lineNumber_;
-    start_ = afterLineEnd(text_, end);
-    return true;
+    return takeLine(line, end);
 }
 
-std::size_t mostStatementLines(std::string_view text) {
-    if (text.empty()) return 1;
-    // Counted by blocks short enough for a one-byte counter, which the compiler turns into vector
-    // instructions doing many bytes at a time. A CR is a line end of its own unless a LF follows.
-    constexpr std::size_t kBlock = 255;
-    const std::size_t last = text.size() - 1;  // the one byte with nothing after it
-    std::size_t lineEnds = 0;
-    for (std::size_t start = 0; start < last; start += kBlock) {
-        const std::size_t end = std::min(start + kBlock, last);
-        unsigned char blockLineEnds = 0;
-        for (std::size_t index = start; index < end; ++index) {
-            // Bitwise operators, not || and &&: no branch, so that the loop is vectorized.
-            const char character = text[index];
-            blockLineEnds +=
-                static_cast<unsigned char>((character == '\n') | ((character == '\r') & (text[index + 1] != '\n')));
+std::size_t expectedStatementLines(std::string_view text) {
+    // Counted by blocks short enough for one-byte counters, which the compiler turns into vector
+    // instructions doing many bytes at a time; whole vectors of 16 bytes, so that no byte of a
+    // block is left to a slower loop.
+    constexpr std::size_t kBlock = 240;
+    std::size_t lineFeeds = 0;
+    std::size_t carriageReturns = 0;
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+        const std::string_view block = text.substr(start, kBlock);
+        unsigned char blockLineFeeds = 0;
+        unsigned char blockCarriageReturns = 0;
+        for (const char character : block) {
+            blockLineFeeds += static_cast<unsigned char>(character == '\n');
+            blockCarriageReturns += static_cast<unsigned char>(character == '\r');
         }
-        lineEnds += blockLineEnds;
+        lineFeeds += blockLineFeeds;
+        carriageReturns += blockCarriageReturns;
     }
-    lineEnds += text[last] == '\n' || text[last] == '\r';
-    return lineEnds + 1;
+    return std::max(lineFeeds, carriageReturns) + 1;
 }
 
 std::vector<StatementLine> splitStatementLines(std::string_view text) {
     std::vector<StatementLine> lines;
-    lines.reserve(mostStatementLines(text));
+    lines.reserve(expectedStatementLines(text));
     StatementLineReader reader(text);
     for (StatementLine line; reader.next(line);) lines.push_back(line);
     return lines;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ShortSearch.h"
+
 namespace relvo {
 
 // Cuts text into lines the way every reader of the program does: CR LF or a lone CR ends a line
@@ -28,22 +30,51 @@ struct StatementLine {
 // point into `text` and keep the joined line end as it is.
 std::vector<StatementLine> splitStatementLines(std::string_view text);
 
-// How many lines splitStatementLines can give at most: one more than the text's line ends (CR LF,
-// lone CR, lone LF). Readers take room for their lines with it before reading them.
-std::size_t mostStatementLines(std::string_view text);
+// About how many lines splitStatementLines gives, for readers to take room for them before reading
+// them: one more than the text's LFs or CRs, whichever are more. Exact for a text with one kind of
+// line end (CR LF, LF or CR) and no label over two lines; a text that mixes them may have more.
+std::size_t expectedStatementLines(std::string_view text);
 
-// The same lines one at a time, for readers that need no list of them.
+// The same lines one at a time, for readers that need no list of them. Written here so that a
+// reader's loop takes each line without a call: statements have hundreds of thousands of them.
 class StatementLineReader {
 public:
     explicit StatementLineReader(std::string_view text);
+
     // The next line, or false once the text is done.
-    bool next(StatementLine& line);
+    bool next(StatementLine& line) {
+        if (start_ >= text_.size()) return false;
+        const std::size_t end = findEitherByte(text_, '\r', '\n', start_);
+        line.lineNumber = lineNumber_;
+        line.labelBreakHasCr = false;
+        // Only a line holding a quote can open a label: most lines are passed without looking at them.
+        if (end < text_.size() && quoteFrom(start_) < end) return takeLineWithQuote(line, end);
+        return takeLine(line, end);
+    }
 
 private:
-    // The next CR or LF from a position on (npos when none), and the next double quote: quotes are
-    // rare, so one library search is kept until the lines pass what it found.
-    std::size_t lineEndFrom(std::size_t from) const;
-    std::size_t quoteFrom(std::size_t from);
+    // The next double quote from a position on: quotes are rare, so one library search is kept
+    // until the lines pass what it found.
+    std::size_t quoteFrom(std::size_t from) {
+        if (quote_ < from) quote_ = text_.find('"', from);
+        return quote_;
+    }
+
+    // The line from start_ to `end` (a line end, or the text's size), and the start of the next.
+    bool takeLine(StatementLine& line, std::size_t end) {
+        line.text = text_.substr(start_, end - start_);
+        ++lineNumber_;
+        if (end >= text_.size()) {
+            start_ = text_.size();
+        } else {
+            const bool crLf = text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n';
+            start_ = end + (crLf ? 2 : 1);
+        }
+        return true;
+    }
+
+    // The same for a line holding a quote, which may open a label over two lines.
+    bool takeLineWithQuote(StatementLine& line, std::size_t end);
 
     std::string_view text_;
     std::size_t start_ = 0;

@@ -1,7 +1,6 @@
 #include "tsv/TsvStatement.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "text/Lines.h"
 #include "text/ShortSearch.h"
@@ -9,6 +8,10 @@
 
 namespace relvo {
 namespace {
+
+bool isDigit(char character) { return character >= '0' && character <= '9'; }
+
+int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
 
 // Fills an operation already in place in the statement, so that its strings are not moved again.
 void readOperation(std::string_view line, StatementOperation& operation) {
@@ -36,19 +39,13 @@ int daysInMonth(int year, int month) {
 
 bool isDateLine(std::string_view line) {
     if (line.size() < 10) return false;
-    // Each digit's value, a byte that is no digit giving one above 9; most lines that are not
-    // dated are told at their first character.
-    constexpr std::size_t kDigitPositions[] = {0, 1, 3, 4, 6, 7, 8, 9};
-    int digits[std::size(kDigitPositions)];
-    for (std::size_t index = 0; index < std::size(kDigitPositions); ++index) {
-        const unsigned value = static_cast<unsigned char>(line[kDigitPositions[index]]) - unsigned{'0'};
-        if (value > 9) return false;
-        digits[index] = static_cast<int>(value);
+    for (const std::size_t position : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isDigit(line[position])) return false;
     }
     if (line[2] != '/' || line[5] != '/') return false;
-    const int day = digits[0] * 10 + digits[1];
-    const int month = digits[2] * 10 + digits[3];
-    const int year = digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7];
+    const int day = twoDigits(line.substr(0, 2));
+    const int month = twoDigits(line.substr(3, 2));
+    const int year = twoDigits(line.substr(6, 2)) * 100 + twoDigits(line.substr(8, 2));
     return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
@@ -65,7 +62,7 @@ TsvStatement parseTsvStatement(std::string_view text) {
     StatementLine line;
     if (!readUpToFirstOperationLine(reader, line)) return statement;
     statement.firstLineNumber = line.lineNumber;
-    statement.operations.reserve(text.size() / 32 + 16);
+    statement.operations.reserve(expectedStatementLines(text));
     do {
         StatementOperation& operation = statement.operations.emplace_back();
         operation.lineNumber = line.lineNumber;

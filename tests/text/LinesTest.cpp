@@ -77,7 +77,6 @@ TEST(SplitStatementLines, EndsLinesAtEveryLineEndButTheOneInAnOpenLabel) {
         }
         EXPECT_EQ(lines, testCase.lines);
         EXPECT_EQ(numbers, testCase.lineNumbers);
-        EXPECT_GE(mostStatementLines(testCase.text), lines.size());
     }
 }
 
@@ -90,18 +89,18 @@ TEST(SplitStatementLines, SaysWhichLinesHoldALabelBreakWrittenWithCr) {
     EXPECT_FALSE(lines[3].labelBreakHasCr) << "no label break";
 }
 
-// Counted by blocks of bytes: the count must go on past each block, past 255 line ends, and see a
-// CR LF cut by the end of a block as one line end.
-TEST(MostStatementLines, CountsEveryLineEndOnceInLongTexts) {
-    EXPECT_EQ(mostStatementLines(""), 1u);
-    EXPECT_EQ(mostStatementLines("a"), 1u);
-    EXPECT_EQ(mostStatementLines("\r"), 2u);
-    EXPECT_EQ(mostStatementLines(std::string(1000, '\n')), 1001u);
-    EXPECT_EQ(mostStatementLines(std::string(300, '\r') + "\n\n"), 302u);
+// Counted by blocks of bytes: the count must go on past each block and past 255 line ends.
+TEST(ExpectedStatementLines, CountsTheLinesOfATextWithOneKindOfLineEnd) {
+    EXPECT_EQ(expectedStatementLines(""), 1u);
+    EXPECT_EQ(expectedStatementLines("a"), 1u);
+    EXPECT_EQ(expectedStatementLines("\r"), 2u);
+    EXPECT_EQ(expectedStatementLines(std::string(1000, '\n')), 1001u);
+    EXPECT_EQ(expectedStatementLines(std::string(300, '\r') + "\n\n"), 301u) << "the commoner kind";
     for (const std::size_t width : {1, 2, 10, 253, 254, 255}) {
         std::string crLf;
         for (int line = 0; line < 700; ++line) crLf += std::string(width, 'x') + "\r\n";
-        EXPECT_EQ(mostStatementLines(crLf), 701u) << width;
+        EXPECT_EQ(expectedStatementLines(crLf), 701u) << width;
+        EXPECT_EQ(splitStatementLines(crLf).size(), 700u) << "no line after the last line end";
     }
 }
 
