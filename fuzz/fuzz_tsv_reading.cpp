@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t rest = lineEnd + (crLf ? 2 : 1);
             FUZZ_CHECK(line.text.find_first_of("\r\n", rest) == std::string_view::npos);
         }
+        // The TABs found while cutting are the line's own.
+        const relvo::LineTabs tabs = relvo::tabsOf(line.text);
+        FUZZ_CHECK(line.tabs.count == tabs.count && line.tabs.first == tabs.first);
         statementTexts.push_back(line.text);
     }
     FUZZ_CHECK(bytes.empty() == statementLines.empty());

@@ -11,7 +11,6 @@
 #include "text/FileIo.h"
 #include "text/HugePages.h"
 #include "text/Lines.h"
-#include "text/ShortSearch.h"
 #include "tsv/OperationFields.h"
 #include "tsv/TsvStatement.h"
 
@@ -58,14 +57,11 @@ struct LineFields {
     std::size_t amountEnd;  // where the amount field ends in the line
 };
 
-std::size_t nextTab(std::string_view line, std::size_t from) { return findByte(line, '\t', from); }
-
-std::optional<LineFields> firstThreeFields(std::string_view line) {
-    const std::size_t firstTab = nextTab(line, 0);
-    if (firstTab == line.size()) return std::nullopt;
-    const std::size_t secondTab = nextTab(line, firstTab + 1);
-    if (secondTab == line.size()) return std::nullopt;
-    const std::size_t amountEnd = nextTab(line, secondTab + 1);
+std::optional<LineFields> firstThreeFields(std::string_view line, const LineTabs& tabs) {
+    if (tabs.count < 2) return std::nullopt;
+    const std::size_t firstTab = tabs.first[0];
+    const std::size_t secondTab = tabs.first[1];
+    const std::size_t amountEnd = tabs.count > 2 ? tabs.first[2] : line.size();
     return LineFields{line.substr(0, firstTab), line.substr(firstTab + 1, secondTab - firstTab - 1),
                       line.substr(secondTab + 1, amountEnd - secondTab - 1), amountEnd};
 }
@@ -92,12 +88,14 @@ void readLine(const StatementLine& statementLine, ReadLine& read) {
         read.state = ReadLine::State::empty;
         return;
     }
+    LineTabs tabs = statementLine.tabs;
     if (statementLine.labelBreakHasCr) {
         // A label over two lines reads as the bank writes it, whatever line end the file has.
         read.joinedLine = withLabelBreakAsLf(line);
         line = read.joinedLine;
+        tabs = tabsOf(line);
     }
-    const auto fields = firstThreeFields(line);
+    const auto fields = firstThreeFields(line, tabs);
     if (!fields) {
         read.skipReason = SkipReason::tooFewFields;
         return;

@@ -54,9 +54,18 @@ bool StatementLineReader::takeLineWithQuote(StatementLine& line, std::size_t end
             line.labelBreakHasCr = text_[end] == '\r';
             end = findEitherByte(text_, '\r', '\n', next);
             ++lineNumber_;
+            line.tabs = tabsOf(text_.substr(start_, end - start_));
         }
     }
     return takeLine(line, end);
+}
+
+LineTabs tabsOf(std::string_view line) {
+    LineTabs tabs;
+    for (std::size_t tab = findByte(line, '\t', 0); tab < line.size(); tab = findByte(line, '\t', tab + 1)) {
+        tabs.add(tab);
+    }
+    return tabs;
 }
 
 std::size_t expectedStatementLines(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,20 @@ namespace relvo {
 // a last unterminated line, and an empty text has no lines. The views point into `text`.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// Where a line's first three TABs stand in it (the others are only counted), and how many it has.
+struct LineTabs {
+    std::array<std::size_t, 3> first{};
+    std::size_t count = 0;
+
+    void add(std::size_t position) {
+        if (count < first.size()) first[count] = position;
+        ++count;
+    }
+};
+
+// The TABs of a line, looked for one by one.
+LineTabs tabsOf(std::string_view line);
+
 // One line of a statement and the number (from 1) of the file line it starts on, counting every
 // CR LF, lone CR and lone LF as a line end.
 struct StatementLine {
@@ -21,6 +36,7 @@ struct StatementLine {
     // The line holds the line end of a label over two lines written as CR LF or a lone CR
     // (withLabelBreakAsLf makes it the bank's LF).
     bool labelBreakHasCr = false;
+    LineTabs tabs;  // found while the line is cut
 };
 
 // Cuts a statement into its lines. CR LF, a lone CR and a lone LF each end a line, except the
@@ -44,9 +60,17 @@ public:
     // The next line, or false once the text is done.
     bool next(StatementLine& line) {
         if (start_ >= text_.size()) return false;
-        const std::size_t end = findEitherByte(text_, '\r', '\n', start_);
         line.lineNumber = lineNumber_;
         line.labelBreakHasCr = false;
+        line.tabs = {};
+        // One look at each byte finds the line's end and its TABs, all three below 0x0E.
+        std::size_t end = start_;
+        while ((end = findByteBelow(text_, 0x0E, end)) < text_.size()) {
+            const char character = text_[end];
+            if (character == '\r' || character == '\n') break;
+            if (character == '\t') line.tabs.add(end - start_);
+            ++end;
+        }
         // Only a line holding a quote can open a label: most lines are passed without looking at them.
         if (end < text_.size() && quoteFrom(start_) < end) return takeLineWithQuote(line, end);
         return takeLine(line, end);

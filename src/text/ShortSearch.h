@@ -32,6 +32,24 @@ inline std::size_t findEitherByte(std::string_view text, char first, char second
     return from;
 }
 
+// Where the next byte below `limit` (at most 0x80) stands in `text` from `from` on, or the text's
+// size: the control characters that cut a statement into lines and fields are all below 0x0E.
+inline std::size_t findByteBelow(std::string_view text, unsigned char limit, std::size_t from) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+        const std::uint64_t limits = kOnes * limit;
+        for (; from + 8 <= text.size(); from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + from, sizeof word);
+            const std::uint64_t found = (word - limits) & ~word & kHighBits;
+            if (found != 0) return from + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (from < text.size() && static_cast<unsigned char>(text[from]) >= limit) ++from;
+    return from;
+}
+
 // Where `byte` next stands in `text` from `from` on, or the text's size.
 inline std::size_t findByte(std::string_view text, char byte, std::size_t from) {
     return findEitherByte(text, byte, byte, from);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "text/Lines.h"
-#include "text/ShortSearch.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -14,19 +13,17 @@ bool isDigit(char character) { return character >= '0' && character <= '9'; }
 int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
 
 // Fills an operation already in place in the statement, so that its strings are not moved again.
-void readOperation(std::string_view line, StatementOperation& operation) {
+void readOperation(std::string_view line, const LineTabs& tabs, StatementOperation& operation) {
     if (line.empty()) return;
     std::string* fields[] = {&operation.date, &operation.label, &operation.amount};
     std::size_t start = 0;
-    int field = 0;
-    while (true) {
-        const std::size_t end = findByte(line, '\t', start);
-        if (field < 3) fields[field]->assign(line.substr(start, end - start));
-        ++field;
+    for (std::size_t field = 0; field < 3; ++field) {
+        const std::size_t end = field < tabs.count ? tabs.first[field] : line.size();
+        fields[field]->assign(line.substr(start, end - start));
         if (end == line.size()) break;
         start = end + 1;
     }
-    operation.fieldCount = field;
+    operation.fieldCount = static_cast<int>(tabs.count) + 1;
 }
 
 }  // namespace
@@ -68,9 +65,10 @@ TsvStatement parseTsvStatement(std::string_view text) {
         operation.lineNumber = line.lineNumber;
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
-            readOperation(withLabelBreakAsLf(line.text), operation);
+            const std::string joined = withLabelBreakAsLf(line.text);
+            readOperation(joined, tabsOf(joined), operation);
         } else {
-            readOperation(line.text, operation);
+            readOperation(line.text, line.tabs, operation);
         }
     } while (reader.next(line));
     return statement;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,27 @@ TEST(SplitStatementLines, EndsLinesAtEveryLineEndButTheOneInAnOpenLabel) {
         }
         EXPECT_EQ(lines, testCase.lines);
         EXPECT_EQ(numbers, testCase.lineNumbers);
+        // The TABs found while cutting are those of the line's text, joined line ends included.
+        for (const StatementLine& line : splitStatementLines(testCase.text)) {
+            const LineTabs expected = tabsOf(line.text);
+            EXPECT_EQ(line.tabs.count, expected.count) << line.text;
+            EXPECT_EQ(line.tabs.first, expected.first) << line.text;
+        }
     }
+}
+
+TEST(SplitStatementLines, KeepsTheFirstThreeTabsAndCountsThemAll) {
+    const auto lines = splitStatementLines("a\tb\tc\td\te\r\n\t\r\nabcdefghijklmnopqrstuvwxyz\x01\x0D\x0E\tz\n\xFF\t");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].tabs.count, 4u);
+    EXPECT_EQ(lines[0].tabs.first, (std::array<std::size_t, 3>{1, 3, 5}));
+    EXPECT_EQ(lines[1].tabs.count, 1u);
+    EXPECT_EQ(lines[1].tabs.first[0], 0u);
+    EXPECT_EQ(lines[2].text, "abcdefghijklmnopqrstuvwxyz\x01") << "a control byte is no line end";
+    EXPECT_EQ(lines[2].tabs.count, 0u);
+    EXPECT_EQ(lines[3].text, "\x0E\tz");
+    EXPECT_EQ(lines[3].tabs.first[0], 1u);
+    EXPECT_EQ(lines[4].tabs.count, 1u);
 }
 
 TEST(SplitStatementLines, SaysWhichLinesHoldALabelBreakWrittenWithCr) {

@@ -32,6 +32,13 @@ TEST(ShortSearch, StartsWhereToldAndTakesEitherByte) {
     EXPECT_EQ(findEitherByte(text, '\n', '\r', 0), 2u) << "either order";
     EXPECT_EQ(findByte(text, '\n', 0), 11u);
     EXPECT_EQ(findByte(text, 'z', text.size()), text.size());
+    EXPECT_EQ(findByteBelow("\x80\xFF"
+                            "abcdef\x0E\x20\x0D",
+                            0x0E, 0),
+              10u)
+        << "high bytes are not below";
+    EXPECT_EQ(findByteBelow("abcdefghij\t", 0x0E, 0), 10u);
+    EXPECT_EQ(findByteBelow("abc", 0x0E, 0), 3u);
 }
 
 }  // namespace
