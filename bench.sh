@@ -8,7 +8,11 @@ cd "$(dirname "$0")"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRELVO_BUILD_GUI=OFF -DRELVO_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench --target relvo_bench relvo-convert
 
-./build-bench/bench/relvo_bench --benchmark_counters_tabular=true "$@"
+# Chaque mesure dans son propre processus : dans un même processus, le débit d'une mesure dépend de
+# celles qui l'ont précédée, par l'état de l'allocateur.
+for name in $(./build-bench/bench/relvo_bench --benchmark_list_tests); do
+    ./build-bench/bench/relvo_bench --benchmark_filter="^${name}\$" --benchmark_min_time=0.3 "$@" 2>/dev/null | grep '^BM_'
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "text/ShortSearch.h"
 #include "tsv/TsvStatement.h"
 
 namespace relvo {
@@ -51,8 +52,7 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
 }
 
 std::string_view cleanField(std::string_view field, std::string& buffer) {
-    // One plain loop: on fields this short, quicker than two library searches.
-    if (std::none_of(field.begin(), field.end(), [](char c) { return c == '"' || c == '\n'; })) return field;
+    if (findEitherByte(field, '"', '\n', 0) == field.size()) return field;
     buffer.assign(field);
     std::replace(buffer.begin(), buffer.end(), '\n', ' ');
     std::erase(buffer, '"');
