@@ -161,9 +161,11 @@ private:
         std::size_t record = 0;
         for (std::size_t index = 0; index < batchSize_; ++index) {
             const ReadLine& line = batch_[index];
-            if (line.state == ReadLine::State::record) write(line, hashes[record++]);
-            if (line.state == ReadLine::State::skipped)
+            if (line.state == ReadLine::State::record) {
+                write(line, hashes[record++]);
+            } else if (line.state == ReadLine::State::skipped) {
                 list_.skippedLines.push_back({line.lineNumber, line.skipReason});
+            }
         }
         batchSize_ = 0;
     }

@@ -8,7 +8,9 @@ namespace relvo {
 std::vector<std::string_view> SourceText::lines() const {
     if (kind == SourceKind::ofxFile) return splitLines(bytes);
     std::vector<std::string_view> lines;
-    for (const StatementLine& line : splitStatementLines(bytes)) lines.push_back(line.text);
+    lines.reserve(expectedStatementLines(bytes));
+    StatementLineReader reader(bytes);
+    for (StatementLine line; reader.next(line);) lines.push_back(line.text);
     return lines;
 }
 
