@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "text/HugePages.h"
-
 namespace relvo {
 
 namespace {
@@ -79,7 +77,7 @@ std::string layoutOfxForDisplay(std::string_view text, std::string_view referenc
     // can only split one: a tag with a marker ending inside it is no longer found by steps 2 to 7.
     // Where a marker ends just before a tag, step 1's break comes first.
     std::string laidOut;
-    reserveLargeText(laidOut, text.size() + text.size() / 8 + 64);
+    laidOut.reserve(text.size() + text.size() / 8 + 64);
     MarkerEnds markerEnds(text, marker);
     std::size_t nextTag = text.find('<');
     std::size_t nextLineFeed = text.find('\n');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/HugePages.h"
 #include "text/Lines.h"
 #include "text/StatementText.h"
 
@@ -60,6 +61,7 @@ TsvStatement parseTsvStatement(std::string_view text) {
     if (!readUpToFirstOperationLine(reader, line)) return statement;
     statement.firstLineNumber = line.lineNumber;
     statement.operations.reserve(expectedStatementLines(text));
+    adviseHugePages(statement.operations.data(), statement.operations.capacity() * sizeof(StatementOperation));
     do {
         StatementOperation& operation = statement.operations.emplace_back();
         operation.lineNumber = line.lineNumber;
