@@ -12,6 +12,7 @@
 #include "ConvertOfxTestSupport.h"
 #include "EveryCharacterLabels.h"
 #include "ofx/Fitid.h"
+#include "support/TabFields.h"
 #include "support/TempFolder.h"
 #include "tsv/Amount.h"
 #include "tsv/TsvStatement.h"
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 using test::kExampleIdentity;
 using test::nextFitid;
 using test::readBytes;
+using test::splitTabs;
 using test::TempFolder;
 
 // One transaction as an importer reports it; texts in UTF-8, dates YYYY-MM-DD.
@@ -126,16 +128,6 @@ Imported parseOfxdump(const std::string& output) {
         }
     }
     return imported;
-}
-
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-        fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    return fields;
 }
 
 Imported parseOfxparse(const std::string& output) {

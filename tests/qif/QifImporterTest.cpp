@@ -10,6 +10,7 @@
 
 #include "ofx/EveryCharacterLabels.h"
 #include "qif/BuildQifText.h"
+#include "support/TabFields.h"
 #include "support/TempFolder.h"
 #include "text/FileIo.h"
 
@@ -17,6 +18,7 @@ namespace relvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::splitTabs;
 namespace labels = test::everyCharacter;
 
 // One transaction as Finance::QIF reports it, texts in UTF-8.
@@ -33,16 +35,6 @@ struct Transaction {
 std::ostream& operator<<(std::ostream& out, const Transaction& t) {
     return out << "{" << t.header << " " << t.date << " " << t.amount << " payee=\"" << t.payee << "\" memo=\""
                << t.memo << "\" cheque=\"" << t.chequeNumber << "\"}";
-}
-
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-        fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    return fields;
 }
 
 // Runs the Perl script on the file; the status and the transactions it printed.
