@@ -24,12 +24,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 namespace {
 
-// Where the line end starting at `position` stops: after CR LF, or after a lone CR or LF.
-std::size_t afterLineEnd(std::string_view text, std::size_t position) {
-    if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') return position + 2;
-    return position + 1;
-}
-
 // True when the line's second field starts with a double quote that no other one closes. Two
 // quotes in a row stand for one quote of the label, as a spreadsheet writes it, and close nothing.
 bool opensUnclosedLabel(std::string_view line) {

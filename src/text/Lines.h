@@ -51,6 +51,12 @@ std::vector<StatementLine> splitStatementLines(std::string_view text);
 // line end (CR LF, LF or CR) and no label over two lines; a text that mixes them may have more.
 std::size_t expectedStatementLines(std::string_view text);
 
+// Where the line end starting at `position` stops: after CR LF, or after a lone CR or LF.
+inline std::size_t afterLineEnd(std::string_view text, std::size_t position) {
+    if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') return position + 2;
+    return position + 1;
+}
+
 // The same lines one at a time, for readers that need no list of them. Written here so that a
 // reader's loop takes each line without a call: statements have hundreds of thousands of them.
 class StatementLineReader {
@@ -88,12 +94,7 @@ private:
     bool takeLine(StatementLine& line, std::size_t end) {
         line.text = text_.substr(start_, end - start_);
         ++lineNumber_;
-        if (end >= text_.size()) {
-            start_ = text_.size();
-        } else {
-            const bool crLf = text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n';
-            start_ = end + (crLf ? 2 : 1);
-        }
+        start_ = end < text_.size() ? afterLineEnd(text_, end) : text_.size();
         return true;
     }
 
