@@ -99,7 +99,8 @@ public:
         : text_(text),
           wanted_(commentField == CommentField::notes ? "<MEMO>" : "<NAME>"),
           opening_(commentField == CommentField::notes ? "<NAME>" : "<MEMO>"),
-          closing_(commentField == CommentField::notes ? "</NAME>" : "</MEMO>") {}
+          closing_(commentField == CommentField::notes ? "</NAME>" : "</MEMO>"),
+          wantedClosing_(commentField == CommentField::notes ? "</MEMO>" : "</NAME>") {}
 
     // Takes the tag opening at `at`, the next one after those already taken.
     void take(std::size_t at) {
@@ -138,9 +139,8 @@ private:
 
     void finishTransaction() {
         if (!hasWanted_) {
-            const std::string_view wantedClosing = closing_ == "</NAME>" ? "</MEMO>" : "</NAME>";
             for (const std::size_t at : openings_) text_.replace(at, wanted_.size(), wanted_);
-            for (const std::size_t at : closings_) text_.replace(at, wantedClosing.size(), wantedClosing);
+            for (const std::size_t at : closings_) text_.replace(at, wantedClosing_.size(), wantedClosing_);
         }
         openings_.clear();
         closings_.clear();
@@ -148,7 +148,7 @@ private:
     }
 
     std::string& text_;
-    std::string_view wanted_, opening_, closing_;
+    std::string_view wanted_, opening_, closing_, wantedClosing_;
     bool inTransaction_ = false;
     bool inPayee_ = false;
     bool hasWanted_ = false;
