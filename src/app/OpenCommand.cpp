@@ -5,9 +5,8 @@
 #include "app/MainWindow.h"
 #include "ofx/OfxLayout.h"
 #include "text/OpenLimit.h"
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 #include "text/StatementText.h"
-#include "tsv/TsvStatement.h"
 #include "ui/CommonDialog.h"
 #include "ui/FormMessages.h"
 #include "ui/QtText.h"
@@ -27,7 +26,7 @@ void showTsvStatement(MainWindow& window, int tab, const QString& chosen, const 
     const std::string destinationBase = chosen.toStdString();
     if (tab == 0) {
         // The count goes to the QIF dialog through the clipboard.
-        window.services().setClipboardText(QString::number(countStatementOperations(source.lines())));
+        window.services().setClipboardText(QString::number(source.operationLineCount));
         window.qifTab().sourceView->showStatement(source.text);
         window.qifTab().sourcePathBox->setText(chosen);
         window.qifTab().destinationPathBox->setText(toQString(defaultDestinationPath(destinationBase, "qif")));

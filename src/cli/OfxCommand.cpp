@@ -1,12 +1,12 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "ofx/OfxConversionMessages.h"
 #include "settings/Settings.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
 
@@ -146,7 +146,7 @@ OfxConversionOutcome failure(OfxConversionOutcome::Kind kind) {
 // The conversion with the document written to standard output instead of a file.
 OfxConversionOutcome convertToOutput(const fs::path& source, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now, std::ostream& out) {
-    OfxConversionOutcome outcome = convertTsvFileToOfx(source, options, identity, now);
+    OfxConversionOutcome outcome = convertFileToOfx(source, options, identity, now);
     if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
     if (!writeToOutput(out, outcome.ofxText)) {
         return failure(OfxConversionOutcome::Kind::CannotWriteDestination);
@@ -170,7 +170,7 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
 
     const OfxConversionOutcome outcome = line->destination == "-"
                                              ? convertToOutput(source, line->options, identity, now, context.out)
-                                             : convertTsvToOfx(true, source, destination, line->options, identity, now);
+                                             : convertFileToOfxFile(true, source, destination, line->options, identity, now);
     if (const auto warning = replacedCharactersWarning(outcome.replacedCharacters)) {
         context.err << forTerminal(*warning);
     }

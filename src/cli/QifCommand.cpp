@@ -6,7 +6,8 @@
 #include "qif/QifMessages.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
+#include "statement/StatementFormats.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
 
@@ -88,10 +89,9 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << kDestinationIsSourceText << '\n';
         return kDestinationIsSource;
     }
-    std::error_code readError;
-    const auto statement = readTsvStatement(line->source, readError);
+    const auto statement = readStatementFile(line->source);
     if (!statement) {
-        context.err << kQifCannotOpenText << line->source << systemReasonSuffix(readError) << '\n';
+        context.err << kQifCannotOpenText << line->source << systemReasonSuffix(statement.error()) << '\n';
         return kFileError;
     }
     if (const auto warning = replacedCharactersWarning(statement->replacedCharacters)) {
@@ -102,7 +102,7 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
     QifConversionOptions options = line->options;
     options.convertAll = !line->first;
     options.requestedCount = line->first.value_or(0);
-    options.availableCount = static_cast<int>(statement->operations.size());
+    options.availableCount = statement->operationLineCount;
 
     using Kind = QifConversionOutcome::Kind;
     const QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);

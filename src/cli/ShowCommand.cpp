@@ -1,7 +1,7 @@
 #include "cli/CliCommands.h"
 #include "ofx/OfxLayout.h"
 #include "text/FileIoMessages.h"
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 
 namespace relvo::cli {
 

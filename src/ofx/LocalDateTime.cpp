@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "tsv/TsvStatement.h"
+#include "statement/CalendarDate.h"
 
 namespace relvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "tsv/OutputChoices.h"
+#include "statement/OutputChoices.h"
 
 class QWidget;
 

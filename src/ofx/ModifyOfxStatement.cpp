@@ -2,23 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "ofx/OfxLayout.h"
-#include "text/HugePages.h"
-#include "text/ShortSearch.h"
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 
 namespace relvo {
 namespace {
 
-// True when `tag` stands at `at` in `text`. Written out so that, for a tag known when compiling,
-// the comparison is a few instructions instead of a library call.
-bool hasTagAt(std::string_view text, std::size_t at, std::string_view tag) {
-    return text.size() - at >= tag.size() && std::memcmp(text.data() + at, tag.data(), tag.size()) == 0;
-}
+// True when `tag` stands at `at` in `text`.
+bool hasTagAt(std::string_view text, std::size_t at, std::string_view tag) { return text.substr(at).starts_with(tag); }
 
 // The opening tags of the OFX elements whose value is an amount of money.
 constexpr std::array<std::string_view, 22> kAmountTags = {
@@ -28,25 +21,12 @@ constexpr std::array<std::string_view, 22> kAmountTags = {
     "<PARVALUE>",  "<INTEREST>", "<STATEWITHHOLDING>", "<VALUE>",
 };
 
-// For each size of opening tag, the first letters of the amount elements' names of that size, one
-// bit a letter: every tag of the statement is looked up, and almost all are told apart by their
-// size and first letter without comparing them.
-constexpr std::size_t kLongestAmountTag = 18;
-constexpr auto kAmountInitialsBySize = [] {
-    std::array<std::uint32_t, kLongestAmountTag + 1> initials{};
-    for (const std::string_view tag : kAmountTags) initials[tag.size()] |= 1U << (tag[1] - 'A');
-    return initials;
-}();
-
 // The size of the amount element's opening tag at `open`, or 0 when no amount element opens there.
 std::size_t amountTagSizeAt(std::string_view text, std::size_t open) {
-    const char initial = open + 1 < text.size() ? text[open + 1] : '\0';
-    if (initial < 'A' || initial > 'Z') return 0;
-    const std::string_view near = text.substr(0, std::min(text.size(), open + kLongestAmountTag));
-    const std::size_t size = findByte(near, '>', open + 1) + 1 - open;
-    if (size > kLongestAmountTag || (kAmountInitialsBySize[size] & (1U << (initial - 'A'))) == 0) return 0;
-    const std::string_view tag = text.substr(open, size);
-    return std::find(kAmountTags.begin(), kAmountTags.end(), tag) != kAmountTags.end() ? size : 0;
+    const std::size_t close = text.find('>', open + 1);
+    if (close == std::string_view::npos) return 0;
+    const std::string_view tag = text.substr(open, close + 1 - open);
+    return std::find(kAmountTags.begin(), kAmountTags.end(), tag) != kAmountTags.end() ? tag.size() : 0;
 }
 
 // Puts the amount that starts at `start` (up to the next "<" or line end) in the chosen form by
@@ -105,9 +85,6 @@ public:
     // Takes the tag opening at `at`, the next one after those already taken.
     void take(std::size_t at) {
         const std::string_view text = text_;
-        // Most tags are none of those looked for: their second character tells at once.
-        const char second = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (second != '/' && second != 'S' && second != 'P' && second != 'M' && second != 'N') return;
         if (inTransaction_ && (hasTagAt(text, at, "</STMTTRN>") || hasTagAt(text, at, kTransaction) ||
                                hasTagAt(text, at, "</BANKTRANLIST>"))) {
             finishTransaction();
@@ -159,7 +136,7 @@ private:
 // names) and neither makes nor removes a tag, so doing them together is doing one after the other.
 void setAmountsAndCommentElement(std::string& text, DecimalSeparator separator, CommentField commentField) {
     CommentElementSetter commentElement(text, commentField);
-    for (std::size_t at = findByte(text, '<', 0); at < text.size(); at = findByte(text, '<', at + 1)) {
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
         setAmountSeparatorAt(text, at, separator);
         commentElement.take(at);
     }
@@ -180,9 +157,7 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
         statement.isOfxStatement = false;
         return statement;
     }
-    std::string text;
-    reserveLargeText(text, sourceText.size());
-    text.assign(sourceText);
+    std::string text(sourceText);
     setAmountsAndCommentElement(text, decimalSeparator, commentField);
     statement.viewText = layoutOfxForDisplay(text, sourceText);
     statement.modifiedText = std::move(text);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "text/FileIo.h"
-#include "tsv/OutputChoices.h"
+#include "statement/OutputChoices.h"
 
 namespace relvo {
 

@@ -220,7 +220,7 @@ void OfxConversionDialog::convert() {
     // The identity is copied again; an empty field stops the copy as it did at the opening.
     copyStoredIdentity();
     const OfxConversionOutcome outcome =
-        convertTsvToOfx(sourceShown_, toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_), *options,
+        convertFileToOfxFile(sourceShown_, toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_), *options,
                         shownIdentity(), currentLocalDateTime());
     const auto message = ofxConversionMessage(outcome, sourcePath_.toStdString(), destinationPath_.toStdString());
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "ofx/OfxConversionMessages.h"
 
 class QCheckBox;

@@ -1,5 +1,6 @@
 #include "ofx/OfxConversionMessages.h"
 
+#include "statement/SkippedLinesText.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo {

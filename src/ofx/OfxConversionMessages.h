@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "text/MessageIcon.h"
 
 namespace relvo {

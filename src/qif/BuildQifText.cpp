@@ -1,10 +1,9 @@
 #include "qif/BuildQifText.h"
 
 #include <algorithm>
-#include <optional>
 
+#include "statement/StatementFormats.h"
 #include "text/Windows1252.h"
-#include "tsv/Amount.h"
 
 namespace relvo {
 namespace {
@@ -22,55 +21,44 @@ bool isCountTooLarge(const QifConversionOptions& options) {
     return !options.convertAll && options.requestedCount >= options.availableCount;
 }
 
-void appendAmountText(std::string& text, const DecimalAmount& amount, DecimalSeparator separator, bool invert) {
-    appendTwoDecimals(text, amount, separator == DecimalSeparator::point ? '.' : ',', amount.negative != invert);
-}
-
-// The cleaned fields of one operation line, kept from line to line with their room.
-struct FieldBuffers {
-    std::string date;
-    std::string amount;
-    DecimalAmount amountValue;
-};
-
-// Appends the record of an operation with at least three fields, or gives why it yields none.
-std::optional<SkipReason> appendRecord(std::string& text, const StatementOperation& operation,
-                                       const QifConversionOptions& options, FieldBuffers& buffers) {
-    const std::string_view date = readDate(operation.date, buffers.date);
-    if (date.empty()) return SkipReason::noDate;
-    if (!readAmount(operation.amount, buffers.amount, buffers.amountValue)) return SkipReason::noAmountValue;
+void appendRecord(std::string& text, const Operation& operation, const QifConversionOptions& options) {
     text += kCrLf;
     text += 'D';
-    text += date;
+    text += operation.dateAsWritten;
     text += kCrLf;
     text += 'T';
-    appendAmountText(text, buffers.amountValue, options.decimalSeparator, options.invertAmounts);
+    const char separator = options.decimalSeparator == DecimalSeparator::point ? '.' : ',';
+    appendTwoDecimals(text, operation.amount, separator, operation.amount.negative != options.invertAmounts);
     text += kCrLf;
     text += options.commentField == CommentField::notes ? 'M' : 'P';
-    const std::size_t labelStart = text.size();
-    appendCleanLabel(text, operation.label);
-    // Taken from the label as written: a "?" is no digit, so it ends a number as the byte it replaces would.
-    const std::string chequeNumber(options.takeChequeNumber ? chequeNumberOf(std::string_view(text).substr(labelStart))
-                                                            : std::string_view());
+    text += operation.label;
     text += kCrLf;
-    if (!chequeNumber.empty()) {
+    if (options.takeChequeNumber && !operation.chequeNumber.empty()) {
         text += 'N';
-        text += chequeNumber;
+        text += operation.chequeNumber;
         text += kCrLf;
     }
     text += '^';
-    return std::nullopt;
+}
+
+// A line of the shape of the bank's operations: date, label and amount fields, read or not.
+bool isFullLine(const SkippedLine& skipped) { return skipped.reason != SkipReason::tooFewFields; }
+
+// Whether the selection holds a full line: an operation, or a line left out for its values.
+bool selectsFullLine(const Statement& statement, int selectedLines) {
+    const auto selected = [&](const auto& line) { return line.operationLine < selectedLines; };
+    const auto fullAndSelected = [&](const SkippedLine& skipped) { return selected(skipped) && isFullLine(skipped); };
+    return std::any_of(statement.operations.begin(), statement.operations.end(), selected) ||
+           std::any_of(statement.skippedLines.begin(), statement.skippedLines.end(), fullAndSelected);
+}
+
+// Whether the statement's first operation line is a line of one or two fields.
+bool startsWithShortLine(const Statement& statement) {
+    return !statement.skippedLines.empty() && statement.skippedLines.front().operationLine == 0 &&
+           !isFullLine(statement.skippedLines.front());
 }
 
 }  // namespace
-
-std::string qifAmountText(std::string_view amount, DecimalSeparator separator, bool invert) {
-    const auto value = parseAmount(amount);
-    if (!value) return std::string(amount);
-    std::string text;
-    appendAmountText(text, *value, separator, invert);
-    return text;
-}
 
 std::string qifFileBytes(std::string_view qifText) {
     std::string bytes(qifText);
@@ -83,56 +71,45 @@ std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& o
     return options.utf8File ? windows1252ToUtf8(bytes) : bytes;
 }
 
-QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, const QifConversionOptions& options) {
+QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const QifConversionOptions& options) {
     using Kind = QifConversionOutcome::Kind;
     if (isCountTooLarge(options)) return outcomeOf(Kind::CountTooLarge);
     // A file without any operation line is no statement: refused rather than written as an empty register.
-    if (statement.operations.empty()) {
+    if (!statement.isRecognised()) {
         QifConversionOutcome refusal = outcomeOf(Kind::NotATsvStatement);
         refusal.noOperationLine = true;
         return refusal;
     }
-
-    const auto& operations = statement.operations;
-    // A count beyond the operations the file has now converts those there are.
-    std::size_t selected = operations.size();
-    if (!options.convertAll) {
-        selected =
-            options.requestedCount <= 0 ? 0 : std::min(selected, static_cast<std::size_t>(options.requestedCount));
+    // A count beyond the operation lines the file has now converts those there are.
+    const int selectedLines = options.convertAll ? statement.operationLineCount
+                                                 : std::clamp(options.requestedCount, 0, statement.operationLineCount);
+    // Converting everything, a statement whose first operation line is no line of fields is not the
+    // bank's export; a single operation line is let through. Converting the first N, they must hold
+    // one line of fields at least.
+    if (options.convertAll && selectedLines > 1 && startsWithShortLine(statement)) {
+        return outcomeOf(Kind::NotATsvStatement);
     }
+    if (!options.convertAll && !selectsFullLine(statement, selectedLines)) return outcomeOf(Kind::NotATsvStatement);
 
     QifConversionOutcome outcome = outcomeOf(Kind::Converted);
     std::string& text = outcome.qifText;
-    text.reserve(kHeader.size() + selected * 96);
     text += kHeader;
-    FieldBuffers buffers;
-    bool anyFullLine = false;  // a line of three fields or more, the shape of the bank's operations
-    for (std::size_t index = 0; index < selected; ++index) {
-        const StatementOperation& operation = operations[index];
-        const int lineNumber = operation.lineNumber;
-        if (operation.isComplete()) {
-            anyFullLine = true;
-            if (const auto reason = appendRecord(text, operation, options, buffers)) {
-                outcome.skippedLines.push_back({lineNumber, *reason});
-            } else {
-                ++outcome.convertedCount;
-            }
-        } else if (operation.fieldCount > 0) {
-            // A closing line of one or two fields yields no record; an empty line passes unreported.
-            outcome.skippedLines.push_back({lineNumber, SkipReason::tooFewFields});
-        }
-        // Converting everything, a statement whose first operation is no line of fields is not the
-        // bank's export; a single operation line is let through.
-        if (options.convertAll && !anyFullLine && index + 1 < selected) return outcomeOf(Kind::NotATsvStatement);
+    for (const Operation& operation : statement.operations) {
+        if (operation.operationLine >= selectedLines) break;
+        appendRecord(text, operation, options);
+        ++outcome.convertedCount;
     }
-    if (!options.convertAll && !anyFullLine) return outcomeOf(Kind::NotATsvStatement);
+    for (const SkippedLine& skipped : statement.skippedLines) {
+        if (skipped.operationLine >= selectedLines) break;
+        outcome.skippedLines.push_back(skipped);
+    }
     text += kCrLf;
     return outcome;
 }
 
 QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const QifConversionOptions& options) {
     if (isCountTooLarge(options)) return outcomeOf(QifConversionOutcome::Kind::CountTooLarge);
-    const auto statement = readTsvStatement(sourcePath);
+    const auto statement = readStatementFile(sourcePath);
     if (!statement) return outcomeOf(QifConversionOutcome::Kind::CannotOpenSource);
     QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
     outcome.replacedCharacters = statement->replacedCharacters;

@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tsv/OperationFields.h"
-#include "tsv/OutputChoices.h"
-#include "tsv/TsvStatement.h"
+#include "statement/OutputChoices.h"
+#include "statement/Statement.h"
 
 namespace relvo {
 
@@ -36,27 +35,24 @@ struct QifConversionOutcome {
     int convertedCount = 0;  // with Converted: the number of records written
     // With Converted: the selected operation lines that yield no record, empty lines excepted.
     std::vector<SkippedLine> skippedLines;
-    // With NotATsvStatement: no line of the file passes isDateLine.
+    // With NotATsvStatement: no layout recognises the file (it has no operation line).
     bool noOperationLine = false;
     // By buildQifText: the statement's characters that Windows-1252 lacks, read as "?".
     std::vector<ReplacedCharacter> replacedCharacters;
 };
 
-// Reads the TSV statement at `sourcePath` and converts it. The count is checked before the file
+// Reads the statement at `sourcePath` (readStatementFile) and converts it. The count is checked before the file
 // is read, so a count too large is refused even when the file has gone.
 QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const QifConversionOptions& options);
 
-// The same conversion of a statement already read.
-QifConversionOutcome buildQifTextFromStatement(const TsvStatement& statement, const QifConversionOptions& options);
+// The same conversion of a statement already read. The first N operations are the operations
+// and lines left out among the statement's first N operation lines.
+QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const QifConversionOptions& options);
 
 // The bytes of the QIF file for a converted text: the text followed by one more CR LF.
 std::string qifFileBytes(std::string_view qifText);
 
 // The same bytes in the encoding the options ask for: Windows-1252, or UTF-8 without BOM.
 std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& options);
-
-// The text of a record's "T" line for an amount field: two decimals, no leading zero, the sign
-// turned over with `invert`. A field that is not a number (which yields no record) is given back unchanged.
-std::string qifAmountText(std::string_view amount, DecimalSeparator separator, bool invert);
 
 }  // namespace relvo

@@ -1,5 +1,7 @@
 #include "qif/QifMessages.h"
 
+#include "statement/SkippedLinesText.h"
+
 namespace relvo {
 
 std::string notATsvStatementText(bool convertAll) {

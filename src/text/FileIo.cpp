@@ -12,7 +12,6 @@
 #include <cstring>
 #include <vector>
 
-#include "text/HugePages.h"
 
 namespace relvo {
 namespace {
@@ -247,7 +246,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::error_code& 
         return std::nullopt;
     }
     // Room for the whole file at once, so that a large one is not copied as the text grows.
-    if (S_ISREG(status.st_mode)) reserveLargeText(bytes, static_cast<std::size_t>(status.st_size));
+    if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     while (true) {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);

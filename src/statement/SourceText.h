@@ -12,8 +12,8 @@
 
 namespace relvo {
 
-// What a source file holds: a TSV statement, read in any encoding and cut by the statement's line
-// rule (splitStatementLines), or an OFX file, kept byte for byte since it may be rewritten.
+// What a source file holds: a statement, read in any encoding and cut into lines by its layout's
+// rule (statementLines), or an OFX file, kept byte for byte since it may be rewritten.
 enum class SourceKind { ofxFile, tsvStatement };
 
 // A source file as the Open command reads it: its bytes (for a statement, its text in
@@ -23,6 +23,7 @@ struct SourceText {
     std::string text;
     SourceKind kind = SourceKind::ofxFile;
     std::vector<ReplacedCharacter> replacedCharacters;  // a statement's characters written "?"
+    int operationLineCount = 0;                         // a statement's (Statement::operationLineCount)
 
     std::vector<std::string_view> lines() const;
 };

@@ -1,4 +1,4 @@
-#include "tsv/Amount.h"
+#include "statement/DecimalAmount.h"
 
 #include <algorithm>
 

@@ -1,17 +1,13 @@
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 
+#include "statement/StatementFormats.h"
 #include "text/FileIo.h"
 #include "text/Lines.h"
 
 namespace relvo {
 
 std::vector<std::string_view> SourceText::lines() const {
-    if (kind == SourceKind::ofxFile) return splitLines(bytes);
-    std::vector<std::string_view> lines;
-    lines.reserve(expectedStatementLines(bytes));
-    StatementLineReader reader(bytes);
-    for (StatementLine line; reader.next(line);) lines.push_back(line.text);
-    return lines;
+    return kind == SourceKind::ofxFile ? splitLines(bytes) : statementLines(bytes);
 }
 
 std::optional<SourceText> readSourceText(const std::filesystem::path& path) {
@@ -49,6 +45,7 @@ SourceReading readSourceText(const std::filesystem::path& path, SourceKind kind,
     reading.source.kind = SourceKind::tsvStatement;
     reading.source.replacedCharacters = std::move(statement.statement.replacedCharacters);
     reading.source.text = joinWithCrLf(reading.source.lines());
+    reading.source.operationLineCount = readStatement(reading.source.bytes).operationLineCount;
     return reading;
 }
 

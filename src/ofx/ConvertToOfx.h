@@ -12,8 +12,8 @@
 #include "settings/Settings.h"
 #include "text/FileIo.h"
 #include "text/StatementText.h"
-#include "tsv/OperationFields.h"
-#include "tsv/OutputChoices.h"
+#include "statement/OutputChoices.h"
+#include "statement/Statement.h"
 
 namespace relvo {
 
@@ -31,7 +31,7 @@ struct OfxConversionOutcome {
         Converted,
         NoSourceOpened,          // no statement opened on the tab
         CannotOpenSource,        // the statement file cannot be read (any more)
-        NotATsvStatement,        // no operation line yields a record
+        NotATsvStatement,        // no operation yields a record (or no layout recognises the file)
         BankIdentityIncomplete,  // `emptyField` is the first empty part of the identity
         CannotWriteDestination,  // the OFX file could not be created or written; nothing changed
         DestinationIsSource,     // the destination is the statement itself (a link or another path to it)
@@ -44,28 +44,33 @@ struct OfxConversionOutcome {
     std::string ofxText;          // with Converted: the document, as the file receives it
     // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
     std::vector<SkippedLine> skippedLines;
-    // By convertTsvToOfx: the statement's characters that Windows-1252 lacks, read as "?".
+    // With Converted, by a conversion that read the file: the file's characters that Windows-1252 lacks, read as "?".
     std::vector<ReplacedCharacter> replacedCharacters;
 };
 
-// Reads the TSV statement at `sourcePath` again (in any encoding, readStatementText) and writes its OFX document to
+// Reads the statement at `sourcePath` again (readStatementFile) and writes its OFX document to
 // `destinationPath`, in this order: no source opened, the file read, not a statement, the identity (first empty part,
 // then the checks of the preferences), the destination (not the source itself), then the document
 // written whole (never half) and `Converted`. Nothing is written on any other outcome, and the
 // source file is never written.
-OfxConversionOutcome convertTsvToOfx(bool sourceOpened, const std::filesystem::path& sourcePath,
-                                     const std::filesystem::path& destinationPath, const OfxConversionOptions& options,
-                                     const BankIdentity& identity, const LocalDateTime& now);
+OfxConversionOutcome convertFileToOfxFile(bool sourceOpened, const std::filesystem::path& sourcePath,
+                                          const std::filesystem::path& destinationPath,
+                                          const OfxConversionOptions& options, const BankIdentity& identity,
+                                          const LocalDateTime& now);
 
-// Reads the TSV statement at `sourcePath` (in any encoding) and converts it, writing nothing:
-// `CannotOpenSource` with the system's reason, or what convertTsvBytesToOfx gives, with the
+// Reads the statement at `sourcePath` (in any encoding) and converts it, writing nothing:
+// `CannotOpenSource` with the system's reason, or what convertStatementToOfx gives, with the
 // characters the reading replaced.
-OfxConversionOutcome convertTsvFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
-                                         const BankIdentity& identity, const LocalDateTime& now);
+OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+                                      const BankIdentity& identity, const LocalDateTime& now);
 
-// The same conversion of a statement's text in Windows-1252, writing nothing: `Converted` with the
-// texts, `NotATsvStatement` or `BankIdentityIncomplete`.
-OfxConversionOutcome convertTsvBytesToOfx(std::string_view sourceBytes, const OfxConversionOptions& options,
-                                          const BankIdentity& identity, const LocalDateTime& now);
+// The document of a statement, writing nothing: `Converted` with the document, `NotATsvStatement`
+// when no operation gives a record, `BankIdentityIncomplete` or `BankIdentityInvalid`.
+OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
+                                           const BankIdentity& identity, const LocalDateTime& now);
+
+// The same for a statement's text in Windows-1252 (readStatement).
+OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,
+                                      const BankIdentity& identity, const LocalDateTime& now);
 
 }  // namespace relvo

@@ -1,0 +1,59 @@
+#include "tsv/TsvFields.h"
+
+#include <algorithm>
+
+namespace relvo {
+namespace {
+
+constexpr std::string_view kChequeWording = "CHEQUE N\xB0";  // the degree sign is byte 0xB0
+
+bool isDigit(char character) { return character >= '0' && character <= '9'; }
+
+int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
+
+}  // namespace
+
+bool isDateLine(std::string_view text) {
+    if (text.size() < 10) return false;
+    for (const std::size_t position : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isDigit(text[position])) return false;
+    }
+    if (text[2] != '/' || text[5] != '/') return false;
+    const CalendarDate date = dateAtStart(text);
+    return isRealDate(date.year, date.month, date.day);
+}
+
+CalendarDate dateAtStart(std::string_view text) {
+    return {twoDigits(text.substr(6, 2)) * 100 + twoDigits(text.substr(8, 2)), twoDigits(text.substr(3, 2)),
+            twoDigits(text.substr(0, 2))};
+}
+
+std::string cleanField(std::string_view field) {
+    std::string clean(field);
+    std::replace(clean.begin(), clean.end(), '\n', ' ');
+    std::erase(clean, '"');
+    return clean;
+}
+
+std::string decodableLabel(std::string_view cleanLabel) {
+    std::string label(cleanLabel);
+    std::replace_if(label.begin(), label.end(), isUndecodableByte, '?');
+    return label;
+}
+
+std::string_view chequeNumberOf(std::string_view label) {
+    if (!label.starts_with(kChequeWording)) return {};
+    std::string_view rest = label.substr(kChequeWording.size());
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    const auto digitsEnd = std::find_if(rest.begin(), rest.end(), [](char c) { return !isDigit(c); });
+    return rest.substr(0, static_cast<std::size_t>(digitsEnd - rest.begin()));
+}
+
+OperationKind operationKindOf(std::string_view label) {
+    if (label.starts_with("CARTE ")) return OperationKind::cardWithdrawal;
+    if (label.starts_with("CHEQUE")) return OperationKind::cheque;
+    if (label.starts_with("DEBIT CARTE BANCAIRE")) return OperationKind::cardPayment;
+    return OperationKind::other;
+}
+
+}  // namespace relvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "statement/Statement.h"
+
+namespace relvo {
+
+// The fields of the bank's export: DD/MM/YYYY date, label, amount, TAB between them.
+
+// True when the text's first ten characters are a real calendar date written DD/MM/YYYY.
+bool isDateLine(std::string_view text);
+
+// The date at the start of a text that passes isDateLine.
+CalendarDate dateAtStart(std::string_view text);
+
+// A field with its double quotes removed and each LF (a quoted field over two lines) made one space.
+std::string cleanField(std::string_view field);
+
+// A clean label with every byte an importer cannot decode made "?".
+std::string decodableLabel(std::string_view cleanLabel);
+
+// The cheque number of a label beginning with "CHEQUE N°": the digits after it and any spaces;
+// empty for any other label.
+std::string_view chequeNumberOf(std::string_view label);
+
+// What the bank's wording at the start of a label says the operation is.
+OperationKind operationKindOf(std::string_view label);
+
+}  // namespace relvo

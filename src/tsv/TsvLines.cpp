@@ -1,0 +1,73 @@
+#include "tsv/TsvLines.h"
+
+#include <algorithm>
+
+namespace relvo {
+namespace {
+
+constexpr std::string_view kLineEnds = "\r\n";
+
+// Where the line end starting at `position` stops: after CR LF, or after a lone CR or LF.
+std::size_t afterLineEnd(std::string_view text, std::size_t position) {
+    if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') return position + 2;
+    return position + 1;
+}
+
+// Where the next line end stands from `from` on, or the text's size.
+std::size_t nextLineEnd(std::string_view text, std::size_t from) {
+    return std::min(text.find_first_of(kLineEnds, from), text.size());
+}
+
+// True when the line's second field starts with a double quote that no other one closes. Two
+// quotes in a row stand for one quote of the label, as a spreadsheet writes it, and close nothing.
+bool opensUnclosedLabel(std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || tab + 1 >= line.size() || line[tab + 1] != '"') return false;
+    for (std::size_t quote = line.find('"', tab + 2); quote != std::string_view::npos;
+         quote = line.find('"', quote + 2)) {
+        if (quote + 1 == line.size() || line[quote + 1] != '"') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TsvLineReader::next(TsvLine& line) {
+    if (start_ >= text_.size()) return false;
+    line.lineNumber = lineNumber_;
+    line.labelBreakHasCr = false;
+    std::size_t end = nextLineEnd(text_, start_);
+    if (end < text_.size() && opensUnclosedLabel(text_.substr(start_, end - start_))) {
+        // One line end joined at most: the next one ends the line whatever quotes follow.
+        const std::size_t next = afterLineEnd(text_, end);
+        if (next < text_.size()) {
+            line.labelBreakHasCr = text_[end] == '\r';
+            end = nextLineEnd(text_, next);
+            ++lineNumber_;
+        }
+    }
+    line.text = text_.substr(start_, end - start_);
+    ++lineNumber_;
+    start_ = end < text_.size() ? afterLineEnd(text_, end) : text_.size();
+    return true;
+}
+
+std::vector<std::string_view> tsvStatementLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    TsvLineReader reader(text);
+    for (TsvLine line; reader.next(line);) lines.push_back(line.text);
+    return lines;
+}
+
+std::string withLabelBreakAsLf(std::string_view line) {
+    std::string normal(line);
+    const std::size_t cr = normal.find('\r');
+    if (cr + 1 < normal.size() && normal[cr + 1] == '\n') {
+        normal.erase(cr, 1);
+    } else {
+        normal[cr] = '\n';
+    }
+    return normal;
+}
+
+}  // namespace relvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace relvo {
+
+// One line of the bank's export and the number (from 1) of the file line it starts on, counting
+// every CR LF, lone CR and lone LF as a line end.
+struct TsvLine {
+    std::string_view text;
+    int lineNumber = 0;
+    // The line holds the line end of a label over two lines written as CR LF or a lone CR
+    // (withLabelBreakAsLf makes it the bank's LF).
+    bool labelBreakHasCr = false;
+};
+
+// Cuts the export into its lines, one at a time. CR LF, a lone CR and a lone LF each end a line,
+// except the first line end after a label opened by a double quote (a second field starting with
+// one) and not closed on that line (two quotes in a row close nothing): that line end stays inside
+// the line, whatever it is, so that a label written over two lines by the bank, or by an editor
+// that changed its line ends, stays one line. The views point into the text.
+class TsvLineReader {
+public:
+    explicit TsvLineReader(std::string_view text) : text_(text) {}
+
+    // The next line, or false once the text is done.
+    bool next(TsvLine& line);
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+    int lineNumber_ = 1;
+};
+
+// Every line of the export, as TsvLineReader cuts them.
+std::vector<std::string_view> tsvStatementLines(std::string_view text);
+
+// A line holding the CR LF or lone CR of a label over two lines, with that line end made one LF,
+// as the bank writes it.
+std::string withLabelBreakAsLf(std::string_view line);
+
+}  // namespace relvo
