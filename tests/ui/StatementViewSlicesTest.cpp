@@ -88,7 +88,7 @@ TEST(ViewAndPrintout, ShowTheSameLines) {
         for (const QString& line : shownOnScreen) shown.push_back(expandTabs(line.toStdString()));
 
         test::RecordingPrinterDevice device;
-        printStatement({0, "/tmp/a.tsv", body}, "14/05/2007", "09:05:07", device);
+        printStatement({PrintedTab::qifConversion, "/tmp/a.tsv", body}, "14/05/2007", "09:05:07", device);
         const std::vector<std::string> texts = test::printedTexts(*device.log());
         EXPECT_EQ(shown, std::vector<std::string>(texts.begin() + 5, texts.end()));
     }
