@@ -12,10 +12,10 @@
 #include "about/AboutBox.h"
 #include "app/MainWindow.h"
 #include "app/OpenCommand.h"
+#include "app/PrintCommand.h"
 #include "app/SaveAsCommand.h"
 #include "ofx/ModifyOfxCommand.h"
 #include "ofx/OfxConversionDialog.h"
-#include "print/PrintCommand.h"
 #include "qif/QifConversionDialog.h"
 #include "settings/PreferencesDialog.h"
 #include "ui/FormMessages.h"
@@ -35,6 +35,24 @@ std::optional<QString> droppedFile(const QMimeData* data) {
     const QUrl url = data->urls().front();
     if (!url.isLocalFile()) return std::nullopt;
     return url.toLocalFile();
+}
+
+// What Print reads on the current tab; `fileOpen` is each tab's own test that a file is open.
+PrintSource printSourceOf(const MainWindow& window) {
+    const int tab = window.currentTab();
+    if (tab == MainWindow::kOfxModificationTab) {
+        const OfxModificationTabControls& controls = window.ofxModificationTab();
+        return {PrintedTab::ofxModification, controls.sourcePathBox->text(), controls.sourceView,
+                !controls.sourcePathBox->text().isEmpty()};
+    }
+    if (tab == MainWindow::kOfxConversionTab) {
+        const ConversionTabControls& controls = window.ofxConversionTab();
+        return {PrintedTab::ofxConversion, controls.sourcePathBox->text(), controls.sourceView,
+                !controls.sourceView->isEmptyStatement()};
+    }
+    const ConversionTabControls& controls = window.qifTab();
+    return {PrintedTab::qifConversion, controls.sourcePathBox->text(), controls.sourceView,
+            !controls.sourcePathBox->text().isEmpty()};
 }
 
 }  // namespace
@@ -96,7 +114,7 @@ bool MainWindow::passesTabGuard(int commandTab, bool sourceIsEmpty) {
 
 void MainWindow::runOpen() { runOpenCommand(*this); }
 void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
-void MainWindow::runPrint() { runPrintCommand(*this); }
+void MainWindow::runPrint() { runPrintCommand(services_, *commonDialog_, *this, printSourceOf(*this)); }
 
 void MainWindow::runQuit() {
     if (!services_.askYesNo(this, QStringLiteral("Voulez-vous quitter ce programme ?"), QStringLiteral("Quitter ?"),

@@ -12,8 +12,8 @@ constexpr double kRuleLength = 210;
 constexpr double kTextTop = 8;
 constexpr double kFontPoints = 8;
 
-// The page's left margin: the OFX conversion tab prints 5 mm further right than the others.
-double leftMarginOf(int tab) { return tab == 2 ? 15 : 10; }
+// The page's left margin: the TSV -> OFX tab prints 5 mm further right than the others.
+double leftMarginOf(PrintedTab tab) { return tab == PrintedTab::ofxConversion ? 15 : 10; }
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -34,7 +34,8 @@ void printStatement(const PrintRequest& request, std::string_view dateText, std:
                     PrinterDevice& device) {
     device.setMillimetreUnits();
     device.setPaperA4();
-    device.setOrientation(request.tab == 1 ? PageOrientation::landscape : PageOrientation::portrait);
+    device.setOrientation(request.tab == PrintedTab::ofxModification ? PageOrientation::landscape
+                                                                     : PageOrientation::portrait);
     // The rule is drawn before the origin moves, so it is measured from the printable area's corner.
     device.drawLine(0, kRuleTop, kRuleLength, kRuleTop);
     device.setOrigin(-leftMarginOf(request.tab), -kTextTop);

@@ -7,9 +7,12 @@ namespace relvo {
 
 class PrinterDevice;
 
+// The main window's tab whose source is printed: it decides the orientation and the left margin.
+enum class PrintedTab { qifConversion, ofxModification, ofxConversion };
+
 // What is printed for one tab of the main window. Texts are Windows-1252 bytes.
 struct PrintRequest {
-    int tab = 0;       // 0, 1 or 2: decides the orientation and the left margin
+    PrintedTab tab = PrintedTab::qifConversion;
     std::string path;  // the source path shown in the header
     std::string body;  // the statement as its view shows it
 };

@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "support/Controls.h"
@@ -20,64 +23,84 @@
 namespace relvo::test {
 namespace {
 
-struct NamedWidget {
+template <typename Kind>
+bool isA(const QObject* object) {
+    return qobject_cast<const Kind*>(object) != nullptr;
+}
+
+// One control of the window: its objectName, its class, and either its own caption or the
+// control whose caption names it (a box after its label, a view after its frame or label, an
+// option after the label beside it).
+struct ControlRow {
     const char* name;
-    QWidget* widget;
-    QString accessibleName;  // its caption, or the label that names it
+    bool (*hasKind)(const QObject*);
+    const char* caption;            // UTF-8; nullptr for a control without one
+    const char* namedBy = nullptr;  // with no caption
 };
 
-std::vector<NamedWidget> controlsOf(MainWindow& w) {
-    const QString source = QStringLiteral("Fichier source :");
-    return {
-        {"SSTab1", control<QWidget>(w, "SSTab1"), QStringLiteral("Onglets")},
-        {"Frame1", control<QWidget>(w, "Frame1"), QStringLiteral("Fichier TSV")},
-        {"Label6", control<QWidget>(w, "Label6"), source},
-        {"Text4", control<QWidget>(w, "Text4"), source},
-        {"Ouvrir", control<QWidget>(w, "Ouvrir"), QStringLiteral("Ouvrir...")},
-        {"Text2", control<QWidget>(w, "Text2"), QStringLiteral("Fichier TSV")},
-        {"Frame7", control<QWidget>(w, "Frame7"), QStringLiteral("Fichier QIF")},
-        {"Label10", control<QWidget>(w, "Label10"), QStringLiteral("Fichier destination :")},
-        {"Text3", control<QWidget>(w, "Text3"), QStringLiteral("Fichier destination :")},
-        {"Parcourir", control<QWidget>(w, "Parcourir"), QStringLiteral("Parcourir...")},
-        {"Text1", control<QWidget>(w, "Text1"), QStringLiteral("Fichier QIF")},
-        {"Convertir", control<QWidget>(w, "Convertir"), QStringLiteral("Convertir...")},
-        {"Quitter", control<QWidget>(w, "Quitter"), QStringLiteral("Quitter !")},
-        {"FrameOFX", control<QWidget>(w, "FrameOFX"), QStringLiteral("Fichier OFX")},
-        {"LabelOFX", control<QWidget>(w, "LabelOFX"), source},
-        {"ChemSourceOFX", control<QWidget>(w, "ChemSourceOFX"), source},
-        {"OuvrirOFX", control<QWidget>(w, "OuvrirOFX"), QStringLiteral("Ouvrir...")},
-        {"Label1", control<QWidget>(w, "Label1"), QStringLiteral("Nombre d'opérations présentes dans le relevé :")},
-        {"Text7", control<QWidget>(w, "Text7"), QStringLiteral("Nombre d'opérations présentes dans le relevé :")},
-        {"Label7", control<QWidget>(w, "Label7"),
-         QStringLiteral("Visualisation du fichier source avec mise en page pour un meilleur affichage :")},
-        {"TextOFX", control<QWidget>(w, "TextOFX"),
-         QStringLiteral("Visualisation du fichier source avec mise en page pour un meilleur affichage :")},
-        {"Frame2", control<QWidget>(w, "Frame2"), QStringLiteral("Traitement du fichier OFX")},
-        {"Frame5", control<QWidget>(w, "Frame5"), QStringLiteral("Commentaires")},
-        {"NotesOFX", control<QWidget>(w, "NotesOFX"), QStringLiteral("dans le champ \" Notes \"")},
-        {"Label2", control<QWidget>(w, "Label2"), QStringLiteral("dans le champ \" Notes \"")},
-        {"NomOFX", control<QWidget>(w, "NomOFX"), QStringLiteral("dans le champ \" Nom \"")},
-        {"Label3", control<QWidget>(w, "Label3"), QStringLiteral("dans le champ \" Nom \"")},
-        {"Frame9", control<QWidget>(w, "Frame9"), QStringLiteral("Séparateur décimal de Windows")},
-        {"PointOFX", control<QWidget>(w, "PointOFX"), QStringLiteral("Point (exemple : 1230.55)")},
-        {"Label16", control<QWidget>(w, "Label16"), QStringLiteral("Point (exemple : 1230.55)")},
-        {"VirguleOFX", control<QWidget>(w, "VirguleOFX"), QStringLiteral("Virgule (exemple : 1230,55)")},
-        {"Label17", control<QWidget>(w, "Label17"), QStringLiteral("Virgule (exemple : 1230,55)")},
-        {"ModifierOFX", control<QWidget>(w, "ModifierOFX"), QStringLiteral("Modifier...")},
-        {"QuitterOFX", control<QWidget>(w, "QuitterOFX"), QStringLiteral("Quitter !")},
-        {"Label4", control<QWidget>(w, "Label4"), source},
-        {"Text5", control<QWidget>(w, "Text5"), source},
-        {"Ouvrir1", control<QWidget>(w, "Ouvrir1"), QStringLiteral("Ouvrir...")},
-        {"Label5", control<QWidget>(w, "Label5"), QStringLiteral("Fichier destination :")},
-        {"Text8", control<QWidget>(w, "Text8"), QStringLiteral("Fichier destination :")},
-        {"Parcourir1", control<QWidget>(w, "Parcourir1"), QStringLiteral("Parcourir...")},
-        {"Convertir1", control<QWidget>(w, "Convertir1"), QStringLiteral("Convertir...")},
-        {"Quitter1", control<QWidget>(w, "Quitter1"), QStringLiteral("Quitter !")},
-        {"Frame3", control<QWidget>(w, "Frame3"), QStringLiteral("Fichier TSV")},
-        {"Text6", control<QWidget>(w, "Text6"), QStringLiteral("Fichier TSV")},
-        {"Frame4", control<QWidget>(w, "Frame4"), QStringLiteral("Fichier OFX")},
-        {"Text9", control<QWidget>(w, "Text9"), QStringLiteral("Fichier OFX")},
-    };
+const ControlRow kControls[] = {
+    // TSV -> QIF.
+    {"Frame1", isA<QGroupBox>, "Fichier TSV"},
+    {"Label6", isA<QLabel>, "Fichier source :"},
+    {"Text4", isA<QLineEdit>, nullptr, "Label6"},
+    {"Ouvrir", isA<QPushButton>, "Ouvrir..."},
+    {"Text2", isA<StatementView>, nullptr, "Frame1"},
+    {"Frame7", isA<QGroupBox>, "Fichier QIF"},
+    {"Label10", isA<QLabel>, "Fichier destination :"},
+    {"Text3", isA<QLineEdit>, nullptr, "Label10"},
+    {"Parcourir", isA<QPushButton>, "Parcourir..."},
+    {"Text1", isA<StatementView>, nullptr, "Frame7"},
+    {"Convertir", isA<QPushButton>, "Convertir..."},
+    {"Quitter", isA<QPushButton>, "Quitter !"},
+    // OFX modification.
+    {"FrameOFX", isA<QGroupBox>, "Fichier OFX"},
+    {"LabelOFX", isA<QLabel>, "Fichier source :"},
+    {"ChemSourceOFX", isA<QLineEdit>, nullptr, "LabelOFX"},
+    {"OuvrirOFX", isA<QPushButton>, "Ouvrir..."},
+    {"Label1", isA<QLabel>, "Nombre d'opérations présentes dans le relevé :"},
+    {"Text7", isA<QLineEdit>, nullptr, "Label1"},
+    {"Label7", isA<QLabel>, "Visualisation du fichier source avec mise en page pour un meilleur affichage :"},
+    {"TextOFX", isA<StatementView>, nullptr, "Label7"},
+    {"Frame2", isA<QGroupBox>, "Traitement du fichier OFX"},
+    {"Frame5", isA<QGroupBox>, "Commentaires"},
+    {"NotesOFX", isA<QRadioButton>, nullptr, "Label2"},
+    {"Label2", isA<QLabel>, "dans le champ \" Notes \""},
+    {"NomOFX", isA<QRadioButton>, nullptr, "Label3"},
+    {"Label3", isA<QLabel>, "dans le champ \" Nom \""},
+    {"Frame9", isA<QGroupBox>, "Séparateur décimal de Windows"},
+    {"PointOFX", isA<QRadioButton>, nullptr, "Label16"},
+    {"Label16", isA<QLabel>, "Point (exemple : 1230.55)"},
+    {"VirguleOFX", isA<QRadioButton>, nullptr, "Label17"},
+    {"Label17", isA<QLabel>, "Virgule (exemple : 1230,55)"},
+    {"ModifierOFX", isA<QPushButton>, "Modifier..."},
+    {"QuitterOFX", isA<QPushButton>, "Quitter !"},
+    // TSV -> OFX.
+    {"Label4", isA<QLabel>, "Fichier source :"},
+    {"Text5", isA<QLineEdit>, nullptr, "Label4"},
+    {"Ouvrir1", isA<QPushButton>, "Ouvrir..."},
+    {"Label5", isA<QLabel>, "Fichier destination :"},
+    {"Text8", isA<QLineEdit>, nullptr, "Label5"},
+    {"Parcourir1", isA<QPushButton>, "Parcourir..."},
+    {"Convertir1", isA<QPushButton>, "Convertir..."},
+    {"Quitter1", isA<QPushButton>, "Quitter !"},
+    {"Frame3", isA<QGroupBox>, "Fichier TSV"},
+    {"Text6", isA<StatementView>, nullptr, "Frame3"},
+    {"Frame4", isA<QGroupBox>, "Fichier OFX"},
+    {"Text9", isA<StatementView>, nullptr, "Frame4"},
+};
+
+// The caption a control shows itself: a frame's title, a label's or a button's text.
+QString captionOf(const QWidget* control) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    return {};
+}
+
+// The name a screen reader announces for the control.
+std::string accessibleNameOf(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name).toStdString() : "(no accessible interface)";
 }
 
 TEST_F(MainWindowTest, StartsOnTheFirstTabWithItsCaptions) {
@@ -123,74 +146,70 @@ TEST_F(MainWindowTest, StartsWithEveryBoxEmptyAndTheDefaultOptions) {
     EXPECT_EQ(boxNamed(window, "Text7")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
-TEST_F(MainWindowTest, GivesEachControlItsNameAndAnAccessibleName) {
-    for (const auto& control : controlsOf(window)) {
-        SCOPED_TRACE(control.name);
-        ASSERT_NE(control.widget, nullptr);
-        EXPECT_EQ(window.findChildren<QWidget*>(QString::fromLatin1(control.name)), QList<QWidget*>{control.widget});
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.widget);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control.accessibleName.toStdString());
+TEST_F(MainWindowTest, GivesEachControlItsNameItsKindAndItsCaption) {
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        const QList<QWidget*> found = window.findChildren<QWidget*>(QString::fromLatin1(row.name));
+        ASSERT_EQ(found.size(), 1);
+        QWidget* const control = found.front();
+        EXPECT_TRUE(row.hasKind(control)) << control->metaObject()->className();
+        QString caption;
+        if (row.caption) {
+            caption = QString::fromUtf8(row.caption);
+            EXPECT_EQ(captionOf(control).toStdString(), row.caption);
+        } else {
+            const auto* namer = window.findChild<QWidget*>(QString::fromLatin1(row.namedBy));
+            ASSERT_NE(namer, nullptr) << row.namedBy;
+            caption = captionOf(namer);
+            EXPECT_FALSE(caption.isEmpty()) << row.namedBy << " has no caption to name it";
+        }
+        EXPECT_EQ(accessibleNameOf(control), caption.toStdString());
     }
+    EXPECT_EQ(accessibleNameOf(tabsOf(window)), "Onglets");
     for (int tab = 0; tab < tabsOf(window)->count(); ++tab) {
-        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(tabsOf(window)->widget(tab));
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->text(QAccessible::Name).toStdString(), tabsOf(window)->tabText(tab).toStdString());
+        EXPECT_EQ(accessibleNameOf(tabsOf(window)->widget(tab)), tabsOf(window)->tabText(tab).toStdString());
     }
 }
 
 TEST_F(MainWindowTest, HasTheFourMenusInOrder) {
     struct Item {
-        QAction* action;
         const char* name;
-        QString caption;
+        const char* caption;  // UTF-8
     };
     struct Menu {
-        QMenu* menu;
-        const char* name;
-        QString caption;
+        Item menu;
         std::vector<Item> items;
     };
     const Menu menus[] = {
-        {menuNamed(window, "mnu_fichier"),
-         "mnu_fichier",
-         QStringLiteral("&Fichier"),
-         {{actionNamed(window, "mnu_ouvrir"), "mnu_ouvrir", QStringLiteral("&Ouvrir...")},
-          {actionNamed(window, "mnu_Saveas"), "mnu_Saveas", QStringLiteral("&Enregistrer le fichier cible sous...")},
-          {actionNamed(window, "mnu_Print"), "mnu_Print", QStringLiteral("&Imprimer le fichier source...")},
-          {actionNamed(window, "mnu_quit"), "mnu_quit", QStringLiteral("&Quitter")}}},
-        {menuNamed(window, "mnu_Edit"),
-         "mnu_Edit",
-         QStringLiteral("&Edition"),
-         {{actionNamed(window, "mnu_Convert"), "mnu_Convert", QStringLiteral("&Convertir TSV en QIF")},
-          {actionNamed(window, "mnu_OFX"), "mnu_OFX", QStringLiteral("&Modifier le fichier OFX")},
-          {actionNamed(window, "mnu_ConvertOFX"), "mnu_ConvertOFX", QStringLiteral("&Convertir TSV en OFX")}}},
-        {menuNamed(window, "mnu_options"),
-         "mnu_options",
-         QStringLiteral("&Options"),
-         {{actionNamed(window, "mnu_pref"), "mnu_pref", QStringLiteral("&Préférences")}}},
-        {menuNamed(window, "mnu_aide"),
-         "mnu_aide",
-         QStringLiteral("& ?"),
-         {{actionNamed(window, "mnu_propos"), "mnu_propos", QStringLiteral("&A propos")}}},
+        {{"mnu_fichier", "&Fichier"},
+         {{"mnu_ouvrir", "&Ouvrir..."},
+          {"mnu_Saveas", "&Enregistrer le fichier cible sous..."},
+          {"mnu_Print", "&Imprimer le fichier source..."},
+          {"mnu_quit", "&Quitter"}}},
+        {{"mnu_Edit", "&Edition"},
+         {{"mnu_Convert", "&Convertir TSV en QIF"},
+          {"mnu_OFX", "&Modifier le fichier OFX"},
+          {"mnu_ConvertOFX", "&Convertir TSV en OFX"}}},
+        {{"mnu_options", "&Options"}, {{"mnu_pref", "&Préférences"}}},
+        {{"mnu_aide", "& ?"}, {{"mnu_propos", "&A propos"}}},
     };
     const QList<QAction*> bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
-    for (int index = 0; index < 4; ++index) {
-        const Menu& menu = menus[index];
-        SCOPED_TRACE(menu.name);
-        ASSERT_NE(menu.menu, nullptr);
-        EXPECT_EQ(bar[index], menu.menu->menuAction());
-        EXPECT_EQ(menu.menu->objectName().toStdString(), menu.name);
-        EXPECT_EQ(menu.menu->title().toStdString(), menu.caption.toStdString());
-        const QList<QAction*> actions = menu.menu->actions();
-        ASSERT_EQ(actions.size(), static_cast<qsizetype>(menu.items.size()));
-        for (std::size_t item = 0; item < menu.items.size(); ++item) {
-            SCOPED_TRACE(menu.items[item].name);
-            QAction* action = actions[static_cast<qsizetype>(item)];
-            EXPECT_EQ(action, menu.items[item].action);
-            EXPECT_EQ(action->objectName().toStdString(), menu.items[item].name);
-            EXPECT_EQ(action->text().toStdString(), menu.items[item].caption.toStdString());
+    ASSERT_EQ(bar.size(), std::ssize(menus));
+    for (qsizetype index = 0; index < bar.size(); ++index) {
+        const Menu& expected = menus[index];
+        SCOPED_TRACE(expected.menu.name);
+        const QMenu* menu = bar[index]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName().toStdString(), expected.menu.name);
+        EXPECT_EQ(menu->title().toStdString(), expected.menu.caption);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), std::ssize(expected.items));
+        for (std::size_t position = 0; position < expected.items.size(); ++position) {
+            const Item& item = expected.items[position];
+            const QAction* action = actions[static_cast<qsizetype>(position)];
+            SCOPED_TRACE(item.name);
+            EXPECT_EQ(action->objectName().toStdString(), item.name);
+            EXPECT_EQ(action->text().toStdString(), item.caption);
             EXPECT_TRUE(action->shortcut().isEmpty());
             EXPECT_TRUE(action->isEnabled());
             EXPECT_TRUE(action->isVisible());

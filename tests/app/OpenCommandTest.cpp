@@ -6,9 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "OfxSample.h"
-#include "ofx/OfxLayout.h"
 #include "support/Controls.h"
-#include "text/Lines.h"
 #include "ui/StatementView.h"
 
 namespace relvo::test {
@@ -39,16 +37,22 @@ struct CountCase {
     const char* name;
     std::string bytes;
     const char* clipboard;
+    std::string shown;  // what the view holds: every line followed by CR LF
 };
 
 TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
     const CountCase cases[] = {
-        {"twelve dated lines", tsvStatement(12), "12"},
-        {"trailing empty line", tsvStatement(12) + "\r\n", "13"},
-        {"no dated line", "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n", "0"},
-        {"empty file", "", "0"},
-        {"LF-only file beginning with a date", "01/03/2024\tA\t-1\n02/03/2024\tB\t-2\n", "2"},
-        {"CR LF inside a quoted label", "01/03/2024\t\"A\r\nB\"\t-1\r\n02/03/2024\tB\t-2\r\n", "2"},
+        {"twelve dated lines", tsvStatement(12), "12", tsvStatement(12)},
+        {"trailing empty line", tsvStatement(12) + "\r\n", "13", tsvStatement(12) + "\r\n"},
+        {"no dated line", "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n", "0",
+         "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n"},
+        {"empty file", "", "0", ""},
+        {"LF-only file beginning with a date", "01/03/2024\tA\t-1\n02/03/2024\tB\t-2\n", "2",
+         "01/03/2024\tA\t-1\r\n02/03/2024\tB\t-2\r\n"},
+        {"lone CR line ends, none after the last line", "01/03/2024\tA\t-1\r02/03/2024\tB\t-2", "2",
+         "01/03/2024\tA\t-1\r\n02/03/2024\tB\t-2\r\n"},
+        {"CR LF inside a quoted label, kept in its line", "01/03/2024\t\"A\r\nB\"\t-1\r\n02/03/2024\tB\t-2\r\n", "2",
+         "01/03/2024\t\"A\r\nB\"\t-1\r\n02/03/2024\tB\t-2\r\n"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -57,9 +61,7 @@ TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
         EXPECT_EQ(services.clipboard.toStdString(), testCase.clipboard);
         // The file is still shown and recorded, whatever its count.
         EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
-        std::vector<std::string_view> lines;
-        for (const StatementLine& line : splitStatementLines(testCase.bytes)) lines.push_back(line.text);
-        EXPECT_EQ(viewNamed(window, "Text2")->statementText(), joinWithCrLf(lines));
+        EXPECT_EQ(viewNamed(window, "Text2")->statementText(), testCase.shown);
         EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.qif"));
     }
 }
@@ -93,8 +95,15 @@ TEST_F(MainWindowTest, OpeningOnTab1ShowsTheStatementLaidOutAndItsOperationCount
     openOnTab(1, file);
 
     EXPECT_EQ(boxNamed(window, "ChemSourceOFX")->text(), pathOf(file));
-    const std::string text = writtenOfxStatement() + "\r\n";
-    EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(), layoutOfxForDisplay(text, text));
+    // The header's lone LFs made CR LF; a break before the message set, two before the account and
+    // the list; CR CR LF after "<DTEND>20070528" (the 15 characters from the 524th) and before each
+    // operation, twice before the list's end; and the CR LF ending the file's one line, made CR CR LF.
+    const std::string laidOut =
+        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\nCHARSET:1252\r\n"
+        "COMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n" +
+        kOfxSignOn + "\r\n" + kOfxMessages + "\r\n\r\n" + kOfxAccount + "\r\n\r\n" + kOfxListStart + "\r\r\n\r\r\n" +
+        kOfxFirstOperation + "\r\r\n" + kOfxSecondOperation + "\r\r\n\r\r\n" + kOfxClosing + "\r\r\n";
+    EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(), laidOut);
     EXPECT_TRUE(viewNamed(window, "TextOFX")->isEnabled());
     EXPECT_EQ(boxNamed(window, "Text7")->text(), QStringLiteral("2"));
     EXPECT_TRUE(optionNamed(window, "NomOFX")->isChecked());

@@ -118,10 +118,9 @@ TEST(ModifyOfxCliTest, RefusesWrongLinesAndReportsFileErrors) {
 TEST(ModifyOfxCliTest, DoubleDashEndsTheOptions) {
     const TempFolder folder;
     const auto path = folder.write("--name", "<OFX><STMTTRN><NAME>A\r\n");
-    const std::filesystem::path previous = std::filesystem::current_path();
+    const test::CurrentFolderGuard currentFolder;
     std::filesystem::current_path(folder.path());
     const test::CliRun result = run(folder, {"modify-ofx", "--", "--name"});
-    std::filesystem::current_path(previous);
 
     EXPECT_EQ(result.status, kDone);
     EXPECT_EQ(readBytes(path), "<OFX><STMTTRN><MEMO>A\r\n\r\n");

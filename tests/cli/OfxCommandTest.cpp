@@ -111,9 +111,10 @@ TEST_F(OfxCommand, ServerTimeDefaultsToTheLocalClock) {
     EXPECT_LE(result.out.substr(stamp, 14), after);
 }
 
-TEST_F(OfxCommand, RelativePathsAreTheCallersEvenThoughTheSettingsMoveTheCurrentFolder) {
+TEST_F(OfxCommand, RelativePathsAreFromTheCurrentFolderNotTheProgramFolder) {
     writeSettings(kIdentity);
     copyOfStatement("worked-example.tsv");
+    const test::CurrentFolderGuard currentFolder;
     fs::current_path(folder.path());
     const test::CliRun result = run({"--server-time", "20070530090507", "worked-example.tsv", "sortie.ofx"});
     EXPECT_EQ(result.status, kDone) << result.err;
@@ -193,6 +194,7 @@ TEST_F(OfxCommand, ConfigurationOfLfLinesAndItsChecks) {
 TEST_F(OfxCommand, DoubleDashEndsTheOptions) {
     writeSettings(kIdentity);
     const auto source = folder.write("--name", readBytes(kDataFolder + "worked-example.tsv"));
+    const test::CurrentFolderGuard currentFolder;
     fs::current_path(folder.path());
     const test::CliRun result = run({"--server-time", "20070530090507", "--", "--name", "--invert"});
     EXPECT_EQ(result.status, kDone) << result.err;

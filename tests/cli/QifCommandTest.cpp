@@ -152,7 +152,8 @@ TEST_F(QifCommand, NeverWritesOverItsSource) {
 
 TEST_F(QifCommand, DoubleDashEndsTheOptions) {
     folder.write("--comma", readBytes(kDataFolder + "card-and-cheque.tsv"));
-    fs::current_path(folder.path());  // as the other command tests, left there: the folder goes with the test
+    const test::CurrentFolderGuard currentFolder;
+    fs::current_path(folder.path());
     const test::CliRun run = runQif({"--", "--comma", "--payee"}, folder.path());
     EXPECT_EQ(run.status, kDone) << run.err;
     EXPECT_EQ(readBytes(folder.path() / "--payee"), readBytes(kDataFolder + "card-and-cheque-all.qif"));

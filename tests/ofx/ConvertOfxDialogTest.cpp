@@ -442,19 +442,28 @@ TEST_F(ConvertOfxDialogTest, UnreadableClosingBalanceKeepsTheDialogOpenAndWrites
     openStatement(kStatement);
     const OfxConversionMessage refusal = closingBalanceUnreadableMessage();
     runDialog([&](QDialog& dialog) {
-        // "Ł" has no place in Windows-1252; the others are no amount.
-        for (const char* typed : {"abc", "12,3,4", "1 234,56 â¬",
-                                  "Å"
-                                  "12",
-                                  "--5"}) {
-            SCOPED_TRACE(typed);
-            boxNamed(dialog, "Text14")->setText(QString::fromUtf8(typed));
+        const struct {
+            const char* name;
+            const char* typed;  // UTF-8
+        } cases[] = {
+            {"letters", "abc"},
+            {"two commas", "12,3,4"},
+            {"a euro sign after the amount, which Windows-1252 holds (0x80)", "1 234,56 \xE2\x82\xAC"},
+            {"an L with stroke (U+0141) before the amount, which Windows-1252 lacks",
+             "\xC5\x81"
+             "12"},
+            {"two minus signs", "--5"},
+        };
+        for (const auto& testCase : cases) {
+            SCOPED_TRACE(testCase.name);
+            const QString typed = QString::fromUtf8(testCase.typed);
+            boxNamed(dialog, "Text14")->setText(typed);
             services.expectMessage(QString::fromStdString(refusal.text), QString::fromStdString(refusal.title),
                                    MessageIcon::warning);
             buttonNamed(dialog, "Ok2")->click();
             services.verifyAllUsed();
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(boxNamed(dialog, "Text14")->text(), QString::fromUtf8(typed)) << "kept for correction";
+            EXPECT_EQ(boxNamed(dialog, "Text14")->text(), typed) << "kept for correction";
             EXPECT_FALSE(std::filesystem::exists(destination()));
         }
         boxNamed(dialog, "Text14")->setText(QStringLiteral("-45,30"));

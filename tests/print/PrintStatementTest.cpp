@@ -18,7 +18,8 @@ RecordingPrinterDevice::Log printed(const PrintRequest& request) {
 }
 
 TEST(PrintStatement, DrawsTheWholeFirstPageInOrder) {
-    const PrintRequest request{0, "C:\\Relev\xE9s\\mars.tsv", "06/03/2024\tPRLV\t-1234,56\r\nSolde final\r\n"};
+    const PrintRequest request{PrintedTab::qifConversion, "C:\\Relev\xE9s\\mars.tsv",
+                               "06/03/2024\tPRLV\t-1234,56\r\nSolde final\r\n"};
     const Lines expected = {
         "units mm",
         "paper A4",
@@ -42,14 +43,14 @@ TEST(PrintStatement, DrawsTheWholeFirstPageInOrder) {
 TEST(PrintStatement, OrientationAndOriginFollowTheTab) {
     struct Case {
         const char* name;
-        int tab;
+        PrintedTab tab;
         const char* orientation;
         const char* origin;
     };
     const Case cases[] = {
-        {"TSV -> QIF", 0, "orientation portrait", "origin -10,-8"},
-        {"OFX modification", 1, "orientation landscape", "origin -10,-8"},
-        {"TSV -> OFX, 5 mm further right", 2, "orientation portrait", "origin -15,-8"},
+        {"TSV -> QIF", PrintedTab::qifConversion, "orientation portrait", "origin -10,-8"},
+        {"OFX modification", PrintedTab::ofxModification, "orientation landscape", "origin -10,-8"},
+        {"TSV -> OFX, 5 mm further right", PrintedTab::ofxConversion, "orientation portrait", "origin -15,-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +85,7 @@ TEST(PrintStatement, HeaderNamesThePathWithoutItsDriveOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Lines texts = printedTexts(printed({0, c.path, ""}));
+        const Lines texts = printedTexts(printed({PrintedTab::qifConversion, c.path, ""}));
         ASSERT_EQ(texts.size(), 5u);
         EXPECT_EQ(texts[2], std::string("Nom du fichier : ") + c.printed);
     }
@@ -110,14 +111,14 @@ TEST(PrintStatement, BodyLinesFollowTheBreaksTheViewShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Lines texts = printedTexts(printed({0, "/tmp/a.tsv", c.body}));
+        const Lines texts = printedTexts(printed({PrintedTab::qifConversion, "/tmp/a.tsv", c.body}));
         ASSERT_GE(texts.size(), 5u);
         EXPECT_EQ(Lines(texts.begin() + 5, texts.end()), c.lines);
     }
 }
 
 TEST(PrintStatement, EmptyBodyPrintsTheHeaderAloneAndEndsTheDocument) {
-    const auto log = printed({0, "/tmp/vide.tsv", ""});
+    const auto log = printed({PrintedTab::qifConversion, "/tmp/vide.tsv", ""});
     EXPECT_EQ(printedTexts(log).size(), 5u);
     EXPECT_EQ(log.back(), "end");
 }
@@ -181,7 +182,7 @@ TEST(WrapPrintedLine, CutsAfterTheLastWordThatFitsAndIndentsTheRest) {
 TEST(PrintStatement, LinesWiderThanThePageGoOnOverIndentedContinuations) {
     RecordingPrinterDevice device;
     device.setCharactersPerLine(32);
-    const PrintRequest request{0, "/home/anne/Documents/Banque/2007/releve-de-mai.tsv",
+    const PrintRequest request{PrintedTab::qifConversion, "/home/anne/Documents/Banque/2007/releve-de-mai.tsv",
                                "28/05/2007\tVIR SEPA SALAIRE MAI\t2346,80\r\ncourt\r\n"};
     printStatement(request, "14/05/2007", "09:05:07", device);
     const Lines expected = {

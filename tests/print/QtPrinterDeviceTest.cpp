@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <map>
 
 #include "print/PdfTools.h"
 #include "print/PrintStatement.h"
@@ -31,6 +32,10 @@ std::unique_ptr<QtPrinterDevice> pdfDevice(const std::filesystem::path& pdf) {
 // Top-left corner of the printable area on the sheet, in points.
 QPointF printableCorner(const QtPrinterDevice& device) { return device.printer().pageRect(QPrinter::Point).topLeft(); }
 
+// The two tabs that print a TSV statement, both in portrait.
+const std::pair<const char*, PrintedTab> kTsvTabs[] = {{"TSV -> QIF", PrintedTab::qifConversion},
+                                                       {"TSV -> OFX", PrintedTab::ofxConversion}};
+
 std::string numberedLines(int count) {
     std::string body;
     for (int line = 1; line <= count; ++line) body += "Ligne" + std::to_string(1000 + line) + "\r\n";
@@ -46,12 +51,12 @@ protected:
 TEST_F(QtPrinterDeviceTest, PrintsTheStatementOnA4InTheTabsOrientation) {
     struct Case {
         const char* name;
-        int tab;
+        PrintedTab tab;
         const char* pageSize;
     };
     const Case cases[] = {
-        {"TSV tab, portrait", 0, "Page size:       595 x 842 pts (A4)"},
-        {"OFX tab, landscape", 1, "Page size:       842 x 595 pts (A4)"},
+        {"TSV tab, portrait", PrintedTab::qifConversion, "Page size:       595 x 842 pts (A4)"},
+        {"OFX tab, landscape", PrintedTab::ofxModification, "Page size:       842 x 595 pts (A4)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +76,8 @@ TEST_F(QtPrinterDeviceTest, PrintsTheStatementOnA4InTheTabsOrientation) {
 
 TEST_F(QtPrinterDeviceTest, CourierNewIsAFixedPitchEightPointFontAndTabsReachColumnsOfEight) {
     auto device = pdfDevice(pdf);
-    printStatement({0, "/tmp/a.tsv", "06/03/2024\tPRLV\r\nabc\tX\r\n"}, "14/05/2007", "09:05:07", *device);
+    printStatement({PrintedTab::qifConversion, "/tmp/a.tsv", "06/03/2024\tPRLV\r\nabc\tX\r\n"}, "14/05/2007",
+                   "09:05:07", *device);
     EXPECT_NE(test::pdfFonts(pdf).find("LiberationMono"), std::string::npos) << test::pdfFonts(pdf);
     const auto words = pdfWords(pdf);
     // At 8 points a fixed-pitch character is 0.6 em wide: 4.8 points.
@@ -82,9 +88,9 @@ TEST_F(QtPrinterDeviceTest, CourierNewIsAFixedPitchEightPointFontAndTabsReachCol
 }
 
 TEST_F(QtPrinterDeviceTest, HeaderAboveTheRuleBodyBelowAndTheOfxTabFiveMillimetresRight) {
-    double leftOnTab[3] = {};
-    for (const int tab : {0, 2}) {
-        SCOPED_TRACE(tab);
+    std::map<PrintedTab, double> leftOnTab;
+    for (const auto& [name, tab] : kTsvTabs) {
+        SCOPED_TRACE(name);
         auto device = pdfDevice(pdf);
         printStatement({tab, "/tmp/a.tsv", "Corps\r\n"}, "14/05/2007", "09:05:07", *device);
         const QPointF corner = printableCorner(*device);
@@ -100,13 +106,14 @@ TEST_F(QtPrinterDeviceTest, HeaderAboveTheRuleBodyBelowAndTheOfxTabFiveMillimetr
         EXPECT_DOUBLE_EQ(body.left, title.left);
         leftOnTab[tab] = title.left - corner.x();
     }
-    EXPECT_NEAR(leftOnTab[0], 10 * kPointsPerMillimetre, 1.0);
-    EXPECT_NEAR(leftOnTab[2] - leftOnTab[0], 5 * kPointsPerMillimetre, 0.1);
+    EXPECT_NEAR(leftOnTab[PrintedTab::qifConversion], 10 * kPointsPerMillimetre, 1.0);
+    EXPECT_NEAR(leftOnTab[PrintedTab::ofxConversion] - leftOnTab[PrintedTab::qifConversion], 5 * kPointsPerMillimetre,
+                0.1);
 }
 
 TEST_F(QtPrinterDeviceTest, LongBodyGoesOnOverNewPagesWithoutTheHeader) {
     auto device = pdfDevice(pdf);
-    printStatement({0, "/tmp/a.tsv", numberedLines(200)}, "14/05/2007", "09:05:07", *device);
+    printStatement({PrintedTab::qifConversion, "/tmp/a.tsv", numberedLines(200)}, "14/05/2007", "09:05:07", *device);
     const QRectF area = device->printer().pageRect(QPrinter::Point);
 
     const std::string info = test::pdfInfo(pdf);
@@ -154,8 +161,8 @@ TEST_F(QtPrinterDeviceTest, EveryAmountOfAYearlyStatementIsOnPaperWithLongLinesW
     const std::string statement = test::readBytes(std::filesystem::path(RELVO_SAMPLES) / "releve-800-operations.tsv");
     const std::vector<std::string> amounts = amountsOf(statement);
     ASSERT_GT(amounts.size(), 790u);
-    for (const int tab : {0, 2}) {
-        SCOPED_TRACE(tab);
+    for (const auto& [name, tab] : kTsvTabs) {
+        SCOPED_TRACE(name);
         auto device = pdfDevice(pdf);
         printStatement({tab, "/tmp/releve.tsv", statement}, "14/05/2007", "09:05:07", *device);
         const QRectF sheet = device->printer().paperRect(QPrinter::Point);

@@ -20,8 +20,8 @@ enum class StandardOutput { working, full };
 CliRun runCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder,
                       StandardOutput output = StandardOutput::working);
 
-// Reading and saving the configuration make the program's folder the current folder: this puts
-// the test's own current folder back when it goes.
+// For a test that changes the current folder itself (to give the command line relative paths):
+// puts the current folder back when it goes, so that the next test starts where this one did.
 class CurrentFolderGuard {
 public:
     CurrentFolderGuard();

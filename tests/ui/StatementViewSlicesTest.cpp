@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <string>
 
 #include "print/PrintStatement.h"
@@ -24,6 +25,14 @@ std::string mixedStatement(std::size_t size) {
         bytes += breaks[line % 4];
     }
     return bytes;
+}
+
+// Runs the event loop until every zero-delay call queued so far (as the view queues its slices) has
+// come due: one queued now comes after them, as they come in the order they were queued.
+void runEverythingQueued(const QObject& context) {
+    bool reached = false;
+    QTimer::singleShot(0, &context, [&reached] { reached = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&reached] { return reached; }, 10000));
 }
 
 TEST(StatementViewSlices, ALongStatementShowsItsFirstLinesAtOnceAndTheRestWhileTheLoopRuns) {
@@ -52,11 +61,10 @@ TEST(StatementViewSlices, AnotherShowingOrAClearingStopsTheSlicesStillToCome) {
     view.showStatement(mixedStatement(3'000'000));
     view.clearStatement();
     EXPECT_TRUE(view.isFullyShown());
-    // Let every slice queued by the abandoned showings come due.
-    for (int round = 0; round < 50; ++round) QTest::qWait(1);
+    runEverythingQueued(view);  // the slices queued by the two abandoned showings come due
     EXPECT_TRUE(view.toPlainText().isEmpty());
     view.showStatement(small);
-    for (int round = 0; round < 50; ++round) QTest::qWait(1);
+    runEverythingQueued(view);  // and whatever this showing might have queued
     EXPECT_EQ(view.toPlainText(), QStringLiteral("06/03/2024\tPRLV\t-1,00\n"));
     EXPECT_EQ(allIn.count(), 2) << "only the two small showings came to an end";
 }
@@ -88,7 +96,7 @@ TEST(ViewAndPrintout, ShowTheSameLines) {
         for (const QString& line : shownOnScreen) shown.push_back(expandTabs(line.toStdString()));
 
         test::RecordingPrinterDevice device;
-        printStatement({0, "/tmp/a.tsv", body}, "14/05/2007", "09:05:07", device);
+        printStatement({PrintedTab::qifConversion, "/tmp/a.tsv", body}, "14/05/2007", "09:05:07", device);
         const std::vector<std::string> texts = test::printedTexts(*device.log());
         EXPECT_EQ(shown, std::vector<std::string>(texts.begin() + 5, texts.end()));
     }

@@ -8,11 +8,6 @@ class QString;
 
 namespace relvo {
 
-class MainWindow;
-
-// Prints the current tab's source statement.
-void runPrintCommand(MainWindow& window);
-
 // The print date and time of the header, as Windows-1252 bytes: the date as DD/MM/YYYY whatever
 // the locale, and the locale's long time without the time zone (hours, minutes and seconds).
 std::string printDateText(const QDateTime& moment);

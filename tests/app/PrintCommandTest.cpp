@@ -3,14 +3,13 @@
 #include <QAction>
 #include <QDateTime>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPrinter>
 #include <QTabWidget>
 #include <regex>
 
 #include "app/MainWindow.h"
 #include "print/PdfTools.h"
-#include "print/PrintCommand.h"
+#include "print/PrintHeaderText.h"
 #include "print/QtPrinterDevice.h"
 #include "print/RecordingPrinterDevice.h"
 #include "support/Controls.h"
@@ -32,7 +31,8 @@ const QString kCourier = QStringLiteral("MS Courrier New");
 
 class PrintCommandTest : public ::testing::Test {
 protected:
-    // What the Open command leaves on a tab: its source path and its source view.
+    // What the Open command leaves on a tab: its source path and its source view (listed in the
+    // order of the tabs, kQifTab first).
     void opened(int tab, const QString& path, const std::string& body) {
         QLineEdit* const pathBoxes[] = {boxNamed(window, "Text4"), boxNamed(window, "ChemSourceOFX"),
                                         boxNamed(window, "Text5")};
@@ -66,10 +66,11 @@ TEST_F(PrintCommandTest, RefusesWithoutAFileAndChangesTheViewFontFirst) {
         bool courier;
     };
     const Case cases[] = {
-        {"TSV -> QIF, nothing open, font kept", 0, false, viewNamed(window, "Text2"), false},
-        {"OFX, nothing open", 1, false, viewNamed(window, "TextOFX"), true},
-        {"TSV -> OFX, nothing open", 2, false, viewNamed(window, "Text6"), true},
-        {"TSV -> OFX, empty file open: the view is tested", 2, true, viewNamed(window, "Text6"), true},
+        {"TSV -> QIF, nothing open, font kept", MainWindow::kQifTab, false, viewNamed(window, "Text2"), false},
+        {"OFX, nothing open", MainWindow::kOfxModificationTab, false, viewNamed(window, "TextOFX"), true},
+        {"TSV -> OFX, nothing open", MainWindow::kOfxConversionTab, false, viewNamed(window, "Text6"), true},
+        {"TSV -> OFX, empty file open: the view is tested", MainWindow::kOfxConversionTab, true,
+         viewNamed(window, "Text6"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +84,7 @@ TEST_F(PrintCommandTest, RefusesWithoutAFileAndChangesTheViewFontFirst) {
 }
 
 TEST_F(PrintCommandTest, CancelInThePrintDialogIsSaidAndNothingPrinted) {
-    opened(0, QStringLiteral("/home/anne/mars.tsv"), "ligne\r\n");
+    opened(MainWindow::kQifTab, QStringLiteral("/home/anne/mars.tsv"), "ligne\r\n");
     services.expectPrintDialog(nullptr);
     services.expectMessage(QStringLiteral("Vous avez annulé l'impression"), QStringLiteral("Annulation"),
                            MessageIcon::information);
@@ -92,9 +93,9 @@ TEST_F(PrintCommandTest, CancelInThePrintDialogIsSaidAndNothingPrinted) {
 
 TEST_F(PrintCommandTest, PrintsTheTabsOwnPathAndView) {
     // Every tab holds something, so that a box read from the wrong tab shows.
-    opened(0, QStringLiteral("C:\\Banque\\qif.tsv"), "QIF 1\r\nQIF 2\r\n");
-    opened(1, QStringLiteral("/home/anne/relevé.ofx"), "\r\r\n<OFX>\r\r\n</OFX>\r\r\n");
-    opened(2, QStringLiteral("/home/anne/ofx.tsv"), "OFX 1\r\n");
+    opened(MainWindow::kQifTab, QStringLiteral("C:\\Banque\\qif.tsv"), "QIF 1\r\nQIF 2\r\n");
+    opened(MainWindow::kOfxModificationTab, QStringLiteral("/home/anne/relevé.ofx"), "\r\r\n<OFX>\r\r\n</OFX>\r\r\n");
+    opened(MainWindow::kOfxConversionTab, QStringLiteral("/home/anne/ofx.tsv"), "OFX 1\r\n");
     boxNamed(window, "Text3")->setText(QStringLiteral("/tmp/destination.qif"));
     boxNamed(window, "Text8")->setText(QStringLiteral("/tmp/destination.ofx"));
     struct Case {
@@ -106,17 +107,17 @@ TEST_F(PrintCommandTest, PrintsTheTabsOwnPathAndView) {
     };
     const Case cases[] = {
         {"TSV -> QIF",
-         0,
+         MainWindow::kQifTab,
          "orientation portrait",
          "origin -10,-8",
          {"Nom du fichier : Banque\\qif.tsv", "", "", "QIF 1", "QIF 2"}},
         {"OFX",
-         1,
+         MainWindow::kOfxModificationTab,
          "orientation landscape",
          "origin -10,-8",
          {"Nom du fichier : /home/anne/relev\xE9.ofx", "", "", "", "<OFX>", "</OFX>"}},
         {"TSV -> OFX",
-         2,
+         MainWindow::kOfxConversionTab,
          "orientation portrait",
          "origin -15,-8",
          {"Nom du fichier : /home/anne/ofx.tsv", "", "", "OFX 1"}},
@@ -135,8 +136,8 @@ TEST_F(PrintCommandTest, PrintsTheTabsOwnPathAndView) {
 }
 
 TEST_F(PrintCommandTest, EmptyFileOnTheQifTabPrintsTheHeaderAlone) {
-    opened(0, QStringLiteral("/tmp/vide.tsv"), "");
-    const Lines texts = printedTexts(printOn(0));
+    opened(MainWindow::kQifTab, QStringLiteral("/tmp/vide.tsv"), "");
+    const Lines texts = printedTexts(printOn(MainWindow::kQifTab));
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0], "Relev\xE9 d'op\xE9rations");
     EXPECT_EQ(texts[2], "Nom du fichier : /tmp/vide.tsv");
@@ -144,8 +145,8 @@ TEST_F(PrintCommandTest, EmptyFileOnTheQifTabPrintsTheHeaderAlone) {
 
 TEST_F(PrintCommandTest, HeaderDateIsDayMonthYearAndTimeIsTheRegionalLongTime) {
     const QDateTime before = QDateTime::currentDateTime();
-    opened(0, QStringLiteral("/tmp/a.tsv"), "x\r\n");
-    const std::string dateLine = printedTexts(printOn(0)).at(1);
+    opened(MainWindow::kQifTab, QStringLiteral("/tmp/a.tsv"), "x\r\n");
+    const std::string dateLine = printedTexts(printOn(MainWindow::kQifTab)).at(1);
     const QDateTime after = QDateTime::currentDateTime();
 
     // The date of one of the two moments, then the time with its seconds.
@@ -156,56 +157,15 @@ TEST_F(PrintCommandTest, HeaderDateIsDayMonthYearAndTimeIsTheRegionalLongTime) {
     EXPECT_TRUE(date == printDateText(before) || date == printDateText(after)) << date;
 }
 
-TEST(PrintDateTime, DateIsDayMonthYearAndTimeFollowsTheLocaleWithoutTimeZone) {
-    struct Case {
-        const char* name;
-        QLocale locale;
-        const char* time;
-    };
-    const Case cases[] = {
-        {"France", QLocale(QLocale::French, QLocale::France), "09:05:07"},
-        {"United States", QLocale(QLocale::English, QLocale::UnitedStates), "9:05:07 AM"},
-        {"Germany", QLocale(QLocale::German, QLocale::Germany), "09:05:07"},
-        {"C", QLocale::c(), "09:05:07"},
-    };
-    const QDateTime moment(QDate(2007, 5, 4), QTime(9, 5, 7));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QLocale::setDefault(c.locale);
-        EXPECT_EQ(printDateText(moment), "04/05/2007");
-        EXPECT_EQ(printTimeText(moment, c.locale), c.time);
-    }
-    QLocale::setDefault(QLocale::system());
-    EXPECT_EQ(printDateText(QDateTime(QDate(1999, 12, 31), QTime(23, 59))), "31/12/1999");
-}
-
-TEST(PrintableWindows1252, KeepsWhatTheCodePageHoldsAndMarksTheRest) {
-    struct Case {
-        const char* name;
-        QString text;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"accents of the code page", QStringLiteral("/home/zoë/relevé.tsv"), "/home/zo\xEB/relev\xE9.tsv"},
-        {"characters outside it", QStringLiteral("/tmp/日本.tsv"), "/tmp/??.tsv"},
-        {"narrow no-break space of a time", QStringLiteral("9:05:07\u202FAM"), "9:05:07 AM"},
-        {"one character beyond 16 bits", QString::fromUcs4(U"/tmp/\U0001F4B6.tsv"), "/tmp/?.tsv"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(toPrintableWindows1252(c.text), c.bytes);
-    }
-}
-
 TEST_F(PrintCommandTest, PrintsTheOfxTabToAPdfFileOnLandscapeA4) {
     const auto pdf = folder.path() / "impression.pdf";
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(pdf.string()));
     services.expectPrintDialog(std::make_unique<QtPrinterDevice>(std::move(printer)));
-    opened(1, QStringLiteral("/home/anne/relevé.ofx"),
+    opened(MainWindow::kOfxModificationTab, QStringLiteral("/home/anne/relevé.ofx"),
            "\r\r\n<OFX>\r\r\n<STMTTRN>\r\r\n<NAME>CAF\xC9\r\r\n</STMTTRN>\r\r\n</OFX>\r\r\n");
-    tabsOf(window)->setCurrentIndex(1);
+    tabsOf(window)->setCurrentIndex(MainWindow::kOfxModificationTab);
     actionNamed(window, "mnu_Print")->trigger();
 
     const std::string info = test::pdfInfo(pdf);
