@@ -9,8 +9,8 @@
 #include "support/TempFolder.h"
 #include "text/Lines.h"
 #include "text/OpenLimit.h"
-#include "text/SourceText.h"
-#include "tsv/TsvStatement.h"
+#include "statement/SourceText.h"
+#include "statement/StatementFormats.h"
 
 namespace relvo {
 namespace {
@@ -66,7 +66,7 @@ TEST(ReadSourceText, ReadsAStatementInAnyEncoding) {
     EXPECT_EQ(source.bytes, "Date\n01/03/2024\t\"\xC9\r\nB\"\t-1\r\n?");
     EXPECT_EQ(source.lines(), (std::vector<std::string_view>{"Date", "01/03/2024\t\"\xC9\r\nB\"\t-1", "?"}));
     EXPECT_EQ(source.text, "Date\r\n01/03/2024\t\"\xC9\r\nB\"\t-1\r\n?\r\n");
-    EXPECT_EQ(countStatementOperations(source.lines()), 2);
+    EXPECT_EQ(source.operationLineCount, 2);
     EXPECT_EQ(source.replacedCharacters, (std::vector<ReplacedCharacter>{{4, 0x141}}));
 }
 
@@ -93,7 +93,8 @@ struct CountCase {
     int count;
 };
 
-TEST(CountStatementOperations, CountsFromTheFirstDateLineToTheEnd) {
+// The count the Open command shows: the operation lines, from the first date line to the end.
+TEST(OperationLineCount, CountsFromTheFirstDateLineToTheEnd) {
     const std::string heading = "Compte :\t30004\r\nDate\tLibell\xE9\tMontant(EUROS)\r\n";
     const CountCase cases[] = {
         {"empty file", "", 0},
@@ -110,9 +111,7 @@ TEST(CountStatementOperations, CountsFromTheFirstDateLineToTheEnd) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        std::vector<std::string_view> lines;
-        for (const StatementLine& line : splitStatementLines(testCase.bytes)) lines.push_back(line.text);
-        EXPECT_EQ(countStatementOperations(lines), testCase.count);
+        EXPECT_EQ(readStatement(testCase.bytes).operationLineCount, testCase.count);
     }
 }
 

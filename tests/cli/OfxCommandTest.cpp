@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "settings/Settings.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "qif/BuildQifText.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
@@ -88,7 +88,7 @@ TEST(StatementForms, ConversionsReadEveryEncodingFromTheirPath) {
     const LocalDateTime moment{2024, 4, 15, 12, 0, 0};
     const auto convert = [&](const std::string& source) {
         const fs::path destination = folder.path() / "releve.ofx";
-        const OfxConversionOutcome ofx = convertTsvToOfx(true, source, destination, {}, identity, moment);
+        const OfxConversionOutcome ofx = convertFileToOfxFile(true, source, destination, {}, identity, moment);
         EXPECT_EQ(ofx.kind, OfxConversionOutcome::Kind::Converted);
         return std::pair(buildQifText(source, {}), readBytes(destination));
     };
@@ -104,7 +104,7 @@ TEST(StatementForms, ConversionsReadEveryEncodingFromTheirPath) {
     const std::string outside = kStatements + "releve-hors-windows-1252.tsv";
     const std::vector<ReplacedCharacter> replaced = {{2, 0x141}, {3, 0x1F381}};
     EXPECT_EQ(buildQifText(outside, {}).replacedCharacters, replaced);
-    EXPECT_EQ(convertTsvToOfx(true, outside, folder.path() / "hors.ofx", {}, identity, moment).replacedCharacters,
+    EXPECT_EQ(convertFileToOfxFile(true, outside, folder.path() / "hors.ofx", {}, identity, moment).replacedCharacters,
               replaced);
 }
 

@@ -20,7 +20,7 @@
 #include "support/LayoutChecks.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 #include "ui/StatementView.h"
 
 using namespace relvo::test;
@@ -215,7 +215,7 @@ TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {
     EXPECT_LE(stamp, compactDateTime(after));
     written.replace(serverTime, 14, "20070530090507");
 
-    const auto expected = convertTsvBytesToOfx(kStatement, {true, CommentField::name, std::nullopt},
+    const auto expected = convertTextToOfx(kStatement, {true, CommentField::name, std::nullopt},
                                                {"12345", "11111", "1234567A123", "11"}, {2007, 5, 30, 9, 5, 7});
     EXPECT_EQ(written, expected.ofxText);
     EXPECT_EQ(viewNamed(window, "Text9")->statementText(),
@@ -395,7 +395,7 @@ TEST_F(ConvertOfxDialogTest, EnterPressesOkAndAnnulerConvertsNothing) {
     EXPECT_FALSE(viewNamed(window, "Text9")->isEmptyStatement());
 }
 
-// The written document with its server time (the clock's) set to the one `convertTsvBytesToOfx` is given.
+// The written document with its server time (the clock's) set to the one `convertTextToOfx` is given.
 std::string writtenWithFixedServerTime(const std::filesystem::path& file) {
     std::string written = readBytes(file);
     written.replace(written.find("<DTSERVER>") + 10, 14, "20070530090507");
@@ -429,7 +429,7 @@ TEST_F(ConvertOfxDialogTest, ClosingBalanceTypedGoesIntoBothBalances) {
         const std::string written = writtenWithFixedServerTime(destination());
         OfxConversionOptions options;
         if (testCase.balamt) options.closingBalance = readClosingBalance(testCase.typed).balance;
-        EXPECT_EQ(written, convertTsvBytesToOfx(kStatement, options, identity, {2007, 5, 30, 9, 5, 7}).ofxText);
+        EXPECT_EQ(written, convertTextToOfx(kStatement, options, identity, {2007, 5, 30, 9, 5, 7}).ofxText);
         const std::string balamt = std::string("<BALAMT>") + (testCase.balamt ? testCase.balamt : "00.00");
         EXPECT_EQ(occurrences(written, balamt), 2u) << balamt;
         // With a balance, both DTASOF give the statement's end, 28/05/2007; without, its start.

@@ -14,15 +14,14 @@
 #include "ofx/Fitid.h"
 #include "support/TabFields.h"
 #include "support/TempFolder.h"
-#include "tsv/Amount.h"
-#include "tsv/TsvStatement.h"
+#include "statement/DecimalAmount.h"
+#include "statement/StatementFormats.h"
 
 namespace relvo {
 namespace {
 
 namespace fs = std::filesystem;
 using test::kExampleIdentity;
-using test::nextFitid;
 using test::readBytes;
 using test::splitTabs;
 using test::TempFolder;
@@ -259,11 +258,8 @@ std::string turnedOver(const std::string& amount) { return amount[0] == '-' ? am
 std::vector<std::string> expectedFitids(const std::string& statementBytes) {
     std::vector<std::string> fitids;
     FitidSequence sequence;
-    for (const auto& operation : parseTsvStatement(statementBytes).operations) {
-        if (!operation.isComplete() || !isDateLine(operation.date)) continue;
-        const auto amount = parseAmount(operation.amount);
-        if (amount && !amount->isZero())
-            fitids.push_back(nextFitid(sequence, operation.date, operation.label, operation.amount));
+    for (const auto& operation : readStatement(statementBytes).operations) {
+        if (!operation.amount.isZero()) fitids.push_back(sequence.next(operation.fitidSource));
     }
     return fitids;
 }
@@ -287,7 +283,7 @@ protected:
     // The file the window would write for the case, in the test's folder.
     fs::path convertCase(const ImporterCase& testCase) {
         const auto destination = folder.path() / "releve.ofx";
-        const auto outcome = convertTsvToOfx(true, std::string(RELVO_TEST_DATA "/ofx/conversion/") + testCase.statement,
+        const auto outcome = convertFileToOfxFile(true, std::string(RELVO_TEST_DATA "/ofx/conversion/") + testCase.statement,
                                              destination, testCase.options, kExampleIdentity, test::kExampleMoment);
         EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
         return destination;

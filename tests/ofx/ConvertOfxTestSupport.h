@@ -4,24 +4,29 @@
 #include <string_view>
 #include <vector>
 
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "ofx/Fitid.h"
 
 namespace relvo::test {
 
-// The FITID of a hash and rank as a text of its own.
-inline std::string makeFitid(std::uint64_t hash, std::size_t rank) {
-    std::string fitid;
-    appendFitid(fitid, hash, rank);
-    return fitid;
+// The FITID of a hash and rank.
+inline std::string makeFitid(std::uint64_t hash, std::size_t rank) { return fitidText(hash, rank); }
+
+// The bytes the FITID of an operation line of the bank's export is made from: its first three
+// fields as written, TAB between.
+inline std::string fitidSourceOf(std::string_view date, std::string_view label, std::string_view amount) {
+    return std::string(date) + '\t' + std::string(label) + '\t' + std::string(amount);
 }
 
-// The next FITID of a sequence as a text of its own.
+// The hash of those bytes.
+inline std::uint64_t operationHash(std::string_view date, std::string_view label, std::string_view amount) {
+    return fnv1a64(fitidSourceOf(date, label, amount));
+}
+
+// The next FITID of a sequence for an operation line's fields.
 inline std::string nextFitid(FitidSequence& sequence, std::string_view date, std::string_view label,
                              std::string_view amount) {
-    std::string fitid;
-    sequence.appendNext(fitid, date, label, amount);
-    return fitid;
+    return sequence.next(fitidSourceOf(date, label, amount));
 }
 
 // The identity and clock of the worked example.

@@ -17,6 +17,7 @@ using test::fitidsOf;
 using test::kExampleIdentity;
 using test::kExampleMoment;
 using test::makeFitid;
+using test::operationHash;
 using test::readBytes;
 using test::TempFolder;
 using test::tsvStatement;
@@ -29,7 +30,7 @@ std::size_t entriesIn(const fs::path& folder) {
 
 OfxConversionOutcome convertFile(bool opened, const fs::path& source, const fs::path& destination,
                                  const BankIdentity& identity = kExampleIdentity) {
-    return convertTsvToOfx(opened, source, destination, {}, identity, kExampleMoment);
+    return convertFileToOfxFile(opened, source, destination, {}, identity, kExampleMoment);
 }
 
 TEST(ConvertTsvToOfxFile, WritesTheDocumentWholeOverAnOldFile) {
@@ -40,7 +41,7 @@ TEST(ConvertTsvToOfxFile, WritesTheDocumentWholeOverAnOldFile) {
     const auto outcome = convertFile(true, source, destination);
     ASSERT_EQ(outcome.kind, Kind::Converted);
     EXPECT_EQ(readBytes(destination), outcome.ofxText);
-    EXPECT_EQ(outcome.ofxText, convertTsvBytesToOfx(kStatement, {}, kExampleIdentity, kExampleMoment).ofxText);
+    EXPECT_EQ(outcome.ofxText, convertTextToOfx(kStatement, {}, kExampleIdentity, kExampleMoment).ofxText);
     EXPECT_EQ(readBytes(source), kStatement);
     EXPECT_EQ(entriesIn(folder.path()), 2u) << "no temporary file is left";
 }
@@ -183,7 +184,7 @@ const std::vector<std::string> kMarchOverlap = {
 
 TEST(ConvertTsvToOfxFitid, UniqueWithinAFileOfIdenticalOperations) {
     const auto fitids =
-        fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
+        fitidsOf(convertTextToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     ASSERT_EQ(fitids.size(), 5u);
     EXPECT_EQ((std::set<std::string>(fitids.begin(), fitids.end())).size(), 5u);
     EXPECT_EQ(fitids[1], makeFitid(operationHash("02/03/2024", "PAIEMENT PAR CARTE CAFE", "-3,50"), 0));
@@ -192,10 +193,10 @@ TEST(ConvertTsvToOfxFitid, UniqueWithinAFileOfIdenticalOperations) {
 
 TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
     const auto march =
-        fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
+        fitidsOf(convertTextToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     // Options, identity and clock do not enter the FITID.
     const auto overlap =
-        fitidsOf(convertTsvBytesToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name, std::nullopt},
+        fitidsOf(convertTextToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name, std::nullopt},
                                       BankIdentity{"99999", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
                      .ofxText);
     ASSERT_EQ(march.size(), 5u);
@@ -220,7 +221,7 @@ TEST(ConvertTsvToOfxFitid, RanksAndLinesLeftOutFollowTheFileOrderInLongStatement
         if (index % 4 == 0) lines.push_back("");
         if (index % 7 == 0) lines.push_back("02/03/2024\tTHE " + std::to_string(index) + "\t-2");
     }
-    const auto outcome = convertTsvBytesToOfx(tsvStatement(lines), {}, kExampleIdentity, kExampleMoment);
+    const auto outcome = convertTextToOfx(tsvStatement(lines), {}, kExampleIdentity, kExampleMoment);
     const auto cafe = operationHash("02/03/2024", "CAFE", "-3,50");
     std::vector<std::string> cafeFitids;
     for (const std::string& fitid : fitidsOf(outcome.ofxText)) {
@@ -234,8 +235,8 @@ TEST(ConvertTsvToOfxFitid, RanksAndLinesLeftOutFollowTheFileOrderInLongStatement
 
 TEST(ConvertTsvToOfxFitid, ConvertingTwiceGivesTheSameBytes) {
     const std::string bytes = tsvStatement(kMarch);
-    EXPECT_EQ(convertTsvBytesToOfx(bytes, {}, kExampleIdentity, kExampleMoment).ofxText,
-              convertTsvBytesToOfx(bytes, {}, kExampleIdentity, kExampleMoment).ofxText);
+    EXPECT_EQ(convertTextToOfx(bytes, {}, kExampleIdentity, kExampleMoment).ofxText,
+              convertTextToOfx(bytes, {}, kExampleIdentity, kExampleMoment).ofxText);
 }
 
 }  // namespace

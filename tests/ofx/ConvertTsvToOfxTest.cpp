@@ -18,7 +18,7 @@ using test::recordsWithoutFitid;
 using test::tsvStatement;
 
 OfxConversionOutcome convert(const std::vector<std::string>& operationLines, OfxConversionOptions options = {}) {
-    return convertTsvBytesToOfx(tsvStatement(operationLines), options, kExampleIdentity, kExampleMoment);
+    return convertTextToOfx(tsvStatement(operationLines), options, kExampleIdentity, kExampleMoment);
 }
 
 std::string transactionList(const std::string& ofx) {
@@ -258,14 +258,14 @@ TEST(ConvertTsvToOfx, StatementDates) {
 }
 
 TEST(ConvertTsvToOfx, ServerTimeHasTwoDigitsPerField) {
-    const auto outcome = convertTsvBytesToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity,
+    const auto outcome = convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity,
                                               LocalDateTime{2024, 1, 2, 3, 4, 5});
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSERVER>"), "20240102030405");
 }
 
 TEST(ConvertTsvToOfx, IdentityIsWrittenAsStored) {
     const BankIdentity identity{"00012", "a b", "x", "9"};
-    const auto outcome = convertTsvBytesToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, identity, kExampleMoment);
+    const auto outcome = convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, identity, kExampleMoment);
     EXPECT_NE(outcome.ofxText.find("<BANKID>00012<BRANCHID>a b<ACCTID>x<ACCTTYPE>CHECKING<ACCTKEY>9</BANKACCTFROM>"),
               std::string::npos);
 }
@@ -287,7 +287,7 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto outcome = convertTsvBytesToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        const auto outcome = convertTextToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
         EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::NotATsvStatement);
         EXPECT_TRUE(outcome.ofxText.empty());
     }
@@ -338,7 +338,7 @@ TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto outcome = convertTsvBytesToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        const auto outcome = convertTextToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
         ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
         std::vector<int> numbers;
         for (const SkippedLine& skipped : outcome.skippedLines) numbers.push_back(skipped.lineNumber);

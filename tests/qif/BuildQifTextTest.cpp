@@ -5,6 +5,8 @@
 
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"
+#include "statement/SkippedLinesText.h"
+#include "statement/StatementFormats.h"
 #include "support/TempFolder.h"
 
 namespace relvo {
@@ -24,7 +26,7 @@ QifConversionOptions firstOperations(int requested, int available) {
 }
 
 QifConversionOutcome convertBytes(std::string_view bytes, const QifConversionOptions& options = {}) {
-    return buildQifTextFromStatement(parseTsvStatement(bytes), options);
+    return buildQifTextFromStatement(readStatement(bytes), options);
 }
 
 // The records of a statement converted whole, without the header and the final CR LF.
@@ -100,17 +102,26 @@ TEST(BuildQifText, WritesAmountsWithTwoDecimalsAndNoLeadingZero) {
         {"12\xA0"
          "345,00",
          "12345.00", "12345,00", "-12345.00"},
-        // Not a number: written as it is, whatever the options.
-        {"", "", "", ""},
-        {"abc", "abc", "abc", "abc"},
-        {"-12,5,0", "-12,5,0", "-12,5,0", "-12,5,0"},
-        {"1.234,5", "1.234,5", "1.234,5", "1.234,5"},
+    };
+    // The "T" line of the record of an operation of that amount.
+    const auto amountLine = [](const char* amount, DecimalSeparator separator, bool invert) {
+        QifConversionOptions options;
+        options.decimalSeparator = separator;
+        options.invertAmounts = invert;
+        const std::string records = recordsOf(std::string("01/01/2024\tX\t") + amount, options);
+        const std::size_t start = records.find("\r\nT") + 3;
+        return records.substr(start, records.find('\r', start) - start);
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.amount);
-        EXPECT_EQ(qifAmountText(row.amount, DecimalSeparator::point, false), row.point);
-        EXPECT_EQ(qifAmountText(row.amount, DecimalSeparator::comma, false), row.comma);
-        EXPECT_EQ(qifAmountText(row.amount, DecimalSeparator::point, true), row.pointInverted);
+        EXPECT_EQ(amountLine(row.amount, DecimalSeparator::point, false), row.point);
+        EXPECT_EQ(amountLine(row.amount, DecimalSeparator::comma, false), row.comma);
+        EXPECT_EQ(amountLine(row.amount, DecimalSeparator::point, true), row.pointInverted);
+    }
+    // Not a number: no record, whatever the options.
+    for (const char* amount : {"", "abc", "-12,5,0", "1.234,5"}) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(convertBytes(std::string("01/01/2024\tX\t") + amount).convertedCount, 0);
     }
 }
 

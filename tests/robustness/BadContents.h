@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "qif/BuildQifText.h"
 #include "settings/Settings.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 
 namespace relvo::robustness {
 

@@ -3,18 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "ofx/OfxLayout.h"
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"
+#include "statement/SkippedLinesText.h"
 #include "robustness/BadContents.h"
 #include "robustness/ByteChecks.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
-#include "text/SourceText.h"
+#include "statement/SourceText.h"
 #include "text/TextReplace.h"
 
 namespace relvo::robustness {
@@ -134,7 +135,7 @@ TEST(BadContentCliTest, OfxCommandWritesTheConversionOrRefusesWithTheMessage) {
         EXPECT_EQ(run.out, "");
         if (content.ofx == OfxConversionOutcome::Kind::Converted) {
             EXPECT_EQ(run.status, 0) << run.err;
-            const auto expected = convertTsvBytesToOfx(content.bytes, {}, kIdentity, kServerTime);
+            const auto expected = convertTextToOfx(content.bytes, {}, kIdentity, kServerTime);
             EXPECT_TRUE(sameBytes(readBytes(destination), expected.ofxText));
             EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.ofx"}));
             // Lines left out are told, each with its number.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "ofx/OfxLayout.h"
 #include "qif/BuildQifText.h"
@@ -16,8 +16,8 @@
 #include "settings/Settings.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
-#include "text/SourceText.h"
-#include "tsv/TsvStatement.h"
+#include "statement/SourceText.h"
+#include "statement/StatementFormats.h"
 
 namespace relvo::robustness {
 
@@ -55,15 +55,15 @@ TEST(BadContentTest, TsvReadingFindsTheOperationsOfEveryFile) {
         const auto path = folder.write("releve.tsv", content.bytes);
         const FolderSnapshot before(folder.path());
 
-        const auto statement = readTsvStatement(path);
+        const auto statement = readStatementFile(path);
         ASSERT_TRUE(statement);
-        EXPECT_EQ(statement->operations.size(), content.operations);
-        EXPECT_TRUE(statement->operations == parseTsvStatement(content.bytes).operations);
+        EXPECT_EQ(statement->operationLineCount, static_cast<int>(content.operations));
+        EXPECT_TRUE(statement->operations == readStatement(content.bytes).operations);
 
         const SourceReading reading = readSourceText(path, SourceKind::tsvStatement, std::nullopt);
         ASSERT_EQ(reading.kind, SourceReading::Kind::Read);
         EXPECT_TRUE(sameBytes(reading.source.bytes, content.bytes));
-        EXPECT_EQ(countStatementOperations(reading.source.lines()), static_cast<int>(content.operations));
+        EXPECT_EQ(reading.source.operationLineCount, static_cast<int>(content.operations));
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
     }
 }
@@ -77,7 +77,7 @@ TEST(BadContentTest, QifConversionGivesTheSpecifiedTextFromFileAndBytes) {
         const FolderSnapshot before(folder.path());
 
         const QifConversionOutcome outcome = buildQifText(path, every);
-        const QifConversionOutcome fromBytes = buildQifTextFromStatement(parseTsvStatement(content.bytes), every);
+        const QifConversionOutcome fromBytes = buildQifTextFromStatement(readStatement(content.bytes), every);
         ASSERT_EQ(outcome.kind, content.qif);
         EXPECT_EQ(fromBytes.kind, outcome.kind);
         EXPECT_TRUE(sameBytes(fromBytes.qifText, outcome.qifText));
@@ -117,8 +117,8 @@ TEST(BadContentTest, OfxConversionWritesTheSpecifiedDocumentOrNothing) {
         const auto destination = folder.path() / "releve.ofx";
         const FolderSnapshot before(folder.path());
 
-        const OfxConversionOutcome outcome = convertTsvToOfx(true, source, destination, {}, kIdentity, kServerTime);
-        const OfxConversionOutcome fromBytes = convertTsvBytesToOfx(content.bytes, {}, kIdentity, kServerTime);
+        const OfxConversionOutcome outcome = convertFileToOfxFile(true, source, destination, {}, kIdentity, kServerTime);
+        const OfxConversionOutcome fromBytes = convertTextToOfx(content.bytes, {}, kIdentity, kServerTime);
         ASSERT_EQ(outcome.kind, content.ofx);
         EXPECT_EQ(fromBytes.kind, outcome.kind);
         EXPECT_TRUE(sameBytes(fromBytes.ofxText, outcome.ofxText));

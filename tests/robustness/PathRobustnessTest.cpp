@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "qif/BuildQifText.h"
 #include "robustness/BadContents.h"
@@ -11,8 +11,8 @@
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
 #include "support/CliRun.h"
-#include "text/SourceText.h"
-#include "tsv/TsvStatement.h"
+#include "statement/SourceText.h"
+#include "statement/StatementFormats.h"
 
 namespace relvo::robustness {
 
@@ -23,7 +23,7 @@ namespace {
 using test::TempFolder;
 
 enum class Operation {
-    readTsv,         // readTsvStatement of the path
+    readTsv,         // readStatementFile of the path
     open,            // readSourceText of the path
     qifSource,       // buildQifText from the path
     ofxSource,       // convertTsvToOfx from the path
@@ -66,7 +66,7 @@ Result runOperation(Operation operation, const std::filesystem::path& path, cons
     };
     switch (operation) {
         case Operation::readTsv:
-            return readTsvStatement(path) ? Result::done : Result::cannotOpen;
+            return readStatementFile(path) ? Result::done : Result::cannotOpen;
         case Operation::open:
             return readSourceText(path) ? Result::done : Result::cannotOpen;
         case Operation::qifSource: {
@@ -76,10 +76,10 @@ Result runOperation(Operation operation, const std::filesystem::path& path, cons
                                                        : Result::other;
         }
         case Operation::ofxSource:
-            return ofxResult(convertTsvToOfx(true, path, folder.path() / "out.ofx", {}, kIdentity, kServerTime).kind);
+            return ofxResult(convertFileToOfxFile(true, path, folder.path() / "out.ofx", {}, kIdentity, kServerTime).kind);
         case Operation::ofxDestination: {
             const auto source = folder.path() / "good.tsv";
-            return ofxResult(convertTsvToOfx(true, source, path, {}, kIdentity, kServerTime).kind);
+            return ofxResult(convertFileToOfxFile(true, source, path, {}, kIdentity, kServerTime).kind);
         }
         case Operation::modifySource:
             return modifyOfxFile(path, CommentField::notes, DecimalSeparator::point) ? Result::done

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tsv/Amount.h"
+#include "statement/DecimalAmount.h"
 
 namespace relvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tsv/TsvStatement.h"
+#include "tsv/TsvFields.h"
 
 namespace relvo {
 namespace {
