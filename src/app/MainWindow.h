@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/OpenCommand.h"
 #include "settings/Settings.h"
 
 class QAction;
@@ -105,6 +106,9 @@ private:
     void connectCommands();
     void acceptFileDrops();
     void fixSizeAndCentre();
+
+    // The boxes and views of the current tab that a file opens on.
+    OpenTarget openTarget() const;
 
     // Handles a drag or drop event carrying exactly one local file; false for any other event.
     bool handleFileDrop(QEvent* event);

@@ -18,6 +18,7 @@
 #include "ofx/OfxConversionDialog.h"
 #include "qif/QifConversionDialog.h"
 #include "settings/PreferencesDialog.h"
+#include "ui/ConversionReportView.h"
 #include "ui/FormMessages.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
@@ -57,6 +58,22 @@ PrintSource printSourceOf(const MainWindow& window) {
 
 }  // namespace
 
+OpenTarget MainWindow::openTarget() const {
+    const int tab = currentTab();
+    if (tab == kOfxModificationTab) {
+        const OfxModificationTabControls& controls = ofxModificationTab_;
+        OpenTarget target{SourceKind::ofxFile, controls.sourcePathBox, controls.sourceView};
+        target.operationCountBox = controls.operationCountBox;
+        return target;
+    }
+    const bool qif = tab == kQifTab;
+    const ConversionTabControls& controls = qif ? qifTab_ : ofxConversionTab_;
+    OpenTarget target{SourceKind::tsvStatement, controls.sourcePathBox, controls.sourceView,
+                      controls.destinationPathBox, qif ? "qif" : "ofx", controls.resultView};
+    target.countToClipboard = qif;
+    return target;
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Ouvrir is the window's default button: Enter opens a file on every tab, unless a button
     // (which acts itself) or a multi-line view has the focus.
@@ -82,7 +99,7 @@ bool MainWindow::handleFileDrop(QEvent* event) {
         const auto file = droppedFile(drop->mimeData());
         if (!file) return false;
         drop->acceptProposedAction();
-        openChosenFile(*this, *file);
+        openChosenFile(services_, *this, openTarget(), *file);
         return true;
     }
     return false;
@@ -112,7 +129,7 @@ bool MainWindow::passesTabGuard(int commandTab, bool sourceIsEmpty) {
     return true;
 }
 
-void MainWindow::runOpen() { runOpenCommand(*this); }
+void MainWindow::runOpen() { runOpenCommand(services_, *commonDialog_, *this, openTarget()); }
 void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
 void MainWindow::runPrint() { runPrintCommand(services_, *commonDialog_, *this, printSourceOf(*this)); }
 
@@ -132,9 +149,7 @@ void MainWindow::runConvert() {
         [this]() -> const Settings& { return settings(); }, this);
     dialog.setDestinationPath(qifTab_.destinationPathBox->text());
     services_.showModal(dialog);
-    if (dialog.conversion()) {
-        showStatus(applyQifConversion(services_, *this, *qifTab_.resultView, *dialog.conversion()));
-    }
+    if (dialog.conversion()) showStatus(applyConversionReport(services_, *this, qifTab_.resultView, *dialog.conversion()));
 }
 
 void MainWindow::runModifyOfx() {
@@ -155,16 +170,7 @@ void MainWindow::runConvertOfx() {
                                !tab.sourceView->isEmptyStatement(), settings().bankIdentity, this);
     dialog.fillIdentityAtOpening();
     services_.showModal(dialog);
-    const OfxConversionResult& result = dialog.conversion();
-    if (result.displayText) tab.resultView->showStatement(*result.displayText);
-    if (result.writtenRecords) showStatus(writtenFileStatus(tab.destinationPathBox->text(), result.writtenRecords));
-    if (result.failure) showStatus(failureStatus(QString::fromStdString(result.failure->text)));
-    for (const auto* message : {&result.replacedCharacters, &result.windowMessage}) {
-        if (*message) {
-            services_.showMessage(this, QString::fromStdString((*message)->text),
-                                  QString::fromStdString((*message)->title), (*message)->icon);
-        }
-    }
+    if (dialog.conversion()) showStatus(applyConversionReport(services_, *this, tab.resultView, *dialog.conversion()));
 }
 
 void MainWindow::runPreferences() {

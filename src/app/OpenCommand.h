@@ -1,15 +1,38 @@
 #pragma once
 
-class QString;
+#include <QString>
+
+#include "statement/SourceText.h"
+
+class QLineEdit;
+class QWidget;
 
 namespace relvo {
 
-class MainWindow;
+class CommonDialog;
+class Services;
+class StatementView;
 
-// Opens a source statement for the current tab: dialog, size limit, reading, the tab's boxes.
-void runOpenCommand(MainWindow& window);
+// The boxes and views of the tab a file opens on.
+struct OpenTarget {
+    SourceKind kind = SourceKind::tsvStatement;  // an OFX file on the modification tab
+    QLineEdit* sourcePathBox = nullptr;
+    StatementView* sourceView = nullptr;
+    // Conversion tabs: the destination box, filled with the source's name and this extension.
+    QLineEdit* destinationPathBox = nullptr;
+    const char* destinationExtension = "";
+    StatementView* resultView = nullptr;  // conversion tabs: the last result, cleared by an Open
+    // The modification tab shows the operation count in a box, the QIF tab hands it to the
+    // conversion dialog through the clipboard.
+    QLineEdit* operationCountBox = nullptr;
+    bool countToClipboard = false;
+};
+
+// Opens a source statement for the target tab: dialog, size limit, reading, the tab's boxes.
+// Messages go over `window`.
+void runOpenCommand(Services& services, CommonDialog& dialogs, QWidget& window, const OpenTarget& target);
 
 // What the Open command does once a file is chosen: a dialog's answer or a file dropped on the window.
-void openChosenFile(MainWindow& window, const QString& chosenPath);
+void openChosenFile(Services& services, QWidget& window, const OpenTarget& target, const QString& chosenPath);
 
 }  // namespace relvo

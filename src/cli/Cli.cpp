@@ -41,10 +41,6 @@ const char* const kUsage =
     "  --help      affiche cette aide\n"
     "  --version   affiche la version\n";
 
-bool writeToOutput(std::ostream& out, std::string_view bytes) {
-    return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush());
-}
-
 int runCli(const std::vector<std::string>& arguments, CliContext& context) {
     if (arguments.empty()) {
         context.err << kUsage;

@@ -34,10 +34,6 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
 int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& context);
 int runShowCommand(const std::vector<std::string>& arguments, CliContext& context);
 
-// Writes bytes to standard output (or the stream standing for it) and flushes them; false when
-// they could not all be written (a full disk, a closed pipe).
-bool writeToOutput(std::ostream& out, std::string_view bytes);
-
 // The message for a file that cannot be written, "-" naming standard output.
 inline constexpr const char* kCannotWriteText = kCannotWriteFileMessage;
 

@@ -1,6 +1,9 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
+#include "cli/ReportOutput.h"
+#include "convert/OfxFileModification.h"
+#include "convert/WriteDestination.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "text/FileIoMessages.h"
 
@@ -52,9 +55,13 @@ int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& c
     const auto parsed = parseArguments(arguments, context.err);
     if (!parsed) return kWrongUsage;
 
-    const std::filesystem::path path = parsed->file;
+    const ConversionFiles files{parsed->file, parsed->file, parsed->file, parsed->file};
+    if (!parsed->preview) {
+        return printReport(modifyOfxFileInPlace(files, parsed->commentField, parsed->decimalSeparator), context.err);
+    }
+    // The text laid out for reading, on standard output; the file is not written.
     std::error_code readError;
-    const auto statement = modifyOfxFile(path, parsed->commentField, parsed->decimalSeparator, readError);
+    const auto statement = modifyOfxFile(files.source, parsed->commentField, parsed->decimalSeparator, readError);
     if (!statement) {
         context.err << kCannotOpenFileMessage << parsed->file << systemReasonSuffix(readError) << "\n";
         return kFileError;
@@ -63,16 +70,9 @@ int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& c
         context.err << kNotAnOfxStatementText << " (" << parsed->file << ")\n";
         return kRefused;
     }
-    if (parsed->preview) {
-        if (writeToOutput(context.out, statement->viewText)) return kDone;
-        context.err << kCannotWriteText << "-\n";
-        return kFileError;
-    }
-    if (ReplaceFailure failure; !writeModifiedOfx(path, statement->modifiedText, failure)) {
-        context.err << kCannotWriteText << parsed->file << replaceFailureDetail(failure) << "\n";
-        return kFileError;
-    }
-    return kDone;
+    if (writeToOutput(context.out, statement->viewText)) return kDone;
+    context.err << kCannotWriteText << "-\n";
+    return kFileError;
 }
 
 }  // namespace relvo::cli

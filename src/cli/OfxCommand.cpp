@@ -1,11 +1,10 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
-#include "ofx/ConvertToOfx.h"
+#include "cli/ReportOutput.h"
+#include "convert/OfxFileConversion.h"
 #include "ofx/OfxConversionMessages.h"
 #include "settings/Settings.h"
-#include "text/FileIo.h"
-#include "text/FileIoMessages.h"
 #include "statement/SourceText.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
@@ -106,54 +105,6 @@ BankIdentity identityFor(const OfxCommandLine& line, const fs::path& programFold
             line.ribKey.value_or(stored.ribKey.substr(0, 2))};
 }
 
-// The system's reason of a file failure, to follow the message.
-std::string systemDetailOf(const OfxConversionOutcome& outcome) {
-    if (outcome.kind == OfxConversionOutcome::Kind::CannotOpenSource) return systemReasonSuffix(outcome.readError);
-    if (outcome.kind == OfxConversionOutcome::Kind::CannotWriteDestination) {
-        return replaceFailureDetail(outcome.writeFailure);
-    }
-    return {};
-}
-
-// The window's message texts, with plain line ends for a terminal.
-std::string forTerminal(const std::string& message) { return replaceAll(message, "\r\n", "\n") + "\n"; }
-
-int exitStatusOf(OfxConversionOutcome::Kind kind) {
-    using Kind = OfxConversionOutcome::Kind;
-    switch (kind) {
-        case Kind::Converted:
-            return kDone;
-        case Kind::NotATsvStatement:
-        case Kind::BankIdentityIncomplete:
-        case Kind::BankIdentityInvalid:
-            return kRefused;
-        case Kind::DestinationIsSource:
-            return kDestinationIsSource;
-        case Kind::NoSourceOpened:
-        case Kind::CannotOpenSource:
-        case Kind::CannotWriteDestination:
-            return kFileError;
-    }
-    return kFileError;
-}
-
-OfxConversionOutcome failure(OfxConversionOutcome::Kind kind) {
-    OfxConversionOutcome outcome;
-    outcome.kind = kind;
-    return outcome;
-}
-
-// The conversion with the document written to standard output instead of a file.
-OfxConversionOutcome convertToOutput(const fs::path& source, const OfxConversionOptions& options,
-                                     const BankIdentity& identity, const LocalDateTime& now, std::ostream& out) {
-    OfxConversionOutcome outcome = convertFileToOfx(source, options, identity, now);
-    if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
-    if (!writeToOutput(out, outcome.ofxText)) {
-        return failure(OfxConversionOutcome::Kind::CannotWriteDestination);
-    }
-    return outcome;
-}
-
 }  // namespace
 
 int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context) {
@@ -162,24 +113,10 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << '\n' << kUsage;
         return kWrongUsage;
     }
-    // Reading the settings makes the program's folder the current one: the paths are fixed first.
-    const fs::path source = fs::absolute(line->source);
-    const fs::path destination = line->destination == "-" ? fs::path() : fs::absolute(line->destination);
     const BankIdentity identity = identityFor(*line, context.programFolder);
     const LocalDateTime now = line->serverTime.value_or(currentLocalDateTime());
-
-    const OfxConversionOutcome outcome = line->destination == "-"
-                                             ? convertToOutput(source, line->options, identity, now, context.out)
-                                             : convertFileToOfxFile(true, source, destination, line->options, identity, now);
-    if (const auto warning = replacedCharactersWarning(outcome.replacedCharacters)) {
-        context.err << forTerminal(*warning);
-    }
-    if (const auto message = ofxConversionMessage(outcome, line->source, line->destination)) {
-        context.err << forTerminal(message->text + systemDetailOf(outcome));
-    } else if (const auto warning = skippedLinesWarning(outcome.skippedLines)) {
-        context.err << forTerminal(warning->text);
-    }
-    return exitStatusOf(outcome.kind);
+    const ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};
+    return printReport(convertOfxFile(files, line->options, identity, now), context.err);
 }
 
 }  // namespace relvo::cli

@@ -2,14 +2,12 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
-#include "qif/BuildQifText.h"
+#include "cli/ReportOutput.h"
+#include "convert/QifFileConversion.h"
 #include "qif/QifMessages.h"
+#include "statement/SourceText.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
-#include "statement/SourceText.h"
-#include "statement/StatementFormats.h"
-#include "text/StatementText.h"
-#include "text/TextReplace.h"
 
 namespace relvo::cli {
 namespace {
@@ -73,9 +71,6 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
     return line;
 }
 
-// The window's message texts, with plain line ends for a terminal.
-std::string forTerminal(const std::string& message) { return replaceAll(message, "\r\n", "\n") + "\n"; }
-
 }  // namespace
 
 int runQifCommand(const std::vector<std::string>& arguments, CliContext& context) {
@@ -89,45 +84,17 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << kDestinationIsSourceText << '\n';
         return kDestinationIsSource;
     }
-    const auto statement = readStatementFile(line->source);
-    if (!statement) {
-        context.err << kQifCannotOpenText << line->source << systemReasonSuffix(statement.error()) << '\n';
-        return kFileError;
-    }
-    if (const auto warning = replacedCharactersWarning(statement->replacedCharacters)) {
-        context.err << forTerminal(*warning);
-    }
-
-    // The count "shown" is the statement's own operation count, as the window's Open finds it.
     QifConversionOptions options = line->options;
     options.convertAll = !line->first;
     options.requestedCount = line->first.value_or(0);
-    options.availableCount = statement->operationLineCount;
-
-    using Kind = QifConversionOutcome::Kind;
-    const QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
-    if (outcome.kind == Kind::CountTooLarge) {
-        context.err << forTerminal(kQifCountTooLargeText);
-        return kRefused;
+    options.availableCountFromStatement = true;
+    const ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};
+    const ConversionReport report = convertQifFile(files, options);
+    const int status = printReport(report, context.err);
+    if (report.outcome == ConversionReport::Outcome::written) {
+        context.err << convertedCountText(report.recordCount) << '\n';
     }
-    if (outcome.kind != Kind::Converted) {
-        context.err << forTerminal(notATsvStatementText(outcome, options.convertAll));
-        return kRefused;
-    }
-
-    const std::string bytes = qifFileBytes(outcome.qifText, options);
-    if (line->destination == "-") {
-        if (!writeToOutput(context.out, bytes)) {
-            context.err << kQifCannotWriteText << line->destination << '\n';
-            return kFileError;
-        }
-    } else if (ReplaceFailure failure; !replaceFileContent(line->destination, bytes, failure)) {
-        context.err << kQifCannotWriteText << line->destination << replaceFailureDetail(failure) << '\n';
-        return kFileError;
-    }
-    if (!outcome.skippedLines.empty()) context.err << forTerminal(qifSkippedLinesText(outcome));
-    context.err << convertedCountText(outcome.convertedCount) << '\n';
-    return kDone;
+    return status;
 }
 
 }  // namespace relvo::cli

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "convert/WriteDestination.h"
 #include "ofx/OfxLayout.h"
 #include "text/FileIoMessages.h"
 #include "statement/SourceText.h"

@@ -138,6 +138,7 @@ OfxConversionOutcome convertStatementToOfx(const Statement& statement, const Ofx
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
     outcome.ofxText = document(list, options, identity, now);
+    outcome.recordCount = static_cast<int>(list.recordCount);
     outcome.skippedLines = std::move(list.skippedLines);
     return outcome;
 }

@@ -42,6 +42,7 @@ struct OfxConversionOutcome {
     std::error_code readError;    // with CannotOpenSource: the system's reason
     ReplaceFailure writeFailure;  // with CannotWriteDestination: the system's reason and any restoring
     std::string ofxText;          // with Converted: the document, as the file receives it
+    int recordCount = 0;          // with Converted: its transactions
     // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
     std::vector<SkippedLine> skippedLines;
     // With Converted, by a conversion that read the file: the file's characters that Windows-1252 lacks, read as "?".

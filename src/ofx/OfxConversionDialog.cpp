@@ -43,13 +43,6 @@ QLineEdit* identityBox(const WidgetFactory& make, const char* name, const QLabel
     return box;
 }
 
-// The warning for the statement's characters read as "?", when there were any.
-std::optional<OfxConversionMessage> replacedCharactersMessage(const OfxConversionOutcome& outcome) {
-    const auto text = replacedCharactersWarning(outcome.replacedCharacters);
-    if (!text) return std::nullopt;
-    return OfxConversionMessage{*text, kReplacedCharactersTitle, MessageIcon::warning};
-}
-
 }  // namespace
 
 OfxConversionDialog::OfxConversionDialog(Services& services, QString sourcePath, QString destinationPath,
@@ -219,40 +212,29 @@ void OfxConversionDialog::convert() {
     if (!options) return;
     // The identity is copied again; an empty field stops the copy as it did at the opening.
     copyStoredIdentity();
-    const OfxConversionOutcome outcome =
-        convertFileToOfxFile(sourceShown_, toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_), *options,
-                        shownIdentity(), currentLocalDateTime());
-    const auto message = ofxConversionMessage(outcome, sourcePath_.toStdString(), destinationPath_.toStdString());
-
-    using Kind = OfxConversionOutcome::Kind;
-    switch (outcome.kind) {
-        case Kind::Converted:
-            // The document is its own layout reference, as when an OFX file is opened, so both look alike.
-            conversion_ = {layoutOfxForDisplay(outcome.ofxText, outcome.ofxText),
-                           skippedLinesWarning(outcome.skippedLines), countOfxTransactions(outcome.ofxText),
-                           replacedCharactersMessage(outcome), std::nullopt};
-            accept();
-            return;
-        case Kind::NoSourceOpened:
-        case Kind::CannotOpenSource:
-            showMessage(this, *message);
-            conversion_.failure = message;
-            reject();
-            return;
-        case Kind::NotATsvStatement:
-        case Kind::CannotWriteDestination: {
-            OfxConversionMessage failure = *message;
-            failure.text += rewriteFailureNote(outcome.writeFailure);
-            conversion_ = {std::nullopt, failure, std::nullopt, std::nullopt, failure};
-            reject();
-            return;
-        }
-        case Kind::BankIdentityIncomplete:
-        case Kind::BankIdentityInvalid:
-        case Kind::DestinationIsSource:
-            // The dialog stays open with the user's choices.
-            showMessage(this, *message);
-            return;
+    const ConversionFiles files{toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_),
+                                sourcePath_.toStdString(), destinationPath_.toStdString()};
+    ConversionReport report =
+        convertOfxFile(files, *options, shownIdentity(), currentLocalDateTime(), sourceShown_);
+    if (report.refusesChoices) {
+        // The dialog stays open with the user's choices.
+        showMessage(this, *report.problem);
+        return;
+    }
+    if (report.outcome == ConversionReport::Outcome::cannotReadSource) {
+        showMessage(this, *report.problem);
+        report.problemShown = true;
+    }
+    const bool written = report.outcome == ConversionReport::Outcome::written;
+    if (written) {
+        // The document is its own layout reference, as when an OFX file is opened, so both look alike.
+        report.resultText = layoutOfxForDisplay(*report.resultText, *report.resultText);
+    }
+    conversion_ = std::move(report);
+    if (written) {
+        accept();
+    } else {
+        reject();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "convert/OfxFileConversion.h"
 #include "ofx/ConvertToOfx.h"
 #include "ofx/OfxConversionMessages.h"
 
@@ -18,19 +19,6 @@ class QRadioButton;
 namespace relvo {
 
 class Services;
-
-// What an OFX conversion leaves for the main window once its dialog is closed: the converted
-// statement to show, then a message to give over the main window.
-// `writtenRecords` counts the operations of the OFX file written, when one was; `replacedCharacters`
-// warns of the statement's characters read as "?", before `windowMessage`; `failure` is the message
-// of the failure that closed the dialog, when one did.
-struct OfxConversionResult {
-    std::optional<std::string> displayText;
-    std::optional<OfxConversionMessage> windowMessage;
-    std::optional<int> writtenRecords;
-    std::optional<OfxConversionMessage> replacedCharacters;
-    std::optional<OfxConversionMessage> failure;
-};
 
 // The OFX conversion dialog (objectName "ConvertOFX"): the bank identity as the settings hold it
 // (read-only), the options, and Ok, which converts the statement at `sourcePath` to
@@ -48,8 +36,9 @@ public:
     // its message. Runs once, before the dialog is shown.
     void fillIdentityAtOpening();
 
-    // What Ok left for the main window, once the dialog is closed.
-    const OfxConversionResult& conversion() const { return conversion_; }
+    // What Ok left for the main window once the dialog is closed (applyConversionReport); nothing
+    // when it was closed without a conversion.
+    const std::optional<ConversionReport>& conversion() const { return conversion_; }
 
 private:
     void buildIdentityFrame();
@@ -69,7 +58,7 @@ private:
     QString destinationPath_;
     bool sourceShown_;
     BankIdentity storedIdentity_;
-    OfxConversionResult conversion_;
+    std::optional<ConversionReport> conversion_;
 
     QGroupBox* identityFrame_ = nullptr;
     QLabel* bankCodeLabel_ = nullptr;

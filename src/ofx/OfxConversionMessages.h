@@ -6,18 +6,12 @@
 #include <vector>
 
 #include "ofx/ConvertToOfx.h"
-#include "text/MessageIcon.h"
+#include "text/UserMessage.h"
 
 namespace relvo {
 
-// The French messages of the OFX conversion, shared by the dialog and the command line. Texts and
-// titles are UTF-8, line breaks as the user sees them (LF, CR LF).
-struct OfxConversionMessage {
-    using Icon = MessageIcon;
-    std::string text;
-    std::string title;
-    Icon icon = Icon::information;
-};
+// The French messages of the OFX conversion, shared by the dialog and the command line.
+using OfxConversionMessage = UserMessage;
 
 // The message of an outcome; nothing for Converted. The paths are shown as the user gave them.
 std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutcome& outcome,

@@ -15,6 +15,8 @@ struct QifConversionOptions {
     bool convertAll = true;
     int requestedCount = 0;  // how many of the first operations to convert; without convertAll only
     int availableCount = 0;  // the operation count the user was shown; without convertAll only
+    // The command line shows no count: the statement's own operation line count stands for it.
+    bool availableCountFromStatement = false;
     DecimalSeparator decimalSeparator = DecimalSeparator::point;
     CommentField commentField = CommentField::notes;
     bool invertAmounts = false;

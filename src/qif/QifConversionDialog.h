@@ -37,7 +37,7 @@ public:
     QifConversionOptions chosenOptions() const;
 
     // What Ok left for the main window, once the dialog is closed; nothing after a cancel.
-    const std::optional<QifConversionResult>& conversion() const { return conversion_; }
+    const std::optional<ConversionReport>& conversion() const { return conversion_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,7 +54,7 @@ private:
     QString sourcePath_;
     QString destinationPath_;
     std::function<const Settings&()> readSettings_;
-    std::optional<QifConversionResult> conversion_;
+    std::optional<ConversionReport> conversion_;
 
     QGroupBox* optionsFrame_ = nullptr;
     QGroupBox* separatorFrame_ = nullptr;

@@ -346,11 +346,12 @@ TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
         dialog.fillIdentityAtOpening();
         dialog.show();
         buttonNamed(dialog, "Ok2")->click();
-        ASSERT_TRUE(dialog.conversion().displayText.has_value());
-        EXPECT_FALSE(dialog.conversion().windowMessage.has_value());
+        ASSERT_TRUE(dialog.conversion().has_value());
+        ASSERT_TRUE(dialog.conversion()->resultText.has_value());
+        EXPECT_FALSE(dialog.conversion()->problem.has_value());
         const std::string written = readBytes(destination());
         EXPECT_NE(written.find("<STMTTRN>"), std::string::npos);
-        EXPECT_EQ(*dialog.conversion().displayText, layoutOfxForDisplay(written, written));
+        EXPECT_EQ(*dialog.conversion()->resultText, layoutOfxForDisplay(written, written));
     }
     folder.write("releve.tsv", "bonjour\r\n");
     OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);
@@ -358,9 +359,11 @@ TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
     dialog.show();
     buttonNamed(dialog, "Ok2")->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(dialog.conversion().displayText.has_value());
-    ASSERT_TRUE(dialog.conversion().windowMessage.has_value());
-    EXPECT_EQ(dialog.conversion().windowMessage->title, "Attention !");
+    ASSERT_TRUE(dialog.conversion().has_value());
+    EXPECT_FALSE(dialog.conversion()->resultText.has_value());
+    ASSERT_TRUE(dialog.conversion()->problem.has_value());
+    EXPECT_EQ(dialog.conversion()->problem->title, "Attention !");
+    EXPECT_FALSE(dialog.conversion()->problemShown) << "given over the main window";
 }
 
 TEST_F(ConvertOfxDialogTest, LinesLeftOutAreReportedAfterTheConversion) {

@@ -220,8 +220,8 @@ TEST(QifConversionDialogAlone, HandsBackTheConversionOrNothing) {
     services.verifyAllUsed();
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_TRUE(dialog.conversion().has_value());
-    EXPECT_EQ(dialog.conversion()->outcome.kind, QifConversionOutcome::Kind::Converted);
-    EXPECT_EQ(qifFileBytes(dialog.conversion()->outcome.qifText), readBytes(kDataFolder + "card-and-cheque-all.qif"));
+    EXPECT_EQ(dialog.conversion()->outcome, ConversionReport::Outcome::written);
+    EXPECT_EQ(qifFileBytes(*dialog.conversion()->resultText), readBytes(kDataFolder + "card-and-cheque-all.qif"));
     EXPECT_EQ(settingsReads, 1);
     EXPECT_EQ(readBytes(destination), readBytes(kDataFolder + "card-and-cheque-all.qif"));
 }

@@ -8,6 +8,7 @@
 #include "QifWindowFixture.h"
 #include "settings/Settings.h"
 #include "support/Controls.h"
+#include "ui/StatusText.h"
 
 namespace relvo::test {
 namespace {
@@ -222,7 +223,8 @@ TEST_F(RunQifConversion, DestinationThatCannotBeWrittenIsReportedAloneAfterTheTe
         EXPECT_FALSE(services_.moments[0].convertShown);
         EXPECT_TRUE(services_.moments[0].resultShown);
         EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
-        EXPECT_EQ(statusText(), failure);
+        // On one line, as every command's failure.
+        EXPECT_EQ(statusText(), failureStatus(failure));
     }
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "dossier absent"));
 }
@@ -278,7 +280,9 @@ TEST_F(RunQifConversion, LinesLeftOutAreReportedInOneWarningAfterTheCount) {
                 services_.expectMessage(skipped, QStringLiteral("Attention !"), MessageIcon::warning);
             });
     ASSERT_EQ(services_.moments.size(), 2u);
-    EXPECT_TRUE(services_.moments[1].convertShown);
+    EXPECT_TRUE(services_.moments[0].convertShown);
+    // The warnings come over the main window once the dialog closed, as after an OFX conversion.
+    EXPECT_FALSE(services_.moments[1].convertShown);
     EXPECT_TRUE(services_.moments[1].destinationWritten);
     EXPECT_EQ(readBytes(destination()), expectedFile());
     EXPECT_EQ(statusText(),

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "statement/Statement.h"
+#include "text/FileIo.h"
+#include "text/UserMessage.h"
+
+namespace relvo {
+
+// The files of one conversion: paths as the system takes them, names as the user wrote them
+// (UTF-8, for the messages). A destination named "-" is `standardOutput`, when one is given.
+struct ConversionFiles {
+    std::filesystem::path source;
+    std::filesystem::path destination;
+    std::string sourceName;
+    std::string destinationName;
+    std::ostream* standardOutput = nullptr;
+
+    bool writesToStandardOutput() const { return standardOutput != nullptr && destinationName == "-"; }
+};
+
+// What a conversion of a file did, whatever its output (QIF, OFX, OFX rewritten in place): the
+// window and the command line both turn it into words.
+struct ConversionReport {
+    enum class Outcome {
+        written,
+        refused,                 // the statement or the user's choices; nothing written
+        cannotReadSource,        // nothing written
+        destinationIsSource,     // the destination is the source itself; nothing written
+        cannotWriteDestination,  // the destination is as it was (or kept in a copy: writeFailure)
+    };
+    Outcome outcome = Outcome::written;
+    std::string destinationName;  // the file written, as the user named it
+    int recordCount = 0;          // with written: the records of the file
+    // The text the window shows as the result, when there is one: the file's text.
+    std::optional<std::string> resultText;
+    // With written: the operation lines that gave no record, and the characters read as "?".
+    std::vector<SkippedLine> skippedLines;
+    std::vector<ReplacedCharacter> replacedCharacters;
+    // Unless written: what went wrong, in the window's words. `terminalDetail` is what the command
+    // line prints after the text (the system's reason, the file refused).
+    std::optional<UserMessage> problem;
+    std::string terminalDetail;
+    // The status bar's line for the problem when it is not the problem's text.
+    std::optional<std::string> problemStatus;
+    // Refused for a choice of the dialog (a count, the identity, the destination): the dialog stays
+    // open so that the user changes it.
+    bool refusesChoices = false;
+    // The dialog that ran the conversion already showed the problem over itself.
+    bool problemShown = false;
+    std::error_code systemReason;  // with cannotReadSource and cannotWriteDestination
+    ReplaceFailure writeFailure;   // with cannotWriteDestination: how far a rewrite in place went
+};
+
+}  // namespace relvo

@@ -1,0 +1,71 @@
+#include "convert/OfxFileConversion.h"
+
+#include "convert/WriteDestination.h"
+#include "ofx/OfxConversionMessages.h"
+#include "text/FileIoMessages.h"
+
+namespace relvo {
+namespace {
+
+using Outcome = ConversionReport::Outcome;
+using Kind = OfxConversionOutcome::Kind;
+
+Outcome outcomeOf(Kind kind) {
+    switch (kind) {
+        case Kind::Converted:
+            return Outcome::written;
+        case Kind::NoSourceOpened:
+        case Kind::CannotOpenSource:
+            return Outcome::cannotReadSource;
+        case Kind::NotATsvStatement:
+        case Kind::BankIdentityIncomplete:
+        case Kind::BankIdentityInvalid:
+            return Outcome::refused;
+        case Kind::DestinationIsSource:
+            return Outcome::destinationIsSource;
+        case Kind::CannotWriteDestination:
+            return Outcome::cannotWriteDestination;
+    }
+    return Outcome::refused;
+}
+
+// The conversion's outcome, written to standard output when the destination is "-".
+OfxConversionOutcome convertAndWrite(const ConversionFiles& files, const OfxConversionOptions& options,
+                                     const BankIdentity& identity, const LocalDateTime& now, bool sourceOpened) {
+    if (!files.writesToStandardOutput()) {
+        return convertFileToOfxFile(sourceOpened, files.source, files.destination, options, identity, now);
+    }
+    OfxConversionOutcome outcome = convertFileToOfx(files.source, options, identity, now);
+    if (outcome.kind == Kind::Converted && !writeToOutput(*files.standardOutput, outcome.ofxText)) {
+        OfxConversionOutcome failed;
+        failed.kind = Kind::CannotWriteDestination;
+        return failed;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversionOptions& options,
+                                const BankIdentity& identity, const LocalDateTime& now, bool sourceOpened) {
+    OfxConversionOutcome outcome = convertAndWrite(files, options, identity, now, sourceOpened);
+    ConversionReport report;
+    report.outcome = outcomeOf(outcome.kind);
+    report.destinationName = files.destinationName;
+    report.problem = ofxConversionMessage(outcome, files.sourceName, files.destinationName);
+    report.refusesChoices = outcome.kind == Kind::BankIdentityIncomplete || outcome.kind == Kind::BankIdentityInvalid ||
+                            outcome.kind == Kind::DestinationIsSource;
+    report.writeFailure = outcome.writeFailure;
+    report.systemReason = outcome.kind == Kind::CannotOpenSource ? outcome.readError : outcome.writeFailure.cause;
+    if (outcome.kind == Kind::CannotOpenSource) report.terminalDetail = systemReasonSuffix(outcome.readError);
+    if (outcome.kind == Kind::CannotWriteDestination) report.terminalDetail = replaceFailureDetail(outcome.writeFailure);
+    if (outcome.kind == Kind::Converted) {
+        report.recordCount = outcome.recordCount;
+        report.skippedLines = std::move(outcome.skippedLines);
+        report.replacedCharacters = std::move(outcome.replacedCharacters);
+        report.resultText = std::move(outcome.ofxText);
+    }
+    return report;
+}
+
+}  // namespace relvo

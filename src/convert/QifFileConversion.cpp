@@ -1,0 +1,65 @@
+#include "convert/QifFileConversion.h"
+
+#include "convert/WriteDestination.h"
+#include "qif/QifMessages.h"
+#include "statement/StatementFormats.h"
+
+namespace relvo {
+namespace {
+
+using Outcome = ConversionReport::Outcome;
+
+ConversionReport refusal(UserMessage message) {
+    ConversionReport report;
+    report.outcome = Outcome::refused;
+    report.problem = std::move(message);
+    return report;
+}
+
+ConversionReport countTooLarge() {
+    ConversionReport report = refusal({kQifCountTooLargeText, kQifCountTooLargeTitle, MessageIcon::information});
+    report.refusesChoices = true;
+    return report;
+}
+
+}  // namespace
+
+ConversionReport convertQifFile(const ConversionFiles& files, const QifConversionOptions& options) {
+    if (!options.availableCountFromStatement && !options.convertAll &&
+        options.requestedCount >= options.availableCount) {
+        return countTooLarge();
+    }
+    const auto statement = readStatementFile(files.source);
+    if (!statement) {
+        ConversionReport report;
+        report.outcome = Outcome::cannotReadSource;
+        report.systemReason = statement.error();
+        report.problem = UserMessage{kQifCannotOpenText + files.sourceName, kQifCannotOpenTitle, MessageIcon::information};
+        report.terminalDetail = systemReasonSuffix(statement.error());
+        return report;
+    }
+
+    QifConversionOptions chosen = options;
+    if (options.availableCountFromStatement) chosen.availableCount = statement->operationLineCount;
+    QifConversionOutcome outcome = buildQifTextFromStatement(*statement, chosen);
+    ConversionReport report;
+    if (outcome.kind == QifConversionOutcome::Kind::CountTooLarge) {
+        report = countTooLarge();
+    } else if (outcome.kind != QifConversionOutcome::Kind::Converted) {
+        report = refusal({notATsvStatementText(outcome, options.convertAll), kQifNotTsvTitle, MessageIcon::error});
+        report.problemStatus = kQifNotTsvStatus;
+    } else if (!files.writesToStandardOutput() && isSameFile(files.source, files.destination)) {
+        // The destination box can be typed into: writing there must not destroy the statement.
+        report.outcome = Outcome::destinationIsSource;
+        report.problem = UserMessage{kDestinationIsSourceText, kQifDestinationIsSourceTitle, MessageIcon::warning};
+    } else {
+        writeDestination(files, qifFileBytes(outcome.qifText, options), kQifCannotWriteText, report);
+        report.recordCount = outcome.convertedCount;
+        report.skippedLines = std::move(outcome.skippedLines);
+        report.resultText = std::move(outcome.qifText);
+    }
+    report.replacedCharacters = statement->replacedCharacters;
+    return report;
+}
+
+}  // namespace relvo

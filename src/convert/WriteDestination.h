@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "convert/ConversionReport.h"
+
+namespace relvo {
+
+// Writes bytes to standard output (or the stream standing for it) and flushes them; false when
+// they could not all be written (a full disk, a closed pipe).
+bool writeToOutput(std::ostream& out, std::string_view bytes);
+
+// Writes a conversion's bytes to its destination: standard output, or the file replaced whole
+// (replaceFileContent). On failure, the report says so with `failureText` followed by the
+// destination's name.
+void writeDestination(const ConversionFiles& files, std::string_view bytes, const char* failureText,
+                      ConversionReport& report);
+
+}  // namespace relvo

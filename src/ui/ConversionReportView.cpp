@@ -1,0 +1,31 @@
+#include "ui/ConversionReportView.h"
+
+#include "statement/SkippedLinesText.h"
+#include "text/FileIoMessages.h"
+#include "ui/ReplacedCharactersWarning.h"
+#include "ui/Services.h"
+#include "ui/StatementView.h"
+#include "ui/StatusText.h"
+
+namespace relvo {
+
+QString applyConversionReport(Services& services, QWidget& window, StatementView* resultView,
+                              const ConversionReport& report) {
+    if (report.resultText && resultView != nullptr) resultView->showStatement(*report.resultText);
+    if (report.outcome == ConversionReport::Outcome::written) {
+        warnOfReplacedCharacters(services, &window, report.replacedCharacters);
+        if (const std::string skipped = skippedLinesText(report.skippedLines); !skipped.empty()) {
+            services.showMessage(&window, QString::fromStdString(skipped), QStringLiteral("Attention !"),
+                                 MessageIcon::warning);
+        }
+        return writtenFileStatus(QString::fromStdString(report.destinationName), report.recordCount);
+    }
+    const UserMessage problem = report.problem.value_or(UserMessage{});
+    const QString text = QString::fromStdString(problem.text + rewriteFailureNote(report.writeFailure));
+    if (!report.problemShown) {
+        services.showMessage(&window, text, QString::fromStdString(problem.title), problem.icon);
+    }
+    return report.problemStatus ? QString::fromStdString(*report.problemStatus) : failureStatus(text);
+}
+
+}  // namespace relvo
