@@ -68,8 +68,8 @@ OpenTarget MainWindow::openTarget() const {
     }
     const bool qif = tab == kQifTab;
     const ConversionTabControls& controls = qif ? qifTab_ : ofxConversionTab_;
-    OpenTarget target{SourceKind::tsvStatement, controls.sourcePathBox, controls.sourceView,
-                      controls.destinationPathBox, qif ? "qif" : "ofx", controls.resultView};
+    OpenTarget target{SourceKind::tsvStatement,    controls.sourcePathBox, controls.sourceView,
+                      controls.destinationPathBox, qif ? "qif" : "ofx",    controls.resultView};
     target.countToClipboard = qif;
     return target;
 }
@@ -149,7 +149,8 @@ void MainWindow::runConvert() {
         [this]() -> const Settings& { return settings(); }, this);
     dialog.setDestinationPath(qifTab_.destinationPathBox->text());
     services_.showModal(dialog);
-    if (dialog.conversion()) showStatus(applyConversionReport(services_, *this, qifTab_.resultView, *dialog.conversion()));
+    if (dialog.conversion())
+        showStatus(applyConversionReport(services_, *this, qifTab_.resultView, *dialog.conversion()));
 }
 
 void MainWindow::runModifyOfx() {

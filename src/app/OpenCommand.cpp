@@ -50,8 +50,7 @@ void openChosenFile(Services& services, QWidget& window, const OpenTarget& targe
     if (target.resultView != nullptr) target.resultView->clearStatement();
 
     if (reading.kind != SourceReading::Kind::Read) {
-        services.showMessage(&window, kCannotOpenFileText + chosenPath, kCannotOpenFileTitle,
-                             MessageIcon::information);
+        services.showMessage(&window, kCannotOpenFileText + chosenPath, kCannotOpenFileTitle, MessageIcon::information);
         return;
     }
     const SourceText& source = reading.source;

@@ -1,8 +1,8 @@
 #include "cli/CliCommands.h"
 #include "convert/WriteDestination.h"
 #include "ofx/OfxLayout.h"
-#include "text/FileIoMessages.h"
 #include "statement/SourceText.h"
+#include "text/FileIoMessages.h"
 
 namespace relvo::cli {
 

@@ -58,7 +58,8 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
     report.writeFailure = outcome.writeFailure;
     report.systemReason = outcome.kind == Kind::CannotOpenSource ? outcome.readError : outcome.writeFailure.cause;
     if (outcome.kind == Kind::CannotOpenSource) report.terminalDetail = systemReasonSuffix(outcome.readError);
-    if (outcome.kind == Kind::CannotWriteDestination) report.terminalDetail = replaceFailureDetail(outcome.writeFailure);
+    if (outcome.kind == Kind::CannotWriteDestination)
+        report.terminalDetail = replaceFailureDetail(outcome.writeFailure);
     if (outcome.kind == Kind::Converted) {
         report.recordCount = outcome.recordCount;
         report.skippedLines = std::move(outcome.skippedLines);

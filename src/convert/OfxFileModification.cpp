@@ -16,8 +16,8 @@ ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField
     if (!statement) {
         report.outcome = Outcome::cannotReadSource;
         report.systemReason = readError;
-        report.problem = UserMessage{kCannotOpenFileMessage + files.sourceName, "Ouverture de fichier...",
-                                     MessageIcon::information};
+        report.problem =
+            UserMessage{kCannotOpenFileMessage + files.sourceName, "Ouverture de fichier...", MessageIcon::information};
         report.terminalDetail = systemReasonSuffix(readError);
         return report;
     }

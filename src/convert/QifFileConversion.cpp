@@ -34,7 +34,8 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         ConversionReport report;
         report.outcome = Outcome::cannotReadSource;
         report.systemReason = statement.error();
-        report.problem = UserMessage{kQifCannotOpenText + files.sourceName, kQifCannotOpenTitle, MessageIcon::information};
+        report.problem =
+            UserMessage{kQifCannotOpenText + files.sourceName, kQifCannotOpenTitle, MessageIcon::information};
         report.terminalDetail = systemReasonSuffix(statement.error());
         return report;
     }

@@ -71,10 +71,9 @@ TransactionList transactionList(const Statement& statement, const OfxConversionO
                                           operation.label};
         appendOfxTransactionRecord(list.records, record, options.commentField);
     }
-    std::stable_sort(list.skippedLines.begin(), list.skippedLines.end(),
-                     [](const SkippedLine& first, const SkippedLine& second) {
-                         return first.lineNumber < second.lineNumber;
-                     });
+    std::stable_sort(
+        list.skippedLines.begin(), list.skippedLines.end(),
+        [](const SkippedLine& first, const SkippedLine& second) { return first.lineNumber < second.lineNumber; });
     return list;
 }
 

@@ -10,10 +10,10 @@
 #include "ofx/LocalDateTime.h"
 #include "settings/BankIdentityChecks.h"
 #include "settings/Settings.h"
-#include "text/FileIo.h"
-#include "text/StatementText.h"
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
+#include "text/FileIo.h"
+#include "text/StatementText.h"
 
 namespace relvo {
 

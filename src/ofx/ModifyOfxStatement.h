@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/FileIo.h"
 #include "statement/OutputChoices.h"
+#include "text/FileIo.h"
 
 namespace relvo {
 

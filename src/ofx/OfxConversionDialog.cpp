@@ -214,8 +214,7 @@ void OfxConversionDialog::convert() {
     copyStoredIdentity();
     const ConversionFiles files{toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_),
                                 sourcePath_.toStdString(), destinationPath_.toStdString()};
-    ConversionReport report =
-        convertOfxFile(files, *options, shownIdentity(), currentLocalDateTime(), sourceShown_);
+    ConversionReport report = convertOfxFile(files, *options, shownIdentity(), currentLocalDateTime(), sourceShown_);
     if (report.refusesChoices) {
         // The dialog stays open with the user's choices.
         showMessage(this, *report.problem);

@@ -40,8 +40,8 @@ std::optional<ConversionReport> runQifConversion(Services& services, QDialog& di
         // Read even when no launch is asked for: the first read creates the configuration file.
         const QString programPath = fromWindows1252(readSettings().accountingProgramPath);
         if (options.launchAfterConversion) {
-            services.showMessage(&dialog, QStringLiteral("Lancement de l'application"),
-                                 QStringLiteral("Lancement..."), MessageIcon::information);
+            services.showMessage(&dialog, QStringLiteral("Lancement de l'application"), QStringLiteral("Lancement..."),
+                                 MessageIcon::information);
             services.startProgram(programPath);  // a program that does not start is not reported
         }
     }

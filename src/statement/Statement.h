@@ -57,9 +57,7 @@ struct SkippedLine {
     int operationLine = 0;  // as in Operation
 
     // The line number names the line: its place among the operation lines follows from it.
-    bool operator==(const SkippedLine& other) const {
-        return lineNumber == other.lineNumber && reason == other.reason;
-    }
+    bool operator==(const SkippedLine& other) const { return lineNumber == other.lineNumber && reason == other.reason; }
 };
 
 // The account a file names, when it names one.
@@ -75,9 +73,9 @@ struct StatementBalance {
 
 // A statement as read from one file, whatever its bank's layout.
 struct Statement {
-    std::string formatName;              // the layout that read it
-    std::vector<Operation> operations;   // in file order
-    std::vector<SkippedLine> skippedLines;  // in file order
+    std::string formatName;                             // the layout that read it
+    std::vector<Operation> operations;                  // in file order
+    std::vector<SkippedLine> skippedLines;              // in file order
     std::vector<ReplacedCharacter> replacedCharacters;  // characters of the file read as "?"
     // The lines of the operation part of the file, empty ones and closing ones included: what the
     // user is shown as the operation count and what "the first N" counts. 0 for a file with none.

@@ -6,11 +6,11 @@
 
 #include "OfxSample.h"
 #include "ofx/OfxLayout.h"
+#include "statement/SourceText.h"
+#include "statement/StatementFormats.h"
 #include "support/TempFolder.h"
 #include "text/Lines.h"
 #include "text/OpenLimit.h"
-#include "statement/SourceText.h"
-#include "statement/StatementFormats.h"
 
 namespace relvo {
 namespace {

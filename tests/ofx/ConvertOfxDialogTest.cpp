@@ -16,11 +16,11 @@
 #include "ofx/OfxConversionDialog.h"
 #include "ofx/OfxLayout.h"
 #include "settings/Settings.h"
+#include "statement/SourceText.h"
 #include "support/Controls.h"
 #include "support/LayoutChecks.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
-#include "statement/SourceText.h"
 #include "ui/StatementView.h"
 
 using namespace relvo::test;
@@ -216,7 +216,7 @@ TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {
     written.replace(serverTime, 14, "20070530090507");
 
     const auto expected = convertTextToOfx(kStatement, {true, CommentField::name, std::nullopt},
-                                               {"12345", "11111", "1234567A123", "11"}, {2007, 5, 30, 9, 5, 7});
+                                           {"12345", "11111", "1234567A123", "11"}, {2007, 5, 30, 9, 5, 7});
     EXPECT_EQ(written, expected.ofxText);
     EXPECT_EQ(viewNamed(window, "Text9")->statementText(),
               layoutOfxForDisplay(readBytes(destination()), readBytes(destination())));

@@ -12,10 +12,10 @@
 #include "ConvertOfxTestSupport.h"
 #include "EveryCharacterLabels.h"
 #include "ofx/Fitid.h"
-#include "support/TabFields.h"
-#include "support/TempFolder.h"
 #include "statement/DecimalAmount.h"
 #include "statement/StatementFormats.h"
+#include "support/TabFields.h"
+#include "support/TempFolder.h"
 
 namespace relvo {
 namespace {
@@ -283,8 +283,9 @@ protected:
     // The file the window would write for the case, in the test's folder.
     fs::path convertCase(const ImporterCase& testCase) {
         const auto destination = folder.path() / "releve.ofx";
-        const auto outcome = convertFileToOfxFile(true, std::string(RELVO_TEST_DATA "/ofx/conversion/") + testCase.statement,
-                                             destination, testCase.options, kExampleIdentity, test::kExampleMoment);
+        const auto outcome =
+            convertFileToOfxFile(true, std::string(RELVO_TEST_DATA "/ofx/conversion/") + testCase.statement,
+                                 destination, testCase.options, kExampleIdentity, test::kExampleMoment);
         EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
         return destination;
     }

@@ -183,8 +183,7 @@ const std::vector<std::string> kMarchOverlap = {
 };
 
 TEST(ConvertTsvToOfxFitid, UniqueWithinAFileOfIdenticalOperations) {
-    const auto fitids =
-        fitidsOf(convertTextToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
+    const auto fitids = fitidsOf(convertTextToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     ASSERT_EQ(fitids.size(), 5u);
     EXPECT_EQ((std::set<std::string>(fitids.begin(), fitids.end())).size(), 5u);
     EXPECT_EQ(fitids[1], makeFitid(operationHash("02/03/2024", "PAIEMENT PAR CARTE CAFE", "-3,50"), 0));
@@ -192,12 +191,11 @@ TEST(ConvertTsvToOfxFitid, UniqueWithinAFileOfIdenticalOperations) {
 }
 
 TEST(ConvertTsvToOfxFitid, SameOperationSameFitidAcrossStatements) {
-    const auto march =
-        fitidsOf(convertTextToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
+    const auto march = fitidsOf(convertTextToOfx(tsvStatement(kMarch), {}, kExampleIdentity, kExampleMoment).ofxText);
     // Options, identity and clock do not enter the FITID.
     const auto overlap =
         fitidsOf(convertTextToOfx(tsvStatement(kMarchOverlap), {true, CommentField::name, std::nullopt},
-                                      BankIdentity{"99999", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
+                                  BankIdentity{"99999", "9", "9", "9"}, LocalDateTime{2030, 1, 1})
                      .ofxText);
     ASSERT_EQ(march.size(), 5u);
     ASSERT_EQ(overlap.size(), 3u);

@@ -258,8 +258,8 @@ TEST(ConvertTsvToOfx, StatementDates) {
 }
 
 TEST(ConvertTsvToOfx, ServerTimeHasTwoDigitsPerField) {
-    const auto outcome = convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity,
-                                              LocalDateTime{2024, 1, 2, 3, 4, 5});
+    const auto outcome =
+        convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity, LocalDateTime{2024, 1, 2, 3, 4, 5});
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSERVER>"), "20240102030405");
 }
 

@@ -8,14 +8,14 @@
 #include "ofx/OfxLayout.h"
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"
-#include "statement/SkippedLinesText.h"
 #include "robustness/BadContents.h"
 #include "robustness/ByteChecks.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
+#include "statement/SkippedLinesText.h"
+#include "statement/SourceText.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
-#include "statement/SourceText.h"
 #include "text/TextReplace.h"
 
 namespace relvo::robustness {

@@ -14,10 +14,10 @@
 #include "robustness/ByteChecks.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
-#include "support/CliRun.h"
-#include "support/TempFolder.h"
 #include "statement/SourceText.h"
 #include "statement/StatementFormats.h"
+#include "support/CliRun.h"
+#include "support/TempFolder.h"
 
 namespace relvo::robustness {
 
@@ -117,7 +117,8 @@ TEST(BadContentTest, OfxConversionWritesTheSpecifiedDocumentOrNothing) {
         const auto destination = folder.path() / "releve.ofx";
         const FolderSnapshot before(folder.path());
 
-        const OfxConversionOutcome outcome = convertFileToOfxFile(true, source, destination, {}, kIdentity, kServerTime);
+        const OfxConversionOutcome outcome =
+            convertFileToOfxFile(true, source, destination, {}, kIdentity, kServerTime);
         const OfxConversionOutcome fromBytes = convertTextToOfx(content.bytes, {}, kIdentity, kServerTime);
         ASSERT_EQ(outcome.kind, content.ofx);
         EXPECT_EQ(fromBytes.kind, outcome.kind);

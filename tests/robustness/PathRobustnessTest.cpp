@@ -10,9 +10,9 @@
 #include "robustness/BadPlaces.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
-#include "support/CliRun.h"
 #include "statement/SourceText.h"
 #include "statement/StatementFormats.h"
+#include "support/CliRun.h"
 
 namespace relvo::robustness {
 
@@ -76,7 +76,8 @@ Result runOperation(Operation operation, const std::filesystem::path& path, cons
                                                        : Result::other;
         }
         case Operation::ofxSource:
-            return ofxResult(convertFileToOfxFile(true, path, folder.path() / "out.ofx", {}, kIdentity, kServerTime).kind);
+            return ofxResult(
+                convertFileToOfxFile(true, path, folder.path() / "out.ofx", {}, kIdentity, kServerTime).kind);
         case Operation::ofxDestination: {
             const auto source = folder.path() / "good.tsv";
             return ofxResult(convertFileToOfxFile(true, source, path, {}, kIdentity, kServerTime).kind);
