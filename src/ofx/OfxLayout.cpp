@@ -24,9 +24,6 @@ constexpr std::string_view kAfterMarker = "\r\r\n";  // step 1's CR LF, turned b
 
 // The tag of kTagBreaks that starts at `position` (a "<"), if any.
 const TagBreak* tagBreakAt(std::string_view text, std::size_t position) {
-    // Every one of them goes on with "S", "B" or "/": most other tags are passed at once.
-    const char second = position + 1 < text.size() ? text[position + 1] : '\0';
-    if (second != 'S' && second != 'B' && second != '/') return nullptr;
     for (const TagBreak& tagBreak : kTagBreaks) {
         if (text.substr(position).starts_with(tagBreak.tag)) return &tagBreak;
     }
