@@ -68,7 +68,7 @@ void runSaveAsCommand(MainWindow& window) {
             return;
         }
         // A file that cannot be created gets no message box; the path is recorded all the same.
-        const bool created = writeFileBytes(toFileSystemPath(*chosen), {});
+        const bool created = writeFileBytes(toFileSystemPath(*chosen), {}).hasValue();
         window.showStatus(created ? writtenFileStatus(*chosen) : failureStatus(kCannotWriteFileText + *chosen));
     }
     services.showMessage(&window,

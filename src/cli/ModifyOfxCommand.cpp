@@ -60,10 +60,9 @@ int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& c
         return printReport(modifyOfxFileInPlace(files, parsed->commentField, parsed->decimalSeparator), context.err);
     }
     // The text laid out for reading, on standard output; the file is not written.
-    std::error_code readError;
-    const auto statement = modifyOfxFile(files.source, parsed->commentField, parsed->decimalSeparator, readError);
+    const auto statement = modifyOfxFile(files.source, parsed->commentField, parsed->decimalSeparator);
     if (!statement) {
-        context.err << kCannotOpenFileMessage << parsed->file << systemReasonSuffix(readError) << "\n";
+        context.err << kCannotOpenFileMessage << parsed->file << systemReasonSuffix(statement.error()) << "\n";
         return kFileError;
     }
     if (!statement->isOfxStatement) {

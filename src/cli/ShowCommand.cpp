@@ -25,10 +25,9 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
     }
 
     // Shown as the Open command of the OFX tab shows it, but with no size limit.
-    std::error_code readError;
-    const auto source = readSourceText(files.front(), readError);
+    const auto source = readSourceText(files.front());
     if (!source) {
-        context.err << kCannotOpenFileMessage << files.front() << systemReasonSuffix(readError) << "\n";
+        context.err << kCannotOpenFileMessage << files.front() << systemReasonSuffix(source.error()) << "\n";
         return kFileError;
     }
     if (!writeToOutput(context.out, layoutOfxForDisplay(source->text, source->text))) {

@@ -11,14 +11,13 @@ ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField
     using Outcome = ConversionReport::Outcome;
     ConversionReport report;
     report.destinationName = files.sourceName;
-    std::error_code readError;
-    const auto statement = modifyOfxFile(files.source, commentField, decimalSeparator, readError);
+    const auto statement = modifyOfxFile(files.source, commentField, decimalSeparator);
     if (!statement) {
         report.outcome = Outcome::cannotReadSource;
-        report.systemReason = readError;
+        report.systemReason = statement.error();
         report.problem =
             UserMessage{kCannotOpenFileMessage + files.sourceName, "Ouverture de fichier...", MessageIcon::information};
-        report.terminalDetail = systemReasonSuffix(readError);
+        report.terminalDetail = systemReasonSuffix(statement.error());
         return report;
     }
     if (!statement->isOfxStatement) {

@@ -164,16 +164,10 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
     return statement;
 }
 
-std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
-                                                  DecimalSeparator decimalSeparator) {
-    std::error_code ignored;
-    return modifyOfxFile(path, commentField, decimalSeparator, ignored);
-}
-
-std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
-                                                  DecimalSeparator decimalSeparator, std::error_code& error) {
-    const auto source = readSourceText(path, error);
-    if (!source) return std::nullopt;
+FileResult<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
+                                               DecimalSeparator decimalSeparator) {
+    const auto source = readSourceText(path);
+    if (!source) return source.error();
     return modifyOfxStatement(source->text, commentField, decimalSeparator);
 }
 

@@ -7,6 +7,7 @@
 
 #include "statement/OutputChoices.h"
 #include "text/FileIo.h"
+#include "text/FileResult.h"
 
 namespace relvo {
 
@@ -39,11 +40,9 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
                                         DecimalSeparator decimalSeparator);
 
 // Reads the statement at `path` as the Open command does, with no size limit, and modifies it;
-// nothing when the file cannot be read (`error` then gives the system's reason).
-std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
-                                                  DecimalSeparator decimalSeparator);
-std::optional<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
-                                                  DecimalSeparator decimalSeparator, std::error_code& error);
+// the system's reason when the file cannot be read.
+FileResult<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
+                                               DecimalSeparator decimalSeparator);
 
 // Replaces the file's content with `modifiedText` and one more CR LF, never leaving it truncated:
 // false when it could not be rewritten, the file then being as it was. A text that is no OFX

@@ -73,7 +73,7 @@ Settings loadSettings(const std::filesystem::path& settingsFile) {
         return {};
     }
     if (type == std::filesystem::file_type::none) return {};  // its folder cannot be searched
-    const std::optional<std::string> bytes = readFileBytes(path);
+    const auto bytes = readFileBytes(path);
     if (!bytes) return {};
     return parseSettings(*bytes);
 }

@@ -10,14 +10,9 @@ std::vector<std::string_view> SourceText::lines() const {
     return kind == SourceKind::ofxFile ? splitLines(bytes) : statementLines(bytes);
 }
 
-std::optional<SourceText> readSourceText(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return readSourceText(path, ignored);
-}
-
-std::optional<SourceText> readSourceText(const std::filesystem::path& path, std::error_code& error) {
-    auto bytes = readFileBytes(path, error);
-    if (!bytes) return std::nullopt;
+FileResult<SourceText> readSourceText(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return bytes.error();
     SourceText source;
     source.bytes = std::move(*bytes);
     source.text = joinWithCrLf(source.lines());

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "text/FileResult.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -28,9 +29,8 @@ struct SourceText {
     std::vector<std::string_view> lines() const;
 };
 
-// An OFX file; nothing when the file cannot be opened for reading. No size limit here.
-std::optional<SourceText> readSourceText(const std::filesystem::path& path);
-std::optional<SourceText> readSourceText(const std::filesystem::path& path, std::error_code& error);
+// An OFX file; the failure when the file cannot be opened for reading. No size limit here.
+FileResult<SourceText> readSourceText(const std::filesystem::path& path);
 
 struct SourceReading {
     using Kind = StatementReading::Kind;  // Read, CannotOpen or TooLarge

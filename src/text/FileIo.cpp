@@ -223,30 +223,21 @@ bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailu
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const fs::path& path) {
-    std::error_code ignored;
-    return readFileBytes(path, ignored);
-}
-
-std::optional<std::string> readFileBytes(const fs::path& path, std::error_code& error) {
-    error.clear();
+FileResult<std::string> readFileBytes(const fs::path& path) {
     // Plain descriptors rather than a stream, so that a read error is told apart from the end of the file.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        error = lastError();
-        return std::nullopt;
-    }
+    if (descriptor < 0) return lastError();
     std::string bytes;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
         // A device is no statement, and some (/dev/zero, /dev/full) never come to an end.
-        error = std::make_error_code(std::errc::not_supported);
         ::close(descriptor);
-        return std::nullopt;
+        return std::make_error_code(std::errc::not_supported);
     }
     // Room for the whole file at once, so that a large one is not copied as the text grows.
     if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
+    std::error_code error;
     while (true) {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
         if (count == 0) break;
@@ -258,7 +249,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::error_code& 
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(descriptor);
-    if (error) return std::nullopt;
+    if (error) return error;
     return bytes;
 }
 
@@ -270,23 +261,16 @@ std::optional<std::uintmax_t> regularFileSize(const fs::path& path) {
     return size;
 }
 
-bool writeFileBytes(const fs::path& path, std::string_view bytes) {
-    std::error_code ignored;
-    return writeFileBytes(path, bytes, ignored);
-}
-
-bool writeFileBytes(const fs::path& path, std::string_view bytes, std::error_code& error) {
-    error.clear();
+FileResult<void> writeFileBytes(const fs::path& path, std::string_view bytes) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        error = lastError();
-        return false;
+    if (descriptor < 0) return lastError();
+    if (!writeAll(descriptor, bytes)) {
+        const std::error_code error = lastError();
+        ::close(descriptor);
+        return error;
     }
-    const bool written = writeAll(descriptor, bytes);
-    if (!written) error = lastError();
-    const bool closed = ::close(descriptor) == 0;
-    if (written && !closed) error = lastError();
-    return written && closed;
+    if (::close(descriptor) != 0) return lastError();
+    return {};
 }
 
 bool replaceFileContent(const fs::path& path, std::string_view bytes) {
@@ -311,7 +295,10 @@ bool replaceFileContent(const fs::path& path, std::string_view bytes, ReplaceFai
         failure.cause = std::make_error_code(std::errc::is_a_directory);
         return false;
     }
-    if (!S_ISREG(existing.st_mode)) return writeFileBytes(target, bytes, failure.cause);
+    if (!S_ISREG(existing.st_mode)) {
+        failure.cause = writeFileBytes(target, bytes).error();
+        return !failure.cause;
+    }
 
     // Write-protected: the user's own "do not touch", which a rename would step over.
     if (::access(target.c_str(), W_OK) != 0) {

@@ -7,21 +7,21 @@
 #include <string_view>
 #include <system_error>
 
+#include "text/FileResult.h"
+
 namespace relvo {
 
-// Whole-file reading and writing of bytes. Every file is closed before these return. The forms
-// taking a std::error_code& set it to the system's reason of a failure and clear it on success.
+// Whole-file reading and writing of bytes. Every file is closed before these return; a failure
+// comes with the system's reason.
 
-// The file's bytes; nothing when it cannot be opened or read (missing, a folder, no right, a read error).
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
-std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::error_code& error);
+// The file's bytes; the failure when it cannot be opened or read (missing, a folder, no right, a read error).
+FileResult<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Size in bytes of a regular file; nothing when it cannot be read (missing, a folder).
 std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path);
 
-// Creates the file, or empties it, and writes the bytes. False when any step fails.
-bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
-bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+// Creates the file, or empties it, and writes the bytes; the failure when any step fails.
+FileResult<void> writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Why a replacement failed.
 struct ReplaceFailure {

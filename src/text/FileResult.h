@@ -27,4 +27,19 @@ private:
     std::error_code error_;
 };
 
+// The result of a file operation that gives no value: success, or the system's reason it failed.
+template <>
+class FileResult<void> {
+public:
+    FileResult() = default;
+    FileResult(std::error_code error) : error_(error) {}
+
+    bool hasValue() const { return !error_; }
+    explicit operator bool() const { return hasValue(); }
+    const std::error_code& error() const { return error_; }
+
+private:
+    std::error_code error_;
+};
+
 }  // namespace relvo

@@ -190,9 +190,10 @@ StatementReading readStatementText(const std::filesystem::path& path, std::optio
             return reading;
         }
     }
-    auto bytes = readFileBytes(path, reading.readError);
+    auto bytes = readFileBytes(path);
     if (!bytes) {
         reading.kind = StatementReading::Kind::CannotOpen;
+        reading.readError = bytes.error();
         return reading;
     }
     reading.statement = decodeOwnedBytes(std::move(*bytes));

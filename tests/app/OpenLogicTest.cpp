@@ -42,8 +42,8 @@ TEST(ReadSourceText, EndsEveryLineWithCrLf) {
 
 TEST(ReadSourceText, FailsWhenTheFileCannotBeOpened) {
     TempFolder folder;
-    EXPECT_EQ(readSourceText(folder.path() / "missing.tsv"), std::nullopt);
-    EXPECT_EQ(readSourceText(folder.path()), std::nullopt);
+    EXPECT_FALSE(readSourceText(folder.path() / "missing.tsv"));
+    EXPECT_FALSE(readSourceText(folder.path()));
     for (const SourceKind kind : {SourceKind::tsvStatement, SourceKind::ofxFile}) {
         EXPECT_EQ(readSourceText(folder.path(), kind, std::nullopt).kind, SourceReading::Kind::CannotOpen);
         // With the window's limit, a size that cannot be read is refused as too large.

@@ -178,7 +178,7 @@ TEST(BadContentTest, OfxLayoutAndModificationKeepTheTextAndRewriteOnlyTheirFile)
             }
             EXPECT_TRUE(
                 sameBytes(modifyOfxStatement(source->text, choice.comment, choice.separator).modifiedText, text));
-            if (!firstChoice) firstChoice = std::move(modified);
+            if (!firstChoice) firstChoice = std::move(*modified);
         }
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
         if (!isOfx) continue;

@@ -25,6 +25,9 @@ std::filesystem::path TempFolder::write(const std::string& name, std::string_vie
     return file;
 }
 
-std::string readBytes(const std::filesystem::path& path) { return readFileBytes(path).value_or(std::string()); }
+std::string readBytes(const std::filesystem::path& path) {
+    const auto bytes = readFileBytes(path);
+    return bytes ? *bytes : std::string();
+}
 
 }  // namespace relvo::test

@@ -51,15 +51,15 @@ private:
 
 TEST(ReadFileBytes, GivesEveryByteOrNothing) {
     TempFolder folder;
-    EXPECT_EQ(readFileBytes(folder.write("bytes.tsv", kAwkwardBytes)), kAwkwardBytes);
-    EXPECT_EQ(readFileBytes(folder.write("empty.tsv", "")), std::optional<std::string>(""));
-    EXPECT_EQ(readFileBytes(folder.path() / "missing.tsv"), std::nullopt);
-    EXPECT_EQ(readFileBytes(folder.path()), std::nullopt) << "a folder is not a file";
+    EXPECT_EQ(*readFileBytes(folder.write("bytes.tsv", kAwkwardBytes)), kAwkwardBytes);
+    EXPECT_EQ(*readFileBytes(folder.write("empty.tsv", "")), "");
+    EXPECT_FALSE(readFileBytes(folder.path() / "missing.tsv"));
+    EXPECT_FALSE(readFileBytes(folder.path())) << "a folder is not a file";
     // A write-only kernel file: it opens (for root) but every read fails, which is no empty file.
-    EXPECT_EQ(readFileBytes("/proc/self/clear_refs"), std::nullopt);
+    EXPECT_FALSE(readFileBytes("/proc/self/clear_refs"));
     // Devices are refused: /dev/zero would be read until memory runs out.
-    EXPECT_EQ(readFileBytes("/dev/zero"), std::nullopt);
-    EXPECT_EQ(readFileBytes("/dev/null"), std::nullopt);
+    EXPECT_FALSE(readFileBytes("/dev/zero"));
+    EXPECT_FALSE(readFileBytes("/dev/null"));
 }
 
 TEST(ReadFileBytes, ReadsAPipeToItsEnd) {
@@ -68,7 +68,9 @@ TEST(ReadFileBytes, ReadsAPipeToItsEnd) {
     ASSERT_EQ(::pipe(ends), 0);
     ASSERT_EQ(::write(ends[1], "a\tb", 3), 3);
     ::close(ends[1]);
-    EXPECT_EQ(readFileBytes("/proc/self/fd/" + std::to_string(ends[0])), std::optional<std::string>("a\tb"));
+    const auto fromPipe = readFileBytes("/proc/self/fd/" + std::to_string(ends[0]));
+    ASSERT_TRUE(fromPipe);
+    EXPECT_EQ(*fromPipe, "a\tb");
     ::close(ends[0]);
 }
 
@@ -171,18 +173,13 @@ TEST(ReplaceFileContent, WritesADeviceDirectly) {
 
 TEST(FileErrors, GiveTheSystemsReason) {
     TempFolder folder;
-    std::error_code error;
-    EXPECT_FALSE(readFileBytes(folder.path() / "missing.tsv", error));
-    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
-    EXPECT_FALSE(readFileBytes(folder.path(), error));
-    EXPECT_EQ(error, std::errc::is_a_directory);
-    EXPECT_TRUE(readFileBytes(folder.write("ok.tsv", "x"), error));
-    EXPECT_FALSE(error) << "cleared on success";
+    EXPECT_EQ(readFileBytes(folder.path() / "missing.tsv").error(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(readFileBytes(folder.path()).error(), std::errc::is_a_directory);
+    EXPECT_FALSE(readFileBytes(folder.write("ok.tsv", "x")).error()) << "none on success";
 
-    EXPECT_FALSE(writeFileBytes(folder.path() / "missing" / "out.qif", "x", error));
-    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
-    EXPECT_FALSE(writeFileBytes("/dev/full", "x", error));
-    EXPECT_EQ(error, std::errc::no_space_on_device);
+    EXPECT_EQ(writeFileBytes(folder.path() / "missing" / "out.qif", "x").error(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(writeFileBytes("/dev/full", "x").error(), std::errc::no_space_on_device);
+    EXPECT_FALSE(writeFileBytes(folder.path() / "ok.qif", "x").error()) << "none on success";
 
     ReplaceFailure failure;
     EXPECT_FALSE(replaceFileContent(folder.path(), "x", failure));
