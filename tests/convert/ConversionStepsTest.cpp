@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "convert/OfxFileConversion.h"
+#include "convert/OfxFileModification.h"
+#include "convert/QifFileConversion.h"
+#include "support/TempFolder.h"
+
+namespace relvo {
+namespace {
+
+using Outcome = ConversionReport::Outcome;
+using test::readBytes;
+using test::TempFolder;
+
+const std::string kStatement =
+    "Date\tLibell\xE9\tMontant(EUROS)\r\n"
+    "06/03/2024\tPRLV SEPA\t-1234,56\r\n"
+    "05/03/2024\tVIR SEPA\t0\r\n"
+    "04/03/2024\tCHEQUE N\xB0 12\tabc\r\n"
+    "\r\n"
+    "Solde final\t13 999,99\r\n";
+const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
+constexpr LocalDateTime kMoment{2007, 5, 30, 9, 5, 7};
+
+ConversionFiles filesOf(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    return {source, destination, source.string(), destination.string()};
+}
+
+ConversionReport toQif(const ConversionFiles& files) { return convertQifFile(files, QifConversionOptions{}); }
+ConversionReport toOfx(const ConversionFiles& files) { return convertOfxFile(files, {}, kIdentity, kMoment); }
+
+// Both conversions report what they wrote in the same shape; each leaves out the lines its format
+// cannot hold (a zero amount is a QIF record, no OFX transaction).
+TEST(ConversionSteps, ReportWhatTheyWroteInOneShape) {
+    TempFolder folder;
+    const auto source = folder.write("releve.tsv", kStatement);
+
+    const ConversionReport qif = toQif(filesOf(source, folder.path() / "releve.qif"));
+    EXPECT_EQ(qif.outcome, Outcome::written);
+    EXPECT_EQ(qif.destinationName, (folder.path() / "releve.qif").string());
+    EXPECT_EQ(qif.recordCount, 2);
+    EXPECT_EQ(qif.skippedLines,
+              (std::vector<SkippedLine>{{4, SkipReason::noAmountValue}, {6, SkipReason::tooFewFields}}));
+    EXPECT_EQ(readBytes(folder.path() / "releve.qif"), *qif.resultText + "\r\n");
+    EXPECT_FALSE(qif.problem);
+
+    const ConversionReport ofx = toOfx(filesOf(source, folder.path() / "releve.ofx"));
+    EXPECT_EQ(ofx.outcome, Outcome::written);
+    EXPECT_EQ(ofx.recordCount, 1);
+    EXPECT_EQ(ofx.skippedLines,
+              (std::vector<SkippedLine>{
+                  {3, SkipReason::zeroAmount}, {4, SkipReason::noAmountValue}, {6, SkipReason::tooFewFields}}));
+    EXPECT_EQ(readBytes(folder.path() / "releve.ofx"), *ofx.resultText);
+}
+
+TEST(ConversionSteps, WriteToStandardOutputWhenTheDestinationIsADash) {
+    TempFolder folder;
+    const auto source = folder.write("releve.tsv", kStatement);
+    for (const bool qif : {true, false}) {
+        std::ostringstream out;
+        ConversionFiles files = filesOf(source, folder.path() / "-");
+        files.destinationName = "-";
+        files.standardOutput = &out;
+        const ConversionReport report = qif ? toQif(files) : toOfx(files);
+        EXPECT_EQ(report.outcome, Outcome::written);
+        EXPECT_EQ(out.str(), *report.resultText + (qif ? "\r\n" : ""));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "-"));
+    }
+}
+
+// Every failure names its cause in the same fields: the message, what the command line adds, the
+// system's reason; nothing is written.
+TEST(ConversionSteps, ReportFailuresWithTheSystemsReason) {
+    TempFolder folder;
+    const auto missing = folder.path() / "absent.tsv";
+    const auto destination = folder.path() / "out";
+    const auto modify = [](const ConversionFiles& files) {
+        return modifyOfxFileInPlace(files, CommentField::name, DecimalSeparator::comma);
+    };
+    for (const auto& step : {toQif, toOfx, +modify}) {
+        const ConversionReport report = step(filesOf(missing, destination));
+        EXPECT_EQ(report.outcome, Outcome::cannotReadSource);
+        EXPECT_EQ(report.systemReason, std::errc::no_such_file_or_directory);
+        ASSERT_TRUE(report.problem);
+        EXPECT_NE(report.problem->text.find(missing.string()), std::string::npos);
+        EXPECT_EQ(report.terminalDetail, " (" + report.systemReason.message() + ")");
+    }
+
+    const auto source = folder.write("releve.tsv", kStatement);
+    for (const auto& step : {toQif, toOfx}) {
+        const ConversionReport report = step(filesOf(source, folder.path() / "absent" / "out"));
+        EXPECT_EQ(report.outcome, Outcome::cannotWriteDestination);
+        EXPECT_EQ(report.systemReason, std::errc::no_such_file_or_directory);
+        EXPECT_EQ(report.problem->text,
+                  "Impossible d'écrire le fichier : " + (folder.path() / "absent" / "out").string());
+        EXPECT_EQ(report.problem->icon, MessageIcon::error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(destination));
+}
+
+TEST(ConversionSteps, NeverWriteOverTheSource) {
+    TempFolder folder;
+    const auto source = folder.write("releve.tsv", kStatement);
+    for (const auto& step : {toQif, toOfx}) {
+        const ConversionReport report = step(filesOf(source, folder.path() / "." / "releve.tsv"));
+        EXPECT_EQ(report.outcome, Outcome::destinationIsSource);
+        EXPECT_EQ(readBytes(source), kStatement);
+    }
+    // The OFX dialog stays open for another destination; the QIF one closes.
+    EXPECT_TRUE(toOfx(filesOf(source, source)).refusesChoices);
+    EXPECT_FALSE(toQif(filesOf(source, source)).refusesChoices);
+}
+
+TEST(OfxFileModification, ShowsTheTextBeforeWritingItAndRefusesAnythingElse) {
+    TempFolder folder;
+    const std::string ofx = "OFXHEADER:100\n<OFX><STMTTRN><TRNAMT>-1.5<MEMO>A</STMTTRN></OFX>";
+    const auto file = folder.write("releve.ofx", ofx);
+    int shown = 0;
+    const ConversionReport report =
+        modifyOfxFileInPlace(filesOf(file, file), CommentField::name, DecimalSeparator::comma, [&](const std::string&) {
+            ++shown;
+            EXPECT_EQ(readBytes(file), ofx) << "not written yet";
+        });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(report.outcome, Outcome::written);
+    EXPECT_EQ(report.recordCount, 1);
+    // Read as the Open command reads it, every line ended by CR LF, and written with one more.
+    EXPECT_EQ(readBytes(file), "OFXHEADER:100\n<OFX><STMTTRN><TRNAMT>-1,5<NAME>A</STMTTRN></OFX>\r\n\r\n");
+
+    const auto text = folder.write("notes.txt", "bonjour");
+    const ConversionReport refused =
+        modifyOfxFileInPlace(filesOf(text, text), CommentField::name, DecimalSeparator::comma,
+                             [&](const std::string&) { ADD_FAILURE() << "nothing to show"; });
+    EXPECT_EQ(refused.outcome, Outcome::refused);
+    EXPECT_EQ(refused.terminalDetail, " (" + text.string() + ")");
+    EXPECT_EQ(readBytes(text), "bonjour");
+}
+
+}  // namespace
+}  // namespace relvo
