@@ -26,7 +26,7 @@ std::string transactionList(const std::string& ofx) {
     return ofx.substr(start, ofx.find("</BANKTRANLIST>") - start);
 }
 
-TEST(ConvertTsvToOfx, WorkedExampleByteForByte) {
+TEST(ConvertToOfx, WorkedExampleByteForByte) {
     const std::string golden = test::readBytes(RELVO_TEST_DATA "/ofx/conversion/worked-example.ofx");
     ASSERT_FALSE(golden.empty());
 
@@ -39,7 +39,7 @@ TEST(ConvertTsvToOfx, WorkedExampleByteForByte) {
     EXPECT_EQ(name.ofxText, replaceAll(golden, "<MEMO>", "<NAME>"));
 }
 
-TEST(ConvertTsvToOfx, HeaderOfNineLfLinesThenOneBodyLine) {
+TEST(ConvertToOfx, HeaderOfNineLfLinesThenOneBodyLine) {
     const std::string header =
         "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\nCHARSET:1252\n"
         "COMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n";
@@ -177,7 +177,7 @@ const std::vector<RecordCase> kRecordCases = {
       "7</STMTTRN>"}},
 };
 
-TEST(ConvertTsvToOfx, RecordOfEachKindOfLine) {
+TEST(ConvertToOfx, RecordOfEachKindOfLine) {
     for (const auto& testCase : kRecordCases) {
         SCOPED_TRACE(testCase.name);
         const auto outcome = convert(testCase.lines, {testCase.invert, CommentField::notes, std::nullopt});
@@ -187,7 +187,7 @@ TEST(ConvertTsvToOfx, RecordOfEachKindOfLine) {
     }
 }
 
-TEST(ConvertTsvToOfx, LabelElementIsTheOneAskedFor) {
+TEST(ConvertToOfx, LabelElementIsTheOneAskedFor) {
     const std::vector<std::string> lines = {"28/05/2007\tCHEQUE N\xB0 1234567\t-250",
                                             "27/05/2007\tVU <NAME> ET <MEMO>\t5"};
 
@@ -242,7 +242,7 @@ const DatesCase kDatesCases[] = {
     {"text after the date in its field is left out", {"30/05/2007 X\tA\t-1"}, "20070530", "20070530", 1},
 };
 
-TEST(ConvertTsvToOfx, StatementDates) {
+TEST(ConvertToOfx, StatementDates) {
     for (const auto& testCase : kDatesCases) {
         SCOPED_TRACE(testCase.name);
         const auto outcome = convert(testCase.lines);
@@ -257,13 +257,13 @@ TEST(ConvertTsvToOfx, StatementDates) {
     }
 }
 
-TEST(ConvertTsvToOfx, ServerTimeHasTwoDigitsPerField) {
+TEST(ConvertToOfx, ServerTimeHasTwoDigitsPerField) {
     const auto outcome =
         convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity, LocalDateTime{2024, 1, 2, 3, 4, 5});
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSERVER>"), "20240102030405");
 }
 
-TEST(ConvertTsvToOfx, IdentityIsWrittenAsStored) {
+TEST(ConvertToOfx, IdentityIsWrittenAsStored) {
     const BankIdentity identity{"00012", "a b", "x", "9"};
     const auto outcome = convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, identity, kExampleMoment);
     EXPECT_NE(outcome.ofxText.find("<BANKID>00012<BRANCHID>a b<ACCTID>x<ACCTTYPE>CHECKING<ACCTKEY>9</BANKACCTFROM>"),
@@ -275,7 +275,7 @@ struct NotAStatementCase {
     std::string bytes;
 };
 
-TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
+TEST(ConvertToOfx, NoRecordMeansNotAStatement) {
     const NotAStatementCase cases[] = {
         {"an empty file", ""},
         {"no line begins with a date", "Date\tLibell\xE9\tMontant\r\nbonjour\r\n"},
@@ -293,7 +293,7 @@ TEST(ConvertTsvToOfx, NoRecordMeansNotAStatement) {
     }
 }
 
-TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWithTheirReason) {
+TEST(ConvertToOfx, LinesLeftOutAreNumberedWithTheirReason) {
     // Heading on line 1, operations from line 2.
     const auto outcome = convert({"28/05/2007\tA\t-1", "27/05/2007\tB\t", "27/05/2007\tC\t12,3,4", "26/05/2007\tD\t0",
                                   "", "25/05/2007\tE\t1e9", "31/02/2007\tF\t-1", "6/3/2024\tG\t-1",
@@ -312,7 +312,7 @@ TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWithTheirReason) {
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070528");
 }
 
-TEST(ConvertTsvToOfx, TheDocumentLaidOutPutsTheEndDateOnItsOwnLine) {
+TEST(ConvertToOfx, TheDocumentLaidOutPutsTheEndDateOnItsOwnLine) {
     const auto outcome = convert({"28/05/2007\tCARTE ABC\t-45,30", "27/05/2007\tVIR\t10"});
     ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
     // With the usual field widths the end date closes its own line, as when an OFX file is opened.
@@ -321,7 +321,7 @@ TEST(ConvertTsvToOfx, TheDocumentLaidOutPutsTheEndDateOnItsOwnLine) {
     EXPECT_EQ(transactionList(outcome.ofxText).find('\n'), std::string::npos);
 }
 
-TEST(ConvertTsvToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
+TEST(ConvertToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
     struct NumberingCase {
         const char* name;
         std::string bytes;
