@@ -33,7 +33,7 @@ OfxConversionOutcome convertFile(bool opened, const fs::path& source, const fs::
     return convertFileToOfxFile(opened, source, destination, {}, identity, kExampleMoment);
 }
 
-TEST(ConvertTsvToOfxFile, WritesTheDocumentWholeOverAnOldFile) {
+TEST(ConvertFileToOfxFile, WritesTheDocumentWholeOverAnOldFile) {
     const TempFolder folder;
     const auto source = folder.write("releve.tsv", kStatement);
     const auto destination = folder.write("releve.ofx", std::string(5000, 'x'));
@@ -46,14 +46,14 @@ TEST(ConvertTsvToOfxFile, WritesTheDocumentWholeOverAnOldFile) {
     EXPECT_EQ(entriesIn(folder.path()), 2u) << "no temporary file is left";
 }
 
-TEST(ConvertTsvToOfxFile, NoSourceOpenedReadsNothing) {
+TEST(ConvertFileToOfxFile, NoSourceOpenedReadsNothing) {
     const TempFolder folder;
     const auto outcome = convertFile(false, folder.path() / "absent.tsv", folder.path() / "releve.ofx", {});
     EXPECT_EQ(outcome.kind, Kind::NoSourceOpened);
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
-TEST(ConvertTsvToOfxFile, SourceThatCannotBeOpenedWritesNothing) {
+TEST(ConvertFileToOfxFile, SourceThatCannotBeOpenedWritesNothing) {
     const TempFolder folder;
     fs::create_directory(folder.path() / "dossier.tsv");
     for (const fs::path& source : {folder.path() / "absent.tsv", folder.path() / "dossier.tsv"}) {
@@ -70,7 +70,7 @@ struct IdentityCase {
     BankIdentityField firstEmpty;
 };
 
-TEST(ConvertTsvToOfxFile, FirstEmptyIdentityFieldAfterTheSourceIsRead) {
+TEST(ConvertFileToOfxFile, FirstEmptyIdentityFieldAfterTheSourceIsRead) {
     const IdentityCase cases[] = {
         {"all empty: the bank code", {}, BankIdentityField::bankCode},
         {"bank code", {"", "11111", "1234567A123", "11"}, BankIdentityField::bankCode},
@@ -95,7 +95,7 @@ TEST(ConvertTsvToOfxFile, FirstEmptyIdentityFieldAfterTheSourceIsRead) {
     EXPECT_EQ(entriesIn(folder.path()), 2u) << "nothing written";
 }
 
-TEST(ConvertTsvToOfxFile, UnwritableDestinationChangesNothing) {
+TEST(ConvertFileToOfxFile, UnwritableDestinationChangesNothing) {
     const TempFolder folder;
     const auto source = folder.write("releve.tsv", kStatement);
     fs::create_directory(folder.path() / "dossier.ofx");
@@ -116,7 +116,7 @@ TEST(ConvertTsvToOfxFile, UnwritableDestinationChangesNothing) {
     EXPECT_EQ(entriesIn(folder.path()), 2u);
 }
 
-TEST(ConvertTsvToOfxFile, DestinationThatIsTheSourceIsRefusedAndNothingWritten) {
+TEST(ConvertFileToOfxFile, DestinationThatIsTheSourceIsRefusedAndNothingWritten) {
     const TempFolder folder;
     const auto source = folder.write("releve.tsv", kStatement);
     fs::create_hard_link(source, folder.path() / "lien-dur.ofx");
@@ -139,7 +139,7 @@ TEST(ConvertTsvToOfxFile, DestinationThatIsTheSourceIsRefusedAndNothingWritten) 
     EXPECT_EQ(entriesIn(folder.path()), 4u);
 }
 
-TEST(ConvertTsvToOfxFile, IdentityThatFailsThePreferencesChecksNeverReachesTheFile) {
+TEST(ConvertFileToOfxFile, IdentityThatFailsThePreferencesChecksNeverReachesTheFile) {
     struct RefusedCase {
         const char* name;
         BankIdentity identity;
