@@ -149,8 +149,9 @@ void MainWindow::runConvert() {
         [this]() -> const Settings& { return settings(); }, this);
     dialog.setDestinationPath(qifTab_.destinationPathBox->text());
     services_.showModal(dialog);
-    if (dialog.conversion())
-        showStatus(applyConversionReport(services_, *this, qifTab_.resultView, *dialog.conversion()));
+    if (const auto& report = dialog.conversion()) {
+        showStatus(applyConversionReport(services_, *this, qifTab_.resultView, *report));
+    }
 }
 
 void MainWindow::runModifyOfx() {
@@ -171,7 +172,9 @@ void MainWindow::runConvertOfx() {
                                !tab.sourceView->isEmptyStatement(), settings().bankIdentity, this);
     dialog.fillIdentityAtOpening();
     services_.showModal(dialog);
-    if (dialog.conversion()) showStatus(applyConversionReport(services_, *this, tab.resultView, *dialog.conversion()));
+    if (const auto& report = dialog.conversion()) {
+        showStatus(applyConversionReport(services_, *this, tab.resultView, *report));
+    }
 }
 
 void MainWindow::runPreferences() {
