@@ -1,43 +1,97 @@
 #include "BenchInputs.h"
 
+#include <stdlib.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "ofx/ConvertToOfx.h"
+#include "text/FileIo.h"
+#include "tsv/TsvFields.h"
+
 namespace relvo::bench {
+namespace {
+
+// The line starting at `start` with its line end (CR LF), or the rest of the text.
+std::string_view lineAt(std::string_view text, std::size_t start) {
+    const std::size_t end = text.find('\n', start);
+    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end + 1 - start);
+}
+
+// The operation line with its date moved `yearsBack` years earlier. The sample has no 29 February,
+// so every date stays real.
+void appendEarlierLine(std::string& text, std::string_view line, int yearsBack) {
+    const std::size_t start = text.size();
+    text += line;
+    const int year = dateAtStart(line).year - yearsBack;
+    char digits[5];
+    std::snprintf(digits, sizeof digits, "%04d", year);
+    text.replace(start + 6, 4, digits, 4);
+}
+
+}  // namespace
+
+const std::string& sampleStatement() {
+    static const std::string sample = [] {
+        auto bytes = readFileBytes(RELVO_SAMPLE_STATEMENT);
+        if (!bytes) {
+            std::fprintf(stderr, "relvo_bench : impossible de lire %s\n", RELVO_SAMPLE_STATEMENT);
+            std::exit(1);
+        }
+        return std::move(*bytes);
+    }();
+    return sample;
+}
 
 std::string makeTsvStatement(std::size_t size) {
-    std::string text = "Date\tLibellé\tMontant(EUROS)\r\n\"Compte courant\"\t12345 67890\t\r\n";
-    const char* const labels[] = {"CARTE X1234 SUPERMARCHE", "\"CARTE X1234\nBOULANGERIE\"",    "CHEQUE N\xB0 1234567",
-                                  "VIR SEPA SALAIRE",        "DEBIT CARTE BANCAIRE 3 FACTURES", "PRLV SEPA EDF"};
-    const char* const amounts[] = {"-45,30", "-3,10", "-120", "2500,00", "-12,99", "-61,5"};
-    for (std::size_t index = 0; text.size() < size; ++index) {
-        const int day = 28 - static_cast<int>(index % 28);
-        text += static_cast<char>('0' + day / 10);
-        text += static_cast<char>('0' + day % 10);
-        text += "/05/2007\t";
-        text += labels[index % 6];
-        text += '\t';
-        text += amounts[index % 6];
-        text += "\r\n";
+    const std::string_view sample = sampleStatement();
+    std::size_t operationsStart = 0;
+    while (operationsStart < sample.size() && !isDateLine(sample.substr(operationsStart))) {
+        operationsStart += lineAt(sample, operationsStart).size();
+    }
+    std::string text(sample.substr(0, operationsStart));
+    text.reserve(size);
+    for (int yearsBack = 0; operationsStart < sample.size(); ++yearsBack) {
+        for (std::size_t start = operationsStart; start < sample.size();) {
+            const std::string_view line = lineAt(sample, start);
+            if (text.size() + line.size() > size) return text;
+            appendEarlierLine(text, line, yearsBack);
+            start += line.size();
+        }
     }
     return text;
 }
 
 std::string makeOfxStatement(std::size_t size) {
-    std::string text =
-        "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\nCHARSET:1252\n"
-        "COMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n"
-        "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20070530090507"
-        "<LANGUAGE>FRE</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS><TRNUID>0000000000000<STATUS><CODE>0"
-        "<SEVERITY>INFO</STATUS><CLTCOOKIE>0000000000000<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>12345"
-        "<BRANCHID>11111<ACCTID>1234567A123<ACCTTYPE>CHECKING<ACCTKEY>11</BANKACCTFROM><BANKTRANLIST>"
-        "<DTSTART>20070501<DTEND>20070528";
-    const std::string closing =
-        "</BANKTRANLIST><LEDGERBAL><BALAMT>00.00<DTASOF>20070501</LEDGERBAL><AVAILBAL><BALAMT>00.00"
-        "<DTASOF>20070501</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
-    while (text.size() + closing.size() < size) {
-        text +=
-            "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-45.30<FITID>P4AAAAAAAA<NAME>CARTE X1234 "
-            "SUPERMARCHE</STMTTRN>";
+    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
+    const auto ofxOf = [&](std::size_t statementSize) {
+        return convertTextToOfx(makeTsvStatement(statementSize), {}, identity, LocalDateTime{2024, 4, 15, 12, 0, 0})
+            .ofxText;
+    };
+    // The document is about twice the statement: shrink the statement until it fits.
+    std::size_t statementSize = size;
+    std::string ofx = ofxOf(statementSize);
+    while (ofx.size() > size) {
+        statementSize = statementSize * size / ofx.size() * 99 / 100;
+        ofx = ofxOf(statementSize);
     }
-    return text + closing;
+    return ofx;
+}
+
+BenchFile::BenchFile(const std::string& bytes) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "relvo-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    if (!writeFileBytes(folder_ / "releve", bytes)) {
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+        folder_.clear();
+    }
+}
+
+BenchFile::~BenchFile() {
+    std::error_code error;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, error);
 }
 
 }  // namespace relvo::bench

@@ -1,56 +1,61 @@
-// The OFX conversion of a statement's bytes: reading the operations, the records with their FITIDs,
-// the label element over the whole list and the laid-out copy for the window.
+// The OFX conversion: from the file as the window and the command line run it, from the statement's
+// text, and from a statement already read (the records with their FITIDs and the document).
 #include <benchmark/benchmark.h>
 
 #include "BenchInputs.h"
-#include "ofx/ConvertTsvToOfx.h"
+#include "ofx/ConvertToOfx.h"
+#include "statement/StatementFormats.h"
 
 namespace relvo::bench {
 namespace {
 
-void BM_ConvertTsvBytesToOfx(benchmark::State& state) {
+const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
+const LocalDateTime kNow{2024, 4, 15, 12, 0, 0};
+// Every amount turned over and the label in NAME: the conversion's longer path.
+const OfxConversionOptions kOptions{true, CommentField::name, std::nullopt};
+
+void BM_ConvertFileToOfx(benchmark::State& state) {
     const std::string bytes = makeTsvStatement(static_cast<std::size_t>(state.range(0)));
-    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
-    const OfxConversionOptions options{true, CommentField::name, std::nullopt};  // every amount turned over too
+    const BenchFile file(bytes);
+    if (!file.ready()) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
     for (auto _ : state) {
-        auto outcome = convertTsvBytesToOfx(bytes, options, identity, LocalDateTime{2024, 4, 15, 12, 0, 0});
+        auto outcome = convertFileToOfx(file.path(), kOptions, kIdentity, kNow);
         benchmark::DoNotOptimize(outcome);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
-BENCHMARK(BM_ConvertTsvBytesToOfx)
-    ->Arg(static_cast<std::int64_t>(kSmallInput))
-    ->Arg(static_cast<std::int64_t>(kLargeInput))
-    ->Unit(benchmark::kMicrosecond);
-
-// Every operation different, as in a real statement, so that the FITID counts hold one entry per
-// operation instead of the few of the repeating statement above.
-std::string makeDistinctTsvStatement(std::size_t size) {
-    std::string text = "Date\tLibell\xE9\tMontant(EUROS)\r\n";
-    for (std::size_t index = 0; text.size() < size; ++index) {
-        text += "15/05/2007\tCARTE X1234 ACHAT ";
-        text += std::to_string(index);
-        text += "\t-12,34\r\n";
-    }
-    return text;
-}
-
-void BM_ConvertDistinctTsvBytesToOfx(benchmark::State& state) {
-    const std::string bytes = makeDistinctTsvStatement(static_cast<std::size_t>(state.range(0)));
-    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
-    const OfxConversionOptions options{false, CommentField::notes, std::nullopt};
+void BM_ConvertTextToOfx(benchmark::State& state) {
+    const std::string text = makeTsvStatement(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        auto outcome = convertTsvBytesToOfx(bytes, options, identity, LocalDateTime{2024, 4, 15, 12, 0, 0});
+        auto outcome = convertTextToOfx(text, kOptions, kIdentity, kNow);
         benchmark::DoNotOptimize(outcome);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-BENCHMARK(BM_ConvertDistinctTsvBytesToOfx)
-    ->Arg(static_cast<std::int64_t>(kSmallInput))
-    ->Arg(static_cast<std::int64_t>(kLargeInput))
-    ->Unit(benchmark::kMicrosecond);
+void BM_ConvertStatementToOfx(benchmark::State& state) {
+    const std::string text = makeTsvStatement(static_cast<std::size_t>(state.range(0)));
+    const Statement statement = readStatement(text);
+    for (auto _ : state) {
+        auto outcome = convertStatementToOfx(statement, kOptions, kIdentity, kNow);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+#define RELVO_OFX_BENCHMARK(name)                     \
+    BENCHMARK(name)                                   \
+        ->Arg(static_cast<std::int64_t>(kSmallInput)) \
+        ->Arg(static_cast<std::int64_t>(kLargeInput)) \
+        ->Unit(benchmark::kMicrosecond)
+
+RELVO_OFX_BENCHMARK(BM_ConvertFileToOfx);
+RELVO_OFX_BENCHMARK(BM_ConvertTextToOfx);
+RELVO_OFX_BENCHMARK(BM_ConvertStatementToOfx);
 
 }  // namespace
 }  // namespace relvo::bench

@@ -6,7 +6,8 @@
 namespace relvo::bench {
 namespace {
 
-// Both substitutions and the layout of the view, on a statement already read into its text.
+// Both substitutions and the layout of the view, on a converted statement read as the Open command
+// reads it (one line, its header's LF being no line end, followed by CR LF).
 void BM_ModifyOfxStatement(benchmark::State& state) {
     const std::string sourceText = makeOfxStatement(static_cast<std::size_t>(state.range(0))) + "\r\n";
     for (auto _ : state) {
