@@ -1,65 +1,178 @@
-// The line readers, the statement decoder and the TSV statement reader on any bytes.
+// The statement decoder, the line readers and the statement reader on any bytes.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "statement/StatementFormats.h"
 #include "text/Lines.h"
 #include "text/StatementText.h"
-#include "tsv/Amount.h"
-#include "tsv/TsvStatement.h"
+#include "tsv/TsvFields.h"
+#include "tsv/TsvLines.h"
+#include "tsv/TsvReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+// The line ends in a part of a text that starts and ends between two of them: CR LF, a lone CR
+// and a lone LF each count one.
+int lineEndsIn(std::string_view part) {
+    int count = 0;
+    for (std::size_t at = 0; at < part.size(); ++at) {
+        if (part[at] == '\r') {
+            ++count;
+            if (at + 1 < part.size() && part[at + 1] == '\n') ++at;
+        } else if (part[at] == '\n') {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The OFX rule: no CR kept in a line, a lone LF is an ordinary character.
+void checkOfxLines(std::string_view bytes) {
     const auto lines = relvo::splitLines(bytes);
     std::size_t lineBytes = 0;
     for (const auto line : lines) {
-        FUZZ_CHECK(line.find('\r') == std::string_view::npos);
+        FUZZ_CHECK(line.find('\r') == kNone);
         lineBytes += line.size();
     }
     FUZZ_CHECK(lineBytes <= bytes.size());
     FUZZ_CHECK(bytes.empty() == lines.empty());
+}
 
-    // Statement lines: in order, numbered upwards, at most one line end kept inside each.
-    const auto statementLines = relvo::splitStatementLines(bytes);
-    std::vector<std::string_view> statementTexts;
-    int lastNumber = 0;
-    for (const auto& line : statementLines) {
-        FUZZ_CHECK(line.lineNumber > lastNumber);
-        lastNumber = line.lineNumber;
+// The statement's lines: in order and numbered by the line ends before them; at most one line end
+// kept inside a line, the one after a label opened by a double quote in the second field.
+void checkTsvLines(std::string_view text) {
+    relvo::TsvLineReader reader(text);
+    std::size_t counted = 0;
+    std::size_t previousStart = 0;
+    int lineEndsBefore = 0;
+    for (relvo::TsvLine line; reader.next(line);) {
+        const std::size_t start = static_cast<std::size_t>(line.text.data() - text.data());
+        FUZZ_CHECK(start >= previousStart && start + line.text.size() <= text.size());
+        lineEndsBefore += lineEndsIn(text.substr(previousStart, start - previousStart));
+        FUZZ_CHECK(line.lineNumber == lineEndsBefore + 1);
+        previousStart = start;
+
         const std::size_t lineEnd = line.text.find_first_of("\r\n");
-        if (lineEnd != std::string_view::npos) {
-            const bool crLf =
-                line.text[lineEnd] == '\r' && lineEnd + 1 < line.text.size() && line.text[lineEnd + 1] == '\n';
-            const std::size_t rest = lineEnd + (crLf ? 2 : 1);
-            FUZZ_CHECK(line.text.find_first_of("\r\n", rest) == std::string_view::npos);
+        if (lineEnd == kNone) {
+            FUZZ_CHECK(!line.labelBreakHasCr);
+        } else {
+            FUZZ_CHECK(line.labelBreakHasCr == (line.text[lineEnd] == '\r'));
+            const std::size_t tab = line.text.find('\t');
+            FUZZ_CHECK(tab < lineEnd && line.text[tab + 1] == '"');
+            const bool crLf = line.text.substr(lineEnd).starts_with("\r\n");
+            FUZZ_CHECK(line.text.find_first_of("\r\n", lineEnd + (crLf ? 2 : 1)) == kNone);
+            FUZZ_CHECK(!line.labelBreakHasCr || relvo::withLabelBreakAsLf(line.text).find('\r') == kNone);
         }
-        // The TABs found while cutting are the line's own.
-        const relvo::LineTabs tabs = relvo::tabsOf(line.text);
-        FUZZ_CHECK(line.tabs.count == tabs.count && line.tabs.first == tabs.first);
-        statementTexts.push_back(line.text);
+        ++counted;
     }
-    FUZZ_CHECK(bytes.empty() == statementLines.empty());
+    FUZZ_CHECK(text.empty() == (counted == 0));
+    FUZZ_CHECK(relvo::tsvStatementLines(text).size() == counted);
+}
 
-    // The decoded text is never longer than the bytes, and each "?" it adds is reported.
-    const relvo::StatementText decoded = relvo::decodeStatementText(bytes);
+// The decoded text is never longer than the bytes, and each "?" it adds is reported.
+relvo::StatementText checkDecoding(std::string_view bytes) {
+    relvo::StatementText decoded = relvo::decodeStatementText(bytes);
     FUZZ_CHECK(decoded.text.size() <= bytes.size());
     FUZZ_CHECK(decoded.replacedCharacters.size() <= decoded.text.size());
     if (decoded.encoding == relvo::StatementEncoding::windows1252) FUZZ_CHECK(decoded.text == bytes);
+    return decoded;
+}
 
-    const auto statement = relvo::parseTsvStatement(bytes);
-    FUZZ_CHECK(static_cast<int>(statement.operations.size()) == relvo::countStatementOperations(statementTexts));
-    if (!statement.operations.empty()) FUZZ_CHECK(relvo::isDateLine(statement.operations.front().date));
-    for (const auto& operation : statement.operations) {
-        FUZZ_CHECK(operation.fieldCount >= 0);
-        FUZZ_CHECK(operation.lineNumber >= 1);
-        FUZZ_CHECK(operation.date.find('\r') == std::string::npos && operation.label.find('\r') == std::string::npos);
-        if (operation.fieldCount < 3) FUZZ_CHECK(operation.amount.empty());
-        if (const auto amount = relvo::parseAmount(operation.amount)) {
-            const std::string text = relvo::formatTwoDecimals(*amount);
-            FUZZ_CHECK(text.size() >= 3 && text[text.size() - 3] == ',');
-        }
+void checkOperation(const relvo::Operation& operation, std::string_view line) {
+    FUZZ_CHECK(relvo::isRealDate(operation.date.year, operation.date.month, operation.date.day));
+    FUZZ_CHECK(relvo::isDateLine(operation.dateAsWritten));
+    FUZZ_CHECK(relvo::dateAtStart(operation.dateAsWritten) == operation.date);
+    for (const char byte : operation.label) FUZZ_CHECK(!relvo::isUndecodableByte(byte));
+    for (const char digit : operation.chequeNumber) FUZZ_CHECK(digit >= '0' && digit <= '9');
+    if (!operation.chequeNumber.empty()) FUZZ_CHECK(operation.label.starts_with("CHEQUE N\xB0"));
+    // The amount: no leading zero kept, no sign on zero, and written with exactly two decimals.
+    FUZZ_CHECK(!operation.amount.integerDigits.starts_with('0'));
+    if (operation.amount.isZero()) FUZZ_CHECK(!operation.amount.negative);
+    const std::string twoDecimals = relvo::formatTwoDecimals(operation.amount);
+    FUZZ_CHECK(twoDecimals.size() >= 3 && twoDecimals[twoDecimals.size() - 3] == ',');
+    // The FITID's bytes are the line's first three fields as written (a label's CR made the bank's LF).
+    const bool fromLine =
+        line.starts_with(operation.fitidSource) ||
+        (line.find('\r') != kNone && relvo::withLabelBreakAsLf(line).starts_with(operation.fitidSource));
+    FUZZ_CHECK(fromLine && operation.fitidSource.size() >= 12);
+}
+
+// Every line from the first dated one is an operation line: an operation, a line left out or an
+// empty line, each at its place among them, in file order.
+void checkStatement(std::string_view text) {
+    const relvo::Statement statement = relvo::readStatement(text);
+    const bool recognised = relvo::recogniseStatement(text) != nullptr;
+    FUZZ_CHECK(statement.isRecognised() == recognised);
+    FUZZ_CHECK(relvo::recognisesTsvStatement(text) == recognised);
+    // The lines the window shows are the reader's, with the numbers it gives them.
+    std::vector<relvo::TsvLine> lines;
+    relvo::TsvLineReader reader(text);
+    for (relvo::TsvLine line; reader.next(line);) lines.push_back(line);
+    const auto shownLines = relvo::statementLines(text);
+    FUZZ_CHECK(shownLines.size() == lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index) FUZZ_CHECK(shownLines[index] == lines[index].text);
+    if (!recognised) {
+        FUZZ_CHECK(statement.operations.empty() && statement.skippedLines.empty());
+        FUZZ_CHECK(statement.operationLineCount == 0);
+        return;
     }
+    FUZZ_CHECK(statement.formatName == relvo::kTsvFormatName);
+    std::size_t firstOperationLine = 0;
+    while (firstOperationLine < lines.size() && !relvo::isDateLine(lines[firstOperationLine].text)) {
+        ++firstOperationLine;
+    }
+    FUZZ_CHECK(firstOperationLine < lines.size());
+    FUZZ_CHECK(statement.operationLineCount == static_cast<int>(lines.size() - firstOperationLine));
+    std::size_t emptyLines = 0;
+    for (std::size_t index = firstOperationLine; index < lines.size(); ++index) emptyLines += lines[index].text.empty();
+    FUZZ_CHECK(statement.operations.size() + statement.skippedLines.size() + emptyLines ==
+               static_cast<std::size_t>(statement.operationLineCount));
+
+    // Operations and lines left out merged in file order: line numbers and places both rise.
+    auto operation = statement.operations.begin();
+    auto skipped = statement.skippedLines.begin();
+    int lastLineNumber = 0;
+    int lastOperationLine = -1;
+    while (operation != statement.operations.end() || skipped != statement.skippedLines.end()) {
+        const bool takeOperation =
+            skipped == statement.skippedLines.end() ||
+            (operation != statement.operations.end() && operation->operationLine < skipped->operationLine);
+        const int lineNumber = takeOperation ? operation->lineNumber : skipped->lineNumber;
+        const int operationLine = takeOperation ? operation->operationLine : skipped->operationLine;
+        FUZZ_CHECK(lineNumber > lastLineNumber && operationLine > lastOperationLine);
+        FUZZ_CHECK(operationLine < statement.operationLineCount);
+        const relvo::TsvLine& fileLine = lines[firstOperationLine + static_cast<std::size_t>(operationLine)];
+        FUZZ_CHECK(lineNumber == fileLine.lineNumber);
+        const std::string_view line = fileLine.text;
+        FUZZ_CHECK(!line.empty());
+        if (takeOperation) {
+            checkOperation(*operation, line);
+            ++operation;
+        } else {
+            FUZZ_CHECK(skipped->reason != relvo::SkipReason::zeroAmount);
+            if (skipped->reason == relvo::SkipReason::tooFewFields) {
+                FUZZ_CHECK(line.find('\t') == kNone || line.find('\t', line.find('\t') + 1) == kNone);
+            }
+            ++skipped;
+        }
+        lastLineNumber = lineNumber;
+        lastOperationLine = operationLine;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkOfxLines(bytes);
+    const relvo::StatementText decoded = checkDecoding(bytes);
+    checkTsvLines(decoded.text);
+    checkStatement(decoded.text);
     return 0;
 }
