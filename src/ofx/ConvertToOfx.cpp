@@ -8,6 +8,7 @@
 #include "ofx/OfxTransaction.h"
 #include "statement/StatementFormats.h"
 #include "text/FileIo.h"
+#include "text/HugePages.h"
 
 namespace relvo {
 namespace {
@@ -35,21 +36,19 @@ constexpr std::string_view kBalanceDate = "<DTASOF>";
 constexpr std::string_view kUnknownBalance = "00.00";
 constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
 
-// The records of a statement and what goes with them.
+// What the operations give besides the records: how many there are and the statement's dates.
 struct TransactionList {
-    std::string records;
     std::size_t recordCount = 0;
     CalendarDate startDate;  // DTSTART, the earliest date of the records
     CalendarDate endDate;    // DTEND, the latest
     std::vector<SkippedLine> skippedLines;
 };
 
-// An operation of zero gives no transaction: it is reported as a line left out, among the others in file order.
-TransactionList transactionList(const Statement& statement, const OfxConversionOptions& options) {
+// An operation of zero gives no transaction: it is reported as a line left out, among the others in
+// file order.
+TransactionList transactionList(const Statement& statement) {
     TransactionList list;
     list.skippedLines = statement.skippedLines;
-    FitidSequence fitids;
-    std::string amountText;
     for (const Operation& operation : statement.operations) {
         if (operation.amount.isZero()) {
             list.skippedLines.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
@@ -58,6 +57,19 @@ TransactionList transactionList(const Statement& statement, const OfxConversionO
         if (list.recordCount == 0 || operation.date < list.startDate) list.startDate = operation.date;
         if (list.recordCount == 0 || list.endDate < operation.date) list.endDate = operation.date;
         ++list.recordCount;
+    }
+    std::stable_sort(
+        list.skippedLines.begin(), list.skippedLines.end(),
+        [](const SkippedLine& first, const SkippedLine& second) { return first.lineNumber < second.lineNumber; });
+    return list;
+}
+
+// The records of the operations, added at the end of `text`.
+void appendRecords(std::string& text, const Statement& statement, const OfxConversionOptions& options) {
+    FitidSequence fitids(statement.operations.size());
+    std::string amountText;
+    for (const Operation& operation : statement.operations) {
+        if (operation.amount.isZero()) continue;
         // TRNAMT: two decimals after a point, no leading zero, the sign turned over by the inversion.
         const bool negative = operation.amount.negative != options.invertAmounts;
         amountText.clear();
@@ -69,12 +81,8 @@ TransactionList transactionList(const Statement& statement, const OfxConversionO
                                           fitid,
                                           operation.chequeNumber,
                                           operation.label};
-        appendOfxTransactionRecord(list.records, record, options.commentField);
+        appendOfxTransactionRecord(text, record, options.commentField);
     }
-    std::stable_sort(
-        list.skippedLines.begin(), list.skippedLines.end(),
-        [](const SkippedLine& first, const SkippedLine& second) { return first.lineNumber < second.lineNumber; });
-    return list;
 }
 
 // The first empty part of the identity, tested in the order of BankIdentityField.
@@ -86,8 +94,8 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
     return std::nullopt;
 }
 
-std::string document(const TransactionList& list, const OfxConversionOptions& options, const BankIdentity& identity,
-                     const LocalDateTime& now) {
+std::string document(const Statement& statement, const TransactionList& list, const OfxConversionOptions& options,
+                     const BankIdentity& identity, const LocalDateTime& now) {
     const std::string startDate = compactDate(list.startDate);
     const std::string endDate = compactDate(list.endDate);
     // A balance the user gives is the one at the statement's end; the unknown one keeps the bytes
@@ -96,8 +104,12 @@ std::string document(const TransactionList& list, const OfxConversionOptions& op
         options.closingBalance ? ofxBalanceText(*options.closingBalance) : std::string(kUnknownBalance);
     const std::string& balanceDate = options.closingBalance ? endDate : startDate;
 
+    // Room for the tags around each record and its label, so that the text is not moved as it grows.
+    constexpr std::size_t kRecordTags = 160;
+    std::size_t size = kHeader.size() + 1024;
+    for (const Operation& operation : statement.operations) size += kRecordTags + operation.label.size();
     std::string text;
-    text.reserve(kHeader.size() + 1024 + list.records.size());
+    reserveLargeText(text, size);
     text.append(kHeader);
     text.append(kSignOnToServerDate).append(compactDateTime(now));
     text.append(kServerDateToBankCode).append(identity.bankCode);
@@ -106,7 +118,7 @@ std::string document(const TransactionList& list, const OfxConversionOptions& op
     text.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
     text.append("</BANKACCTFROM><BANKTRANLIST><DTSTART>").append(startDate);
     text.append("<DTEND>").append(endDate);
-    text.append(list.records);
+    appendRecords(text, statement, options);
     text.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
     text.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
     text.append(kClosing);
@@ -123,7 +135,7 @@ OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
 
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now) {
-    TransactionList list = transactionList(statement, options);
+    TransactionList list = transactionList(statement);
     if (list.recordCount == 0) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
     if (const auto emptyField = firstEmptyField(identity)) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
@@ -136,7 +148,7 @@ OfxConversionOutcome convertStatementToOfx(const Statement& statement, const Ofx
         return outcome;
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
-    outcome.ofxText = document(list, options, identity, now);
+    outcome.ofxText = document(statement, list, options, identity, now);
     outcome.recordCount = static_cast<int>(list.recordCount);
     outcome.skippedLines = std::move(list.skippedLines);
     return outcome;

@@ -1,8 +1,5 @@
 #include "ofx/Fitid.h"
 
-#include <cinttypes>
-#include <cstdio>
-
 namespace relvo {
 
 std::uint64_t fnv1a64(std::string_view bytes) {
@@ -14,8 +11,11 @@ std::uint64_t fnv1a64(std::string_view bytes) {
 }
 
 std::string fitidText(std::uint64_t hash, std::size_t rank) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%016" PRIX64 "-%zu", hash, rank);
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string text(16, '0');
+    for (std::size_t position = 16; position > 0; --position, hash >>= 4) text[position - 1] = kHexDigits[hash & 0xF];
+    text += '-';
+    text += std::to_string(rank);
     return text;
 }
 

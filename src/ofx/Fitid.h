@@ -21,6 +21,9 @@ std::string fitidText(std::uint64_t hash, std::size_t rank);
 // operation gets the same FITID in every file.
 class FitidSequence {
 public:
+    // `expectedOperations`: room for that many, when known.
+    explicit FitidSequence(std::size_t expectedOperations = 0) { seen_.reserve(expectedOperations); }
+
     std::string next(std::string_view fitidSource);
 
 private:

@@ -1,5 +1,7 @@
 #include "ofx/OfxTransaction.h"
 
+#include <algorithm>
+
 namespace relvo {
 
 std::string_view ofxTransactionType(bool negativeAsWritten, OperationKind kind) {
@@ -18,17 +20,16 @@ std::string_view ofxTransactionType(bool negativeAsWritten, OperationKind kind) 
 }
 
 void appendOfxLabel(std::string& text, std::string_view label) {
-    for (const char character : label) {
-        if (character == '&') {
-            text += "&amp;";
-        } else if (character == '<') {
-            text += "&lt;";
-        } else if (character == '>') {
-            text += "&gt;";
-        } else {
-            text += character;
-        }
+    // The label goes in by runs between the characters SGML text cannot hold.
+    const auto isSpecial = [](char character) { return character == '&' || character == '<' || character == '>'; };
+    auto run = label.begin();
+    for (auto special = std::find_if(run, label.end(), isSpecial); special != label.end();
+         special = std::find_if(run, label.end(), isSpecial)) {
+        text.append(run, special);
+        text += *special == '&' ? "&amp;" : *special == '<' ? "&lt;" : "&gt;";
+        run = special + 1;
     }
+    text.append(run, label.end());
 }
 
 void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord& record, CommentField labelElement) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "statement/StatementFormats.h"
+#include "text/HugePages.h"
 #include "text/Windows1252.h"
 
 namespace relvo {
@@ -93,6 +94,11 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
 
     QifConversionOutcome outcome = outcomeOf(Kind::Converted);
     std::string& text = outcome.qifText;
+    // Room for the letters and line ends around each record and its label.
+    constexpr std::size_t kRecordLetters = 64;
+    std::size_t size = kHeader.size() + 2;
+    for (const Operation& operation : statement.operations) size += kRecordLetters + operation.label.size();
+    reserveLargeText(text, size);
     text += kHeader;
     for (const Operation& operation : statement.operations) {
         if (operation.operationLine >= selectedLines) break;

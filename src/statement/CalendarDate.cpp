@@ -1,7 +1,5 @@
 #include "statement/CalendarDate.h"
 
-#include <cstdio>
-
 namespace relvo {
 
 int daysInMonth(int year, int month) {
@@ -15,8 +13,10 @@ bool isRealDate(int year, int month, int day) {
 }
 
 std::string compactDate(const CalendarDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    const int digits[] = {date.year / 1000, date.year / 100 % 10, date.year / 10 % 10, date.year % 10,
+                          date.month / 10,  date.month % 10,      date.day / 10,       date.day % 10};
+    std::string text;
+    for (const int digit : digits) text += static_cast<char>('0' + digit);
     return text;
 }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "text/HugePages.h"
+
 namespace relvo {
 namespace {
 
@@ -235,7 +237,7 @@ FileResult<std::string> readFileBytes(const fs::path& path) {
         return std::make_error_code(std::errc::not_supported);
     }
     // Room for the whole file at once, so that a large one is not copied as the text grows.
-    if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
+    if (S_ISREG(status.st_mode)) reserveLargeText(bytes, static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     std::error_code error;
     while (true) {

@@ -1,5 +1,7 @@
 #include "text/Lines.h"
 
+#include "text/HugePages.h"
+
 namespace relvo {
 
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -19,7 +21,10 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 }
 
 std::string joinWithCrLf(const std::vector<std::string_view>& lines) {
+    std::size_t size = 0;
+    for (const auto line : lines) size += line.size() + 2;
     std::string joined;
+    reserveLargeText(joined, size);
     for (const auto line : lines) {
         joined += line;
         joined += "\r\n";

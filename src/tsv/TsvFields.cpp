@@ -30,16 +30,14 @@ CalendarDate dateAtStart(std::string_view text) {
 
 std::string cleanField(std::string_view field) {
     std::string clean(field);
+    // Most fields hold neither: they are taken as they are.
+    if (std::none_of(field.begin(), field.end(), [](char c) { return c == '"' || c == '\n'; })) return clean;
     std::replace(clean.begin(), clean.end(), '\n', ' ');
     std::erase(clean, '"');
     return clean;
 }
 
-std::string decodableLabel(std::string_view cleanLabel) {
-    std::string label(cleanLabel);
-    std::replace_if(label.begin(), label.end(), isUndecodableByte, '?');
-    return label;
-}
+void makeDecodable(std::string& label) { std::replace_if(label.begin(), label.end(), isUndecodableByte, '?'); }
 
 std::string_view chequeNumberOf(std::string_view label) {
     if (!label.starts_with(kChequeWording)) return {};

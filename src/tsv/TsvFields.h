@@ -18,8 +18,8 @@ CalendarDate dateAtStart(std::string_view text);
 // A field with its double quotes removed and each LF (a quoted field over two lines) made one space.
 std::string cleanField(std::string_view field);
 
-// A clean label with every byte an importer cannot decode made "?".
-std::string decodableLabel(std::string_view cleanLabel);
+// Makes every byte of a clean label that an importer cannot decode a "?".
+void makeDecodable(std::string& label);
 
 // The cheque number of a label beginning with "CHEQUE N°": the digits after it and any spaces;
 // empty for any other label.

@@ -5,8 +5,6 @@
 namespace relvo {
 namespace {
 
-constexpr std::string_view kLineEnds = "\r\n";
-
 // Where the line end starting at `position` stops: after CR LF, or after a lone CR or LF.
 std::size_t afterLineEnd(std::string_view text, std::size_t position) {
     if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') return position + 2;
@@ -15,7 +13,9 @@ std::size_t afterLineEnd(std::string_view text, std::size_t position) {
 
 // Where the next line end stands from `from` on, or the text's size.
 std::size_t nextLineEnd(std::string_view text, std::size_t from) {
-    return std::min(text.find_first_of(kLineEnds, from), text.size());
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                  [](char character) { return character == '\r' || character == '\n'; });
+    return static_cast<std::size_t>(end - text.begin());
 }
 
 // True when the line's second field starts with a double quote that no other one closes. Two

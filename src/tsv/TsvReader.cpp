@@ -1,8 +1,10 @@
 #include "tsv/TsvReader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "text/HugePages.h"
 #include "tsv/TsvFields.h"
 #include "tsv/TsvLines.h"
 
@@ -32,14 +34,15 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     if (!fields) return skip(SkipReason::tooFewFields);
     std::string date = cleanField(fields->date);
     if (!isDateLine(date)) return skip(SkipReason::noDate);
-    const auto amount = parseAmount(cleanField(fields->amount));
+    auto amount = parseAmount(cleanField(fields->amount));
     if (!amount) return skip(SkipReason::noAmountValue);
 
     Operation& operation = statement.operations.emplace_back();
     operation.date = dateAtStart(date);
     operation.dateAsWritten = std::move(date);
-    operation.amount = *amount;
-    operation.label = decodableLabel(cleanField(fields->label));
+    operation.amount = std::move(*amount);
+    operation.label = cleanField(fields->label);
+    makeDecodable(operation.label);
     operation.kind = operationKindOf(operation.label);
     operation.chequeNumber = chequeNumberOf(operation.label);
     // The fields as the bank writes them: the FITID of an operation stays the one users hold.
@@ -60,6 +63,11 @@ bool recognisesTsvStatement(std::string_view text) {
 
 Statement readTsvStatement(std::string_view text) {
     Statement statement;
+    // Room for an operation a line, so that a long statement is not moved as it grows.
+    const auto lineEnds =
+        std::max(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
+    statement.operations.reserve(static_cast<std::size_t>(lineEnds) + 1);
+    adviseHugePages(statement.operations.data(), statement.operations.capacity() * sizeof(Operation));
     TsvLineReader reader(text);
     TsvLine line;
     bool inOperations = false;
