@@ -66,15 +66,23 @@ TransactionList transactionList(const Statement& statement) {
 
 // The records of the operations, added at the end of `text`.
 void appendRecords(std::string& text, const Statement& statement, const OfxConversionOptions& options) {
-    FitidSequence fitids(statement.operations.size());
+    std::vector<std::uint64_t> hashes;
+    for (const Operation& operation : statement.operations) {
+        if (!operation.amount.isZero()) hashes.push_back(fnv1a64(operation.fitidSource));
+    }
+    const std::vector<std::size_t> ranks = repeatRanks(hashes);
+    std::size_t index = 0;  // among the records
     std::string amountText;
+    std::string fitid;
     for (const Operation& operation : statement.operations) {
         if (operation.amount.isZero()) continue;
         // TRNAMT: two decimals after a point, no leading zero, the sign turned over by the inversion.
         const bool negative = operation.amount.negative != options.invertAmounts;
         amountText.clear();
         appendTwoDecimals(amountText, operation.amount, '.', negative);
-        const std::string fitid = fitids.next(operation.fitidSource);
+        fitid.clear();
+        appendFitid(fitid, hashes[index], ranks[index]);
+        ++index;
         const OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
                                           operation.date,
                                           amountText,

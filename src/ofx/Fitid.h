@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace relvo {
 
@@ -11,25 +11,17 @@ namespace relvo {
 // give the same identifier on every machine and with every compiler.
 std::uint64_t fnv1a64(std::string_view bytes);
 
-// The FITID of an operation: its hash in 16 upper-case hexadecimal digits, "-", then how many
-// operations with the same hash came before it in the same file (0 for the first). At most 32
-// characters of 0-9, A-F and "-" (ranks below 10^15).
-std::string fitidText(std::uint64_t hash, std::size_t rank);
-
-// Gives each operation of one file its FITID from the bytes it is made of (Operation::fitidSource).
-// Repeats of an identical operation are numbered, so every FITID of the file differs, and the same
+// The FITID of an operation: the hash of the bytes it is made of (Operation::fitidSource) in 16
+// upper-case hexadecimal digits, "-", then how many operations with the same hash came before it
+// in the same file (0 for the first). At most 32 characters of 0-9, A-F and "-" (ranks below 10^15).
+// Repeats of an identical operation are numbered, so every FITID of a file differs, and the same
 // operation gets the same FITID in every file.
-class FitidSequence {
-public:
-    // `expectedOperations`: room for that many, when known.
-    explicit FitidSequence(std::size_t expectedOperations = 0) { seen_.reserve(expectedOperations); }
+std::string fitidText(std::uint64_t hash, std::size_t rank);
+void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank);
 
-    std::string next(std::string_view fitidSource);
-
-private:
-    // Counted by hash: two different operations whose hashes collide are numbered apart, so the
-    // FITIDs of a file stay unique even then.
-    std::unordered_map<std::uint64_t, std::size_t> seen_;
-};
+// For each hash of a file's operations, in file order, how many equal hashes come before it.
+// Counted by hash: two different operations whose hashes collide are numbered apart, so the FITIDs
+// of a file stay unique even then.
+std::vector<std::size_t> repeatRanks(const std::vector<std::uint64_t>& hashes);
 
 }  // namespace relvo

@@ -257,10 +257,13 @@ std::string turnedOver(const std::string& amount) { return amount[0] == '-' ? am
 // The FITIDs the statement's operations must carry: the fields as read, ranked among repeats.
 std::vector<std::string> expectedFitids(const std::string& statementBytes) {
     std::vector<std::string> fitids;
-    FitidSequence sequence;
+    std::vector<std::uint64_t> hashes;
     for (const auto& operation : readStatement(statementBytes).operations) {
-        if (!operation.amount.isZero()) fitids.push_back(sequence.next(operation.fitidSource));
+        if (!operation.amount.isZero()) hashes.push_back(fnv1a64(operation.fitidSource));
     }
+    const auto ranks = repeatRanks(hashes);
+    for (std::size_t index = 0; index < hashes.size(); ++index)
+        fitids.push_back(fitidText(hashes[index], ranks[index]));
     return fitids;
 }
 

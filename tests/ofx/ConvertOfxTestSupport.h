@@ -23,12 +23,6 @@ inline std::uint64_t operationHash(std::string_view date, std::string_view label
     return fnv1a64(fitidSourceOf(date, label, amount));
 }
 
-// The next FITID of a sequence for an operation line's fields.
-inline std::string nextFitid(FitidSequence& sequence, std::string_view date, std::string_view label,
-                             std::string_view amount) {
-    return sequence.next(fitidSourceOf(date, label, amount));
-}
-
 // The identity and clock of the worked example.
 inline const BankIdentity kExampleIdentity{"12345", "11111", "1234567A123", "11"};
 inline constexpr LocalDateTime kExampleMoment{2007, 5, 30, 9, 5, 7};

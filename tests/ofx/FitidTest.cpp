@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ConvertOfxTestSupport.h"
 #include "ofx/Fitid.h"
@@ -10,7 +11,6 @@ namespace relvo {
 namespace {
 
 using test::makeFitid;
-using test::nextFitid;
 using test::operationHash;
 
 bool isFitidCharacter(char character) {
@@ -34,19 +34,20 @@ TEST(MakeFitid, SixteenHexDigitsThenTheRank) {
     }
 }
 
-TEST(FitidSequence, NumbersRepeatsOfTheSameOperationOnly) {
-    FitidSequence sequence;
-    const std::string first = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
-    const std::string other = nextFitid(sequence, "02/03/2024", "CAFE", "-3,60");
-    const std::string second = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
-    const std::string third = nextFitid(sequence, "02/03/2024", "CAFE", "-3,50");
+// Ranked by hash in file order: the same operation gets the same FITID in every file, and its
+// repeats differ.
+TEST(RepeatRanks, NumberRepeatsOfTheSameHashOnly) {
+    EXPECT_EQ(repeatRanks({}), std::vector<std::size_t>{});
+    EXPECT_EQ(repeatRanks({7, 3, 7, 7, 3, 9, 0, 0}), (std::vector<std::size_t>{0, 0, 1, 2, 1, 0, 0, 1}));
 
     const auto cafe = operationHash("02/03/2024", "CAFE", "-3,50");
-    EXPECT_EQ(first, makeFitid(cafe, 0));
-    EXPECT_EQ(other, makeFitid(operationHash("02/03/2024", "CAFE", "-3,60"), 0));
-    EXPECT_EQ(second, makeFitid(cafe, 1));
-    EXPECT_EQ(third, makeFitid(cafe, 2));
-    EXPECT_EQ((std::set<std::string>{first, other, second, third}).size(), 4u);
+    const auto other = operationHash("02/03/2024", "CAFE", "-3,60");
+    const std::vector<std::uint64_t> hashes = {cafe, other, cafe, cafe};
+    std::set<std::string> fitids;
+    const auto ranks = repeatRanks(hashes);
+    for (std::size_t index = 0; index < hashes.size(); ++index) fitids.insert(makeFitid(hashes[index], ranks[index]));
+    EXPECT_EQ(fitids,
+              (std::set<std::string>{makeFitid(cafe, 0), makeFitid(other, 0), makeFitid(cafe, 1), makeFitid(cafe, 2)}));
 }
 
 }  // namespace
