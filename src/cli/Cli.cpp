@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <system_error>
+
 #include "cli/CliCommands.h"
 
 namespace relvo::cli {
@@ -40,6 +43,20 @@ const char* const kUsage =
     "  128 + numéro du signal si interrompu (SIGINT, SIGTERM, SIGHUP ; aucun fichier temporaire ne reste).\n"
     "  --help      affiche cette aide\n"
     "  --version   affiche la version\n";
+
+bool lacksDefaultDestination(const std::string& source) {
+    std::error_code error;
+    const auto status = std::filesystem::status(source, error);
+    // A missing or unreachable source is reported when it is read, with the system's reason.
+    if (error || !std::filesystem::exists(status)) return false;
+    return !std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status);
+}
+
+void sayDestinationNeeded(std::ostream& err, std::string_view command, const std::string& source) {
+    err << "relvo-convert " << command << " : « " << source
+        << " » n'est pas un fichier ordinaire (tube, périphérique) : il n'a pas de DESTINATION par défaut ; "
+           "donnez-en une, ou « - » pour écrire sur la sortie standard\n";
+}
 
 int runCli(const std::vector<std::string>& arguments, CliContext& context) {
     if (arguments.empty()) {
