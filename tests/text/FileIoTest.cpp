@@ -78,8 +78,14 @@ TEST(ReadFileBytes, ReadsAPipeToItsEnd) {
     ::close(ends[0]);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSpaceReserved = true;  // AddressSanitizer reserves terabytes of address space
+// AddressSanitizer reserves terabytes of address space (GCC and Clang say so in two ways).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RELVO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(RELVO_ADDRESS_SANITIZER)
+constexpr bool kAddressSpaceReserved = true;
 #else
 constexpr bool kAddressSpaceReserved = false;
 #endif
