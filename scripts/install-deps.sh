@@ -14,6 +14,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     hyperfine
     appstream desktop-file-utils dpkg-dev file
+    locales
 )
 
 missing=()
@@ -22,20 +23,32 @@ for package in "${packages[@]}"; do
     [ "$status" = "installed" ] || missing+=("$package")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The command-line tests check the system's reasons in French (UTF-8) under the French locale.
+french_locale_missing() {
+    ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'
+}
+
+if [ ${#missing[@]} -eq 0 ] && ! french_locale_missing; then
     exit 0
 fi
 
-echo "Installation des paquets manquants : ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
 elif command -v sudo >/dev/null 2>&1; then
     as_root=(sudo)
 else
-    echo "Il faut être root (ou disposer de sudo) pour installer : ${missing[*]}" >&2
+    echo "Il faut être root (ou disposer de sudo) pour installer : ${missing[*]} fr_FR.UTF-8" >&2
     exit 1
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installation des paquets manquants : ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if french_locale_missing; then
+    echo "Création de la locale fr_FR.UTF-8"
+    "${as_root[@]}" localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+fi

@@ -2,6 +2,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,9 +42,13 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
+    // The system's reasons of failures in the user's language and character set; numbers keep their
+    // point whatever the language (Qt takes the environment's locale again when it starts).
+    std::setlocale(LC_ALL, "");
     const QtMessageHandler previousHandler = qInstallMessageHandler(reportFatalAndExit);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Relvo"));
     QApplication::setApplicationVersion(QStringLiteral(RELVO_VERSION));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <system_error>
+
 #include "cli/CliCommands.h"
 
 namespace relvo::cli {
@@ -8,7 +11,7 @@ const char* const kUsage =
     "Commandes :\n"
     "  qif [--first N] [--comma] [--payee] [--invert] [--no-cheque-number] [--utf8] SOURCE [DESTINATION]\n"
     "      Convertit un relevé TSV en QIF.\n"
-    "        --first N           ne convertit que les N premières opérations (les plus récentes)\n"
+    "        --first N           ne convertit que les N premières lignes du relevé\n"
     "        --comma             virgule comme séparateur décimal (point par défaut)\n"
     "        --payee             libellé dans la ligne \"P\" (bénéficiaire) au lieu de \"M\" (notes)\n"
     "        --invert            inverse le signe des montants\n"
@@ -22,7 +25,7 @@ const char* const kUsage =
     "        --bank, --branch, --account, --key   remplacent un champ du RIB\n"
     "        --server-time       date et heure de DTSERVER (par défaut : l'horloge locale)\n"
     "        --balance MONTANT   solde en fin de relevé (ex. : \"-1 234,56\"), à la date de la\n"
-    "                            première opération (par défaut : 00.00)\n"
+    "                            plus récente opération, DTEND (par défaut : 00.00)\n"
     "  modify-ofx [--name] [--comma] [--preview] FICHIER\n"
     "      Réécrit sur place un relevé OFX (commentaires dans NAME au lieu de MEMO,\n"
     "      virgule au lieu du point) ; --preview affiche le résultat sans rien écrire.\n"
@@ -40,6 +43,20 @@ const char* const kUsage =
     "  128 + numéro du signal si interrompu (SIGINT, SIGTERM, SIGHUP ; aucun fichier temporaire ne reste).\n"
     "  --help      affiche cette aide\n"
     "  --version   affiche la version\n";
+
+bool lacksDefaultDestination(const std::string& source) {
+    std::error_code error;
+    const auto status = std::filesystem::status(source, error);
+    // A missing or unreachable source is reported when it is read, with the system's reason.
+    if (error || !std::filesystem::exists(status)) return false;
+    return !std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status);
+}
+
+void sayDestinationNeeded(std::ostream& err, std::string_view command, const std::string& source) {
+    err << "relvo-convert " << command << " : « " << source
+        << " » n'est pas un fichier ordinaire (tube, périphérique) : il n'a pas de DESTINATION par défaut ; "
+           "donnez-en une, ou « - » pour écrire sur la sortie standard\n";
+}
 
 int runCli(const std::vector<std::string>& arguments, CliContext& context) {
     if (arguments.empty()) {

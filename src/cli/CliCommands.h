@@ -37,6 +37,13 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
 // The message for a file that cannot be written, "-" naming standard output.
 inline constexpr const char* kCannotWriteText = kCannotWriteFileMessage;
 
+// True when `source` names something that is neither a regular file nor a folder (a pipe, a
+// terminal, /dev/stdin, a link to one): it has no name beside which a destination could go.
+bool lacksDefaultDestination(const std::string& source);
+
+// Says, for `command`, that a source without default destination needs one.
+void sayDestinationNeeded(std::ostream& err, std::string_view command, const std::string& source);
+
 // The usage text of every command, for --help and wrong usage.
 extern const char* const kUsage;
 

@@ -4,8 +4,10 @@
 #include "cli/ReportOutput.h"
 #include "convert/OfxFileConversion.h"
 #include "ofx/OfxConversionMessages.h"
+#include "settings/BankIdentityChecks.h"
 #include "settings/Settings.h"
 #include "statement/SourceText.h"
+#include "text/FileIoMessages.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
 
@@ -91,18 +93,81 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
         return std::nullopt;
     }
     line.source = files[0];
+    if (files.size() == 1 && lacksDefaultDestination(line.source)) {
+        sayDestinationNeeded(err, "ofx", line.source);
+        return std::nullopt;
+    }
     line.destination = files.size() == 2 ? files[1] : defaultDestinationPath(line.source, "ofx");
     return line;
 }
 
-// The identity as the window reads it from the preferences (each part cut to the length of its
-// box), then the parts given on the command line.
-BankIdentity identityFor(const OfxCommandLine& line, const fs::path& programFolder) {
-    const BankIdentity stored = loadSettings(settingsFilePath(programFolder)).bankIdentity;
-    return {line.bankCode.value_or(stored.bankCode.substr(0, 5)),
-            line.branchCode.value_or(stored.branchCode.substr(0, 5)),
-            line.accountNumber.value_or(stored.accountNumber.substr(0, 11)),
-            line.ribKey.value_or(stored.ribKey.substr(0, 2))};
+// The identity of the conversion: each part given on the command line, the others read from the
+// configuration file, which is read only when a part is missing and never created.
+struct IdentityOrigin {
+    BankIdentity identity;
+    std::optional<SettingsReading> file;  // when a part came from it
+    fs::path settingsFile;
+};
+
+IdentityOrigin identityFor(const OfxCommandLine& line, const fs::path& programFolder) {
+    IdentityOrigin origin;
+    origin.settingsFile = settingsFilePath(programFolder);
+    if (!line.bankCode || !line.branchCode || !line.accountNumber || !line.ribKey) {
+        origin.file = readSettingsFile(origin.settingsFile);
+    }
+    const BankIdentity stored = origin.file ? origin.file->settings.bankIdentity : BankIdentity{};
+    origin.identity = {line.bankCode.value_or(stored.bankCode), line.branchCode.value_or(stored.branchCode),
+                       line.accountNumber.value_or(stored.accountNumber), line.ribKey.value_or(stored.ribKey)};
+    return origin;
+}
+
+const char* optionOf(BankIdentityField field) {
+    switch (field) {
+        case BankIdentityField::bankCode:
+            return "--bank";
+        case BankIdentityField::branchCode:
+            return "--branch";
+        case BankIdentityField::accountNumber:
+            return "--account";
+        case BankIdentityField::ribKey:
+            return "--key";
+    }
+    return "";
+}
+
+// The refusal of the identity for a terminal: what the field must hold, then where its value came
+// from (an option, or the configuration file as it was found) and how to give another.
+std::string identityRefusalText(BankIdentityField field, const OfxCommandLine& line, const IdentityOrigin& origin) {
+    const std::string* values[] = {&origin.identity.bankCode, &origin.identity.branchCode,
+                                   &origin.identity.accountNumber, &origin.identity.ribKey};
+    const std::optional<std::string>* given[] = {&line.bankCode, &line.branchCode, &line.accountNumber, &line.ribKey};
+    const auto index = static_cast<std::size_t>(field);
+    const bool tooLong = values[index]->size() > static_cast<std::size_t>(bankIdentityFieldLength(field));
+    std::string text = tooLong ? bankIdentityCheckMessage({field, BankIdentityProblem::tooLong}).text
+                               : bankIdentityFieldSentence(field);
+    if (given[index]->has_value()) {
+        return text + "\nCorrigez la valeur donnée par " + optionOf(field) + "\n";
+    }
+    const std::string file = origin.settingsFile.string();
+    using State = SettingsReading::State;
+    switch (origin.file ? origin.file->state : State::missing) {
+        case State::read:
+            text += "\nValeur lue dans le fichier de configuration " + file;
+            break;
+        case State::missing:
+            text += "\nLe fichier de configuration " + file + " n'existe pas";
+            break;
+        case State::notARegularFile:
+            text += "\nLe fichier de configuration " + file + " n'est pas un fichier ordinaire : il n'est pas lu";
+            break;
+        case State::unreadable:
+            text += "\nLe fichier de configuration " + file + " ne peut pas être lu" +
+                    systemReasonSuffix(origin.file->error);
+            break;
+    }
+    return text +
+           "\nParamétrez vos données bancaires dans le menu Options de Relvo, ou donnez-les avec --bank, --branch, "
+           "--account et --key\n";
 }
 
 }  // namespace
@@ -113,10 +178,15 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << '\n' << kUsage;
         return kWrongUsage;
     }
-    const BankIdentity identity = identityFor(*line, context.programFolder);
+    const IdentityOrigin origin = identityFor(*line, context.programFolder);
     const LocalDateTime now = line->serverTime.value_or(currentLocalDateTime());
     const ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};
-    return printReport(convertOfxFile(files, line->options, identity, now), context.err);
+    const ConversionReport report = convertOfxFile(files, line->options, origin.identity, now);
+    if (report.refusedIdentityField) {
+        context.err << identityRefusalText(*report.refusedIdentityField, *line, origin);
+        return kRefused;
+    }
+    return printReport(report, context.err);
 }
 
 }  // namespace relvo::cli

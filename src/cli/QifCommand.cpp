@@ -67,6 +67,10 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
         return std::nullopt;
     }
     line.source = files[0];
+    if (files.size() == 1 && lacksDefaultDestination(line.source)) {
+        sayDestinationNeeded(err, "qif", line.source);
+        return std::nullopt;
+    }
     line.destination = files.size() == 2 ? files[1] : defaultDestinationPath(line.source, "qif");
     return line;
 }

@@ -22,7 +22,10 @@ std::filesystem::path programFolder(const char* argv0) {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    std::setlocale(LC_MESSAGES, "");  // the system's reasons of failures in the user's language
+    // The system's reasons of failures in the user's language and character set ("Permission non
+    // accordée" in UTF-8, not "Permission non accord?e"); numbers keep their point whatever the language.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     relvo::cli::installInterruptionHandlers();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     relvo::cli::CliContext context{relvo::configurationFolderPath(programFolder(argv[0])), std::cout, std::cerr};

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "settings/BankIdentityChecks.h"
 #include "statement/Statement.h"
 #include "text/FileIo.h"
 #include "text/UserMessage.h"
@@ -52,6 +53,9 @@ struct ConversionReport {
     // Refused for a choice of the dialog (a count, the identity, the destination): the dialog stays
     // open so that the user changes it.
     bool refusesChoices = false;
+    // Refused for this part of the bank identity (an OFX conversion): the command line says where
+    // its value came from.
+    std::optional<BankIdentityField> refusedIdentityField;
     // The dialog that ran the conversion already showed the problem over itself.
     bool problemShown = false;
     std::error_code systemReason;  // with cannotReadSource and cannotWriteDestination

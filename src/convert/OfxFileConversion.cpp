@@ -53,8 +53,10 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
     report.outcome = outcomeOf(outcome.kind);
     report.destinationName = files.destinationName;
     report.problem = ofxConversionMessage(outcome, files.sourceName, files.destinationName);
-    report.refusesChoices = outcome.kind == Kind::BankIdentityIncomplete || outcome.kind == Kind::BankIdentityInvalid ||
-                            outcome.kind == Kind::DestinationIsSource;
+    if (outcome.kind == Kind::BankIdentityIncomplete || outcome.kind == Kind::BankIdentityInvalid) {
+        report.refusedIdentityField = outcome.emptyField;
+    }
+    report.refusesChoices = report.refusedIdentityField || outcome.kind == Kind::DestinationIsSource;
     report.writeFailure = outcome.writeFailure;
     report.systemReason = outcome.kind == Kind::CannotOpenSource ? outcome.readError : outcome.writeFailure.cause;
     if (outcome.kind == Kind::CannotOpenSource) report.terminalDetail = systemReasonSuffix(outcome.readError);

@@ -177,6 +177,9 @@ std::optional<BankIdentityField> OfxConversionDialog::copyStoredIdentity() {
                                         BankIdentityField::accountNumber, BankIdentityField::ribKey};
     for (int index = 0; index < 4; ++index) {
         const auto& [from, to] = copies[index];
+        // A value longer than its box is left out rather than cut: a shortened account number
+        // names another account. The box stays empty, so the conversion is refused too.
+        if (from->size() > static_cast<std::size_t>(to->maxLength())) return fields[index];
         to->setText(fromWindows1252(*from));
         if (to->text().isEmpty()) return fields[index];
     }

@@ -44,8 +44,8 @@ private:
     void buildIdentityFrame();
     void buildOptionFrames();
     void layOutControls();
-    // Copies the stored identity in order, each box tested right after its copy; the first empty
-    // field stops the copy and is given back.
+    // Copies the stored identity in order, each box tested right after its copy; the first field
+    // that is empty, or longer than its box (then left empty), stops the copy and is given back.
     std::optional<BankIdentityField> copyStoredIdentity();
     BankIdentity shownIdentity() const;
     // The options, or nothing (after saying why) when the closing balance typed is no amount.

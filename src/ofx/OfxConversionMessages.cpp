@@ -8,7 +8,9 @@ namespace {
 
 using Icon = OfxConversionMessage::Icon;
 
-std::string bankFieldSentence(BankIdentityField field) {
+}  // namespace
+
+std::string bankIdentityFieldSentence(BankIdentityField field) {
     switch (field) {
         case BankIdentityField::bankCode:
             return "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)";
@@ -22,10 +24,8 @@ std::string bankFieldSentence(BankIdentityField field) {
     return {};
 }
 
-}  // namespace
-
 OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField) {
-    return {bankFieldSentence(emptyField) + "\r\nParamétrez vos données bancaires dans le Menu Options",
+    return {bankIdentityFieldSentence(emptyField) + "\r\nParamétrez vos données bancaires dans le Menu Options",
             "Informations bancaires", Icon::information};
 }
 

@@ -17,6 +17,9 @@ using OfxConversionMessage = UserMessage;
 std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutcome& outcome,
                                                          std::string_view sourcePath, std::string_view destinationPath);
 
+// What the field must hold, the first line of the identity messages.
+std::string bankIdentityFieldSentence(BankIdentityField field);
+
 // The message of the first empty identity field, as the dialog also gives it when it opens.
 OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
 

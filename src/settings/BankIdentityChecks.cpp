@@ -1,7 +1,10 @@
 #include "settings/BankIdentityChecks.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+
+#include "settings/BankIdentityLengths.h"
 
 namespace relvo {
 namespace {
@@ -42,6 +45,20 @@ FieldWords wordsOf(BankIdentityField field) {
 
 }  // namespace
 
+int bankIdentityFieldLength(BankIdentityField field) {
+    switch (field) {
+        case BankIdentityField::bankCode:
+            return kBankCodeLength;
+        case BankIdentityField::branchCode:
+            return kBranchCodeLength;
+        case BankIdentityField::accountNumber:
+            return kAccountNumberLength;
+        case BankIdentityField::ribKey:
+            return kRibKeyLength;
+    }
+    return 0;
+}
+
 std::optional<BankIdentityRefusal> checkBankIdentity(const BankIdentity& identity) {
     const std::pair<BankIdentityField, const std::string*> parts[] = {
         {BankIdentityField::bankCode, &identity.bankCode},
@@ -53,6 +70,10 @@ std::optional<BankIdentityRefusal> checkBankIdentity(const BankIdentity& identit
         if (value->empty()) return BankIdentityRefusal{field, BankIdentityProblem::empty};
         if (field == BankIdentityField::bankCode && !isFiveDigits(*value)) {
             return BankIdentityRefusal{field, BankIdentityProblem::notFiveDigits};
+        }
+        // Never cut: a shortened account number names another account.
+        if (value->size() > static_cast<std::size_t>(bankIdentityFieldLength(field))) {
+            return BankIdentityRefusal{field, BankIdentityProblem::tooLong};
         }
         if (holdsUnwritableCharacter(*value))
             return BankIdentityRefusal{field, BankIdentityProblem::unwritableCharacter};
@@ -66,6 +87,11 @@ BankIdentityCheckMessage bankIdentityCheckMessage(const BankIdentityRefusal& ref
         return {std::string("Le champ \"") + words.label +
                     "\" contient un caractère qui ne peut pas être écrit dans un fichier OFX "
                     "(<, >, & ou un caractère de contrôle).",
+                words.title};
+    }
+    if (refusal.problem == BankIdentityProblem::tooLong) {
+        return {std::string("Le champ \"") + words.label + "\" a plus de " +
+                    std::to_string(bankIdentityFieldLength(refusal.field)) + " caractères.",
                 words.title};
     }
     return {words.emptyText, words.title};

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -26,10 +27,22 @@ std::filesystem::path userConfigurationRoot() {
     return home.empty() ? home : home / ".config";
 }
 
+// A program installed by a package or `cmake --install`: its folder is the system's, even for root,
+// who may write there.
+bool isInstalledProgramFolder(const std::filesystem::path& programFolder) {
+    const std::filesystem::path folder = programFolder.lexically_normal();
+    for (const std::filesystem::path prefix : {"/usr", "/opt"}) {
+        if (std::mismatch(prefix.begin(), prefix.end(), folder.begin(), folder.end()).first == prefix.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::filesystem::path configurationFolderPath(const std::filesystem::path& programFolder) {
-    if (::access(programFolder.c_str(), W_OK) == 0) return programFolder;
+    if (!isInstalledProgramFolder(programFolder) && ::access(programFolder.c_str(), W_OK) == 0) return programFolder;
     const std::filesystem::path root = userConfigurationRoot();
     return root.empty() ? programFolder : root / "Relvo";
 }

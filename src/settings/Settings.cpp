@@ -1,6 +1,11 @@
 #include "settings/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -63,19 +68,59 @@ std::string settingsFileText(const Settings& settings) {
     });
 }
 
+SettingsReading readSettingsFile(const std::filesystem::path& settingsFile) {
+    SettingsReading reading;
+    // Without blocking, so that opening a pipe never waits for a writer.
+    const int descriptor = ::open(settingsFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        reading.state = errno == ENOENT ? SettingsReading::State::missing : SettingsReading::State::unreadable;
+        reading.error = std::error_code(errno, std::generic_category());
+        return reading;
+    }
+    struct stat details {};
+    if (::fstat(descriptor, &details) != 0) {
+        reading.state = SettingsReading::State::unreadable;
+        reading.error = std::error_code(errno, std::generic_category());
+        ::close(descriptor);
+        return reading;
+    }
+    if (!S_ISREG(details.st_mode)) {
+        reading.state = SettingsReading::State::notARegularFile;
+        ::close(descriptor);
+        return reading;
+    }
+    // The size it had when opened: a file that keeps growing is not read forever.
+    std::string bytes(static_cast<std::size_t>(details.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            reading.state = SettingsReading::State::unreadable;
+            reading.error = std::error_code(errno, std::generic_category());
+            ::close(descriptor);
+            return reading;
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    ::close(descriptor);
+    bytes.resize(filled);
+    reading.state = SettingsReading::State::read;
+    reading.settings = parseSettings(bytes);
+    return reading;
+}
+
 Settings loadSettings(const std::filesystem::path& settingsFile) {
-    const std::filesystem::path& path = settingsFile;
     std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    const std::filesystem::file_type type = std::filesystem::symlink_status(settingsFile, error).type();
     if (type == std::filesystem::file_type::not_found) {
         // Appending creates the file without ever emptying one that appeared meanwhile.
-        std::ofstream created(path, std::ios::binary | std::ios::app);
+        std::ofstream created(settingsFile, std::ios::binary | std::ios::app);
         return {};
     }
     if (type == std::filesystem::file_type::none) return {};  // its folder cannot be searched
-    const auto bytes = readFileBytes(path);
-    if (!bytes) return {};
-    return parseSettings(*bytes);
+    return readSettingsFile(settingsFile).settings;
 }
 
 bool saveSettings(const std::filesystem::path& settingsFile, const Settings& settings) {

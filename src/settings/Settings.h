@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace relvo {
 
@@ -37,8 +38,25 @@ Settings parseSettings(std::string_view bytes);
 // The eleven CR LF lines that saveSettings writes.
 std::string settingsFileText(const Settings& settings);
 
-// Reads the configuration file at `settingsFile` (see settingsFilePath). A missing file is created
-// empty and gives empty values; so does a file that cannot be read (left as it is).
+// A configuration file as it was found, its values empty unless it was read.
+struct SettingsReading {
+    enum class State {
+        read,
+        missing,
+        notARegularFile,  // a folder, a pipe or a device: never opened, so never waited on
+        unreadable,       // `error` says why
+    };
+    State state = State::missing;
+    Settings settings;
+    std::error_code error;
+};
+
+// Reads the configuration file at `settingsFile` without creating or waiting for anything: only a
+// regular file is read, and at most the size it had when it was opened.
+SettingsReading readSettingsFile(const std::filesystem::path& settingsFile);
+
+// Reads the configuration file as the window does: a missing file is created empty and gives empty
+// values; a file that cannot be read, or is no regular file, gives empty values and is left as it is.
 Settings loadSettings(const std::filesystem::path& settingsFile);
 
 // Replaces the configuration file at `settingsFile` with the eleven lines, never leaving it half

@@ -2,14 +2,18 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "text/HugePages.h"
@@ -183,6 +187,36 @@ bool restoreFromCopy(int file, int copy) {
     return size >= 0 && ::ftruncate(file, size) == 0 && ::fsync(file) == 0;
 }
 
+// The folders where a rewrite in place may keep the copy of the old content, in order: $TMPDIR
+// when it names a folder, then /tmp. Never the current folder.
+std::vector<fs::path> safetyCopyFolders() {
+    std::vector<fs::path> folders;
+    const char* variable = std::getenv("TMPDIR");
+    struct stat status {};
+    if (variable != nullptr && variable[0] == '/' && ::stat(variable, &status) == 0 && S_ISDIR(status.st_mode)) {
+        folders.emplace_back(variable);
+    }
+    if (folders.empty() || folders.front() != "/tmp") folders.emplace_back("/tmp");
+    return folders;
+}
+
+// A copy of the file's bytes, synced, in the first temporary folder that takes it; its name is
+// given back in `copyName`. -1 when none does, with `failure` naming the last folder and why.
+int makeSafetyCopy(int file, std::string& copyName, ReplaceFailure& failure) {
+    for (const fs::path& folder : safetyCopyFolders()) {
+        copyName = (folder / "relvo-XXXXXX").string();
+        const int copy = ::mkostemp(copyName.data(), O_CLOEXEC);
+        if (copy >= 0 && ::lseek(file, 0, SEEK_SET) == 0 && copyAll(file, copy) && ::fsync(copy) == 0) return copy;
+        failure.cause = lastError();
+        failure.copyFolder = folder;
+        if (copy >= 0) {
+            ::close(copy);
+            ::unlink(copyName.c_str());
+        }
+    }
+    return -1;
+}
+
 // The file written over in place, so that its inode (hard links, owner, attributes) stays; a copy
 // in the temporary folder stands guard until the rewrite is complete. Interruptions wait meanwhile,
 // so the file is never left half written by Ctrl-C.
@@ -193,18 +227,21 @@ bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailu
         failure.cause = lastError();
         return false;
     }
-    std::error_code ignored;
-    std::string copyName = (fs::temp_directory_path(ignored) / "relvo-XXXXXX").string();
-    const int copy = ::mkostemp(copyName.data(), O_CLOEXEC);
-    if (copy < 0 || !copyAll(file, copy) || ::fsync(copy) != 0) {
+    // Two rewrites of one file (through two of its links) would mix their bytes; the lock goes
+    // with the descriptor, so closing it below releases it.
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         failure.cause = lastError();
-        if (copy >= 0) {
-            ::close(copy);
-            ::unlink(copyName.c_str());
-        }
+        failure.heldByAnotherRewrite = errno == EWOULDBLOCK;
         ::close(file);
         return false;
     }
+    std::string copyName;
+    const int copy = makeSafetyCopy(file, copyName, failure);
+    if (copy < 0) {
+        ::close(file);
+        return false;
+    }
+    failure = {};
 
     const bool rewritten = ::lseek(file, 0, SEEK_SET) == 0 && writeAll(file, bytes) &&
                            ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && ::fsync(file) == 0;
@@ -236,12 +273,19 @@ FileResult<std::string> readFileBytes(const fs::path& path) {
         ::close(descriptor);
         return std::make_error_code(std::errc::not_supported);
     }
-    // Room for the whole file at once, so that a large one is not copied as the text grows.
-    if (S_ISREG(status.st_mode)) reserveLargeText(bytes, static_cast<std::size_t>(status.st_size));
+    // Room for the whole file at once, so that a large one is not copied as the text grows. A
+    // regular file is read up to the size it had when opened: one that keeps growing meanwhile (a
+    // log being written) is not read forever. Files of the system's pseudo file systems say they
+    // are empty and are read to their end, as pipes are.
+    std::size_t remaining = std::numeric_limits<std::size_t>::max();
+    if (S_ISREG(status.st_mode) && status.st_size > 0) {
+        remaining = static_cast<std::size_t>(status.st_size);
+        reserveLargeText(bytes, remaining);
+    }
     char buffer[65536];
     std::error_code error;
-    while (true) {
-        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    while (remaining > 0) {
+        const ssize_t count = ::read(descriptor, buffer, std::min(sizeof buffer, remaining));
         if (count == 0) break;
         if (count < 0) {
             if (errno == EINTR) continue;
@@ -249,6 +293,7 @@ FileResult<std::string> readFileBytes(const fs::path& path) {
             break;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
+        if (remaining != std::numeric_limits<std::size_t>::max()) remaining -= static_cast<std::size_t>(count);
     }
     ::close(descriptor);
     if (error) return error;

@@ -14,7 +14,8 @@ namespace relvo {
 // Whole-file reading and writing of bytes. Every file is closed before these return; a failure
 // comes with the system's reason.
 
-// The file's bytes; the failure when it cannot be opened or read (missing, a folder, no right, a read error).
+// The file's bytes; the failure when it cannot be opened or read (missing, a folder, a device, no
+// right, a read error). A regular file is read up to the size it had when opened, a pipe to its end.
 FileResult<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Size in bytes of a regular file; nothing when it cannot be read (missing, a folder).
@@ -30,14 +31,21 @@ struct ReplaceFailure {
     // its copy; otherwise `keptCopy` names the copy, which is then left for the user.
     bool restoredFromCopy = false;
     std::filesystem::path keptCopy;
+    // A rewrite in place could not make the copy of the old content in this temporary folder
+    // (`cause` says why), so the file was not touched.
+    std::filesystem::path copyFolder;
+    // Another rewrite in place of the same file (another Relvo) holds it: the file was not touched.
+    bool heldByAnotherRewrite = false;
 };
 
 // Replaces the file's content with the bytes without ever leaving it half written, and keeps what
 // the file was: its permissions, owner and group (when the process may set them), extended
 // attributes and hard links. The bytes go to a temporary file beside it, which is renamed over it;
 // a file with several hard links, or in a folder that takes no new file, is instead rewritten in
-// place after a copy is made in the temporary folder, put back from that copy if the rewrite fails,
-// and the copy removed. A symbolic link, even dangling, is written through; a device or a pipe is
+// place after a copy is made in the temporary folder ($TMPDIR when it names a folder, else /tmp, and
+// /tmp again when $TMPDIR takes no copy), put back from that copy if the rewrite fails, and the copy
+// removed; the file is locked (flock) for the whole rewrite, and one that another rewrite holds is
+// refused at once rather than waited for. A symbolic link, even dangling, is written through; a device or a pipe is
 // written directly; a missing file is created. Refused: a folder, and a file the user may not write
 // (no write right, or no write permission bit at all, which even the superuser respects here).
 // False when the file was not replaced; it is then as it was.

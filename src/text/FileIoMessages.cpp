@@ -8,6 +8,14 @@ std::string systemReasonSuffix(const std::error_code& cause) {
 }
 
 std::string rewriteFailureNote(const ReplaceFailure& failure) {
+    if (failure.heldByAnotherRewrite) {
+        return "\nUn autre Relvo réécrit ce fichier en ce moment : il n'a pas été modifié ; réessayez quand "
+               "l'autre réécriture sera finie.";
+    }
+    if (!failure.copyFolder.empty()) {
+        return "\nLa copie de sûreté de son contenu n'a pas pu être faite dans le dossier temporaire " +
+               failure.copyFolder.string() + systemReasonSuffix(failure.cause) + " : le fichier n'a pas été modifié.";
+    }
     if (failure.restoredFromCopy) {
         return "\nLa réécriture a échoué en cours de route : le fichier a été remis dans son état d'origine.";
     }
@@ -20,6 +28,8 @@ std::string rewriteFailureNote(const ReplaceFailure& failure) {
 }
 
 std::string replaceFailureDetail(const ReplaceFailure& failure) {
+    // The reason of a copy that could not be made goes with its folder, not with the file.
+    if (!failure.copyFolder.empty() || failure.heldByAnotherRewrite) return rewriteFailureNote(failure);
     return systemReasonSuffix(failure.cause) + rewriteFailureNote(failure);
 }
 

@@ -23,7 +23,8 @@ inline constexpr const char* kDestinationIsSourceText = "Le fichier source ne pe
 std::string systemReasonSuffix(const std::error_code& cause);
 
 // For a rewrite in place that failed midway, a line (after a line break) saying whether the file
-// was put back as it was or where the copy of its old content was left; empty otherwise. The
+// was put back as it was or where the copy of its old content was left, or, when that copy could
+// not be made, in which temporary folder and why; empty otherwise. The
 // windows add it to their write-failure message.
 std::string rewriteFailureNote(const ReplaceFailure& failure);
 

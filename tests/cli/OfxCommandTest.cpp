@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -21,7 +22,11 @@ using test::TempFolder;
 
 const std::string kDataFolder = std::string(RELVO_TEST_DATA) + "/ofx/conversion/";
 const BankIdentity kIdentity{"12345", "11111", "1234567A123", "11"};
-const std::string kIdentityHint = "\nParamétrez vos données bancaires dans le Menu Options\n";
+const std::string kGiveIdentity =
+    "\nParamétrez vos données bancaires dans le menu Options de Relvo, ou donnez-les avec --bank, --branch, "
+    "--account et --key\n";
+
+std::string givenBy(const char* option) { return "\nCorrigez la valeur donnée par " + std::string(option) + "\n"; }
 
 class OfxCommand : public ::testing::Test {
 protected:
@@ -32,6 +37,16 @@ protected:
 
     void writeSettings(const BankIdentity& identity) {
         programFolder.write(std::string(kSettingsFileName), settingsFileText(Settings{"", identity}));
+    }
+
+    fs::path settingsFile() const { return programFolder.path() / kSettingsFileName; }
+
+    // The end of a refusal of a part read from the configuration file, as the file was found.
+    std::string readFromFile() const {
+        return "\nValeur lue dans le fichier de configuration " + settingsFile().string() + kGiveIdentity;
+    }
+    std::string fileMissing() const {
+        return "\nLe fichier de configuration " + settingsFile().string() + " n'existe pas" + kGiveIdentity;
     }
 
     // A copy of a statement of the test data in the test's own folder.
@@ -80,23 +95,103 @@ TEST_F(OfxCommand, TakesTheDialogsOptionsAndTheIdentityOptions) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "\"-\" writes no file";
 }
 
-TEST_F(OfxCommand, IdentityIsCutAsTheWindowReadsItThenReplacedPartByPart) {
-    writeSettings({"123456", "111112", "1234567A1234", ""});
+// A value longer than its box is refused, never cut (a shortened account number names another
+// account), whether it comes from the file or from an option; the message names the field and
+// where its value came from.
+TEST_F(OfxCommand, OverlongPartsAreRefusedWhereverTheyComeFrom) {
+    writeSettings({"123456", "111112", "000123456789", "901"});
+    const auto source = copyOfStatement("worked-example.tsv");
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string message;
+    } cases[] = {
+        {"bank code of six from the file", {}, "Le champ \"Banque\" a plus de 5 caractères." + readFromFile()},
+        {"account of twelve from the file",
+         {"--bank", "12345", "--branch", "22222", "--key", "11"},
+         "Le champ \"N° de compte\" a plus de 11 caractères." + readFromFile()},
+        {"key of three from the file",
+         {"--bank", "12345", "--branch", "22222", "--account", "1234567A123"},
+         "Le champ \"Clé\" a plus de 2 caractères." + readFromFile()},
+        {"account of forty given by --account",
+         {"--bank", "12345", "--branch", "22222", "--account", std::string(40, '1'), "--key", "11"},
+         "Le champ \"N° de compte\" a plus de 11 caractères." + givenBy("--account")},
+        {"key of three given by --key",
+         {"--bank", "12345", "--branch", "22222", "--account", "1234567A123", "--key", "113"},
+         "Le champ \"Clé\" a plus de 2 caractères." + givenBy("--key")},
+        {"branch of six given by --branch",
+         {"--bank", "12345", "--branch", "123456", "--account", "1", "--key", "11"},
+         "Le champ \"Guichet\" a plus de 5 caractères." + givenBy("--branch")},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<std::string> arguments = testCase.options;
+        arguments.insert(arguments.end(), {source.string(), "-"});
+        const test::CliRun refused = run(arguments);
+        EXPECT_EQ(refused.status, kRefused);
+        EXPECT_EQ(refused.err, testCase.message);
+        EXPECT_EQ(refused.out, "");
+    }
+}
+
+TEST_F(OfxCommand, IdentityIsReplacedPartByPart) {
+    writeSettings({"12345", "11111", "1234567A123", ""});
     const auto source = copyOfStatement("worked-example.tsv");
 
     const test::CliRun incomplete = run({source.string(), "-"});
     EXPECT_EQ(incomplete.status, kRefused);
-    EXPECT_EQ(incomplete.err, "Le code Clé doit être constitué de 2 caractères numériques" + kIdentityHint);
+    EXPECT_EQ(incomplete.err, "Le code Clé doit être constitué de 2 caractères numériques" + readFromFile());
     EXPECT_EQ(incomplete.out, "");
 
-    const test::CliRun completed = run({"--key", "113", "--branch", "22222", source.string(), "-"});
+    const test::CliRun completed = run({"--key", "13", "--branch", "22222", source.string(), "-"});
     EXPECT_EQ(completed.status, kDone);
-    EXPECT_NE(completed.out.find("<BANKID>12345<BRANCHID>22222<ACCTID>1234567A123<ACCTTYPE>CHECKING<ACCTKEY>113<"),
+    EXPECT_NE(completed.out.find("<BANKID>12345<BRANCHID>22222<ACCTID>1234567A123<ACCTTYPE>CHECKING<ACCTKEY>13<"),
               std::string::npos);
 
     const test::CliRun emptied = run({"--key", "11", "--bank", "", source.string(), "-"});
     EXPECT_EQ(emptied.status, kRefused);
-    EXPECT_EQ(emptied.err, "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint);
+    EXPECT_EQ(emptied.err,
+              "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + givenBy("--bank"));
+}
+
+// The command line never creates the configuration file, reads it only when a part of the identity
+// is missing, and never waits on a pipe or a folder in its place; a refusal names the file it looked
+// for and the options that give the identity.
+TEST_F(OfxCommand, ConfigurationIsNamedNeverCreatedAndNeverWaitedOn) {
+    const auto source = copyOfStatement("worked-example.tsv");
+    const std::vector<std::string> wholeIdentity = {"--bank",    "12345",       "--branch", "11111",
+                                                    "--account", "1234567A123", "--key",    "11"};
+    const std::string notRegular = "\nLe fichier de configuration " + settingsFile().string() +
+                                   " n'est pas un fichier ordinaire : il n'est pas lu";
+    const std::string bankSentence = "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)";
+    enum class Place { missing, fifo, folder };
+    const struct {
+        const char* name;
+        Place place;
+        bool identityGiven;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"missing, no option", Place::missing, false, kRefused, bankSentence + fileMissing()},
+        {"missing, every part given", Place::missing, true, kDone, ""},
+        {"a pipe, no option", Place::fifo, false, kRefused, bankSentence + notRegular + kGiveIdentity},
+        {"a pipe, every part given", Place::fifo, true, kDone, ""},
+        {"a folder, no option", Place::folder, false, kRefused, bankSentence + notRegular + kGiveIdentity},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        fs::remove_all(settingsFile());
+        if (testCase.place == Place::fifo) {
+            ASSERT_EQ(::mkfifo(settingsFile().c_str(), 0600), 0);
+        }
+        if (testCase.place == Place::folder) fs::create_directory(settingsFile());
+        std::vector<std::string> arguments = testCase.identityGiven ? wholeIdentity : std::vector<std::string>{};
+        arguments.insert(arguments.end(), {source.string(), "-"});
+        const test::CliRun result = run(arguments);
+        EXPECT_EQ(result.status, testCase.status);
+        EXPECT_EQ(result.err, testCase.message);
+        EXPECT_EQ(fs::exists(settingsFile()), testCase.place != Place::missing);
+    }
 }
 
 TEST_F(OfxCommand, ServerTimeDefaultsToTheLocalClock) {
@@ -141,7 +236,7 @@ TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
         {"no configuration: no bank code",
          {statement.string(), destination},
          kRefused,
-         "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint},
+         "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + fileMissing()},
         {"source missing, with the system's reason",
          {missing, destination},
          kFileError,
@@ -157,11 +252,11 @@ TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
         {"bank code that is no five digits",
          {"--bank", "<X>&", "--branch", "2", "--account", "3", "--key", "4", statement.string(), destination},
          kRefused,
-         "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint},
+         "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + givenBy("--bank")},
         {"account number with markup",
          {"--bank", "12345", "--branch", "2", "--account", "<ACCTID>", "--key", "4", statement.string(), destination},
          kRefused,
-         "Le N° de Compte doit être constitué de caractères numériques et alphabétiques" + kIdentityHint},
+         "Le N° de Compte doit être constitué de caractères numériques et alphabétiques" + givenBy("--account")},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -187,7 +282,7 @@ TEST_F(OfxCommand, ConfigurationOfLfLinesAndItsChecks) {
     programFolder.write(configuration, "#\r\n\r\n\r\n#\r\n<X>&\r\n00123\r\n1234567A123\r\n45\r\n");
     const test::CliRun garbage = run({source.string(), "-"});
     EXPECT_EQ(garbage.status, kRefused);
-    EXPECT_EQ(garbage.err, "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + kIdentityHint);
+    EXPECT_EQ(garbage.err, "Le code Banque doit être constitué de 5 caractères numériques (ex:12345)" + readFromFile());
     EXPECT_EQ(garbage.out, "");
 }
 

@@ -281,6 +281,53 @@ TEST_F(ConvertOfxDialogTest, BranchCodeMissingStopsTheFillingThere) {
     });
 }
 
+// A stored value longer than its box is never cut: its box stays empty, the message of its field
+// comes at the opening and again at Ok, and nothing is written.
+TEST_F(ConvertOfxDialogTest, OverlongStoredValueIsLeftOutAndRefused) {
+    const struct {
+        const char* name;
+        BankIdentity identity;
+        QString message;
+        int filledBoxes;
+    } cases[] = {
+        {"an account of twelve",
+         {"12345", "11111", "000123456789", "11"},
+         QStringLiteral("Le N° de Compte doit être constitué de caractères numériques et alphabétiques") +
+             kSettingsHint,
+         2},
+        {"a key of three", {"12345", "11111", "1234567A123", "901"}, kKeyMessage, 3},
+        {"a bank code of six", {"123456", "11111", "1234567A123", "11"}, kBankCodeMessage, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        // A window of its own, which reads the configuration written for this case.
+        const test::TempFolder caseFolder;
+        caseFolder.write(std::string(kSettingsFileName), settingsFileText(Settings{"", testCase.identity}));
+        MainWindow caseWindow{services, caseFolder.path()};
+        const auto source = caseFolder.write("releve.tsv", kStatement);
+        const auto caseDestination = caseFolder.path() / "releve.ofx";
+        tabsOf(caseWindow)->setCurrentIndex(2);
+        boxNamed(caseWindow, "Text5")->setText(QString::fromStdString(source.string()));
+        viewNamed(caseWindow, "Text6")->showStatement(readSourceText(source)->text);
+        boxNamed(caseWindow, "Text8")->setText(QString::fromStdString(caseDestination.string()));
+
+        services.expectMessage(testCase.message, kIdentityTitle, MessageIcon::information);
+        services.expectModal(QStringLiteral("ConvertOFX"), [&](QDialog& dialog) {
+            const char* names[] = {"Text10", "Text11", "Text12", "Text13"};
+            for (int index = 0; index < 4; ++index) {
+                EXPECT_EQ(boxNamed(dialog, names[index])->text().isEmpty(), index >= testCase.filledBoxes)
+                    << names[index];
+            }
+            services.expectMessage(testCase.message, kIdentityTitle, MessageIcon::information);
+            buttonNamed(dialog, "Ok2")->click();
+            EXPECT_TRUE(dialog.isVisible());
+            buttonNamed(dialog, "Cancel2")->click();
+        });
+        actionNamed(caseWindow, "mnu_ConvertOFX")->trigger();
+        EXPECT_FALSE(std::filesystem::exists(caseDestination));
+    }
+}
+
 struct FailureCase {
     const char* name;
     std::function<void()> arrange;

@@ -44,6 +44,12 @@ TEST(BankIdentityChecks, FirstFailingFieldAndWhy) {
          Field::accountNumber,
          Problem::unwritableCharacter},
         {"DEL in the branch", {"30004", "1\x7F", "1", "1"}, Field::branchCode, Problem::unwritableCharacter},
+        {"every part as long as its box", {"30004", "12345", "1234567A123", "12"}, std::nullopt, Problem::empty},
+        {"a branch of six", {"30004", "123456", "1", "1"}, Field::branchCode, Problem::tooLong},
+        {"an account of twelve", {"30004", "1", "000123456789", "1"}, Field::accountNumber, Problem::tooLong},
+        {"an account of forty", {"30004", "1", std::string(40, '1'), "1"}, Field::accountNumber, Problem::tooLong},
+        {"a key of three", {"30004", "1", "1", "901"}, Field::ribKey, Problem::tooLong},
+        {"too long before unwritable", {"30004", "1", "1", "<<<"}, Field::ribKey, Problem::tooLong},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -76,6 +82,10 @@ TEST(BankIdentityChecks, MessagesAreThoseOfThePreferences) {
          "Vous devez rentrer les informations concernant le N° de compte",
          "Numéro de compte"},
         {{Field::ribKey, Problem::empty}, "Vous devez rentrer les informations concernant la clé", "Code Clé"},
+        {{Field::accountNumber, Problem::tooLong},
+         "Le champ \"N° de compte\" a plus de 11 caractères.",
+         "Numéro de compte"},
+        {{Field::ribKey, Problem::tooLong}, "Le champ \"Clé\" a plus de 2 caractères.", "Code Clé"},
         {{Field::accountNumber, Problem::unwritableCharacter},
          "Le champ \"N° de compte\" contient un caractère qui ne peut pas être écrit dans un fichier OFX "
          "(<, >, & ou un caractère de contrôle).",

@@ -47,6 +47,29 @@ TEST(ConfigurationFolder, IgnoresARelativeConfigHomeAndUsesTheHomeFolder) {
     EXPECT_EQ(configurationFolder(home.path() / "missing"), home.path() / ".config" / "Relvo");
 }
 
+// A program installed in the system's folders keeps its configuration in the user's folder, even
+// when root runs it and could write beside it; a build folder elsewhere keeps it beside the program.
+TEST(ConfigurationFolder, InstalledProgramUsesTheUserFolderEvenForRoot) {
+    const test::TempFolder home;
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", home.path().string());
+    const test::TempFolder build;
+    const struct {
+        const char* name;
+        std::filesystem::path program;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"/usr/bin", "/usr/bin", home.path() / "Relvo"},
+        {"/usr/local/bin", "/usr/local/bin", home.path() / "Relvo"},
+        {"/opt", "/opt/relvo/bin", home.path() / "Relvo"},
+        {"/usr/bin written another way", "/usr/./bin/", home.path() / "Relvo"},
+        {"a build folder", build.path(), build.path()},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(configurationFolderPath(testCase.program), testCase.expected);
+    }
+}
+
 TEST(ConfigurationFolder, PathAloneCreatesNothing) {
     const test::TempFolder home;
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", home.path().string());

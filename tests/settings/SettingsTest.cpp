@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "settings/FileSizeLimit.h"
 #include "settings/Settings.h"
@@ -115,6 +116,43 @@ TEST_F(SettingsFileTest, UnreadableFileGivesEmptyValuesAndIsLeftAlone) {
     std::filesystem::create_directory(folder_.path() / "config_Relvo.ini");
     EXPECT_EQ(loadSettings(settingsFilePath(folder_.path())), Settings{});
     EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "config_Relvo.ini"));
+}
+
+// Only a regular file is read: a pipe with no writer, an endless device or a folder in the file's
+// place are never waited on, and reading one creates nothing.
+TEST_F(SettingsFileTest, ReadingTakesRegularFilesOnlyAndCreatesNothing) {
+    using State = SettingsReading::State;
+    const auto fifo = folder_.path() / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder_.path() / "folder.ini");
+    const auto link = folder_.path() / "link.ini";
+    std::filesystem::create_symlink(fifo, link);
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        State state;
+        Settings settings;
+    } cases[] = {
+        {"a regular file", folder_.write("config.ini", kAccentedFile), State::read, kAccented},
+        {"missing", folder_.path() / "absent.ini", State::missing, {}},
+        {"a pipe without writer", fifo, State::notARegularFile, {}},
+        {"a link to a pipe", link, State::notARegularFile, {}},
+        {"an endless device", "/dev/zero", State::notARegularFile, {}},
+        {"a folder", folder_.path() / "folder.ini", State::notARegularFile, {}},
+        {"under a file", folder_.path() / "config.ini" / "x", State::unreadable, {}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const SettingsReading reading = readSettingsFile(testCase.file);
+        EXPECT_EQ(reading.state, testCase.state);
+        EXPECT_EQ(reading.settings, testCase.settings);
+        EXPECT_EQ(static_cast<bool>(reading.error),
+                  testCase.state == State::missing || testCase.state == State::unreadable);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "absent.ini"));
+    // The window's reading leaves a pipe alone too, and creates only a missing file.
+    EXPECT_EQ(loadSettings(fifo), Settings{});
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(SettingsFileTest, MissingFolderGivesEmptyValuesAndCreatesNothing) {

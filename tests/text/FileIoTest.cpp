@@ -1,11 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -72,6 +76,64 @@ TEST(ReadFileBytes, ReadsAPipeToItsEnd) {
     ASSERT_TRUE(fromPipe);
     EXPECT_EQ(*fromPipe, "a\tb");
     ::close(ends[0]);
+}
+
+// AddressSanitizer reserves terabytes of address space (GCC and Clang say so in two ways).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RELVO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(RELVO_ADDRESS_SANITIZER)
+constexpr bool kAddressSpaceReserved = true;
+#else
+constexpr bool kAddressSpaceReserved = false;
+#endif
+
+// A file that keeps growing while it is read is read up to the size it had when opened. Here a
+// process extends it without end from the first read of its first 64 KiB, long before the reading
+// of its 4 MiB is over. The reading runs in a process of its own whose memory is bounded, so that a
+// reading without end fails that process, not the machine.
+TEST(ReadFileBytes, StopsAtTheSizeTheFileHadWhenOpened) {
+    if (kAddressSpaceReserved) GTEST_SKIP() << "the memory bound cannot be set under AddressSanitizer";
+    const TempFolder folder;
+    const std::string start = "Date\tLibell\xE9\tMontant\r\n" + std::string(4 << 20, 'x');
+    const auto file = folder.write("journal.tsv", start);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t grower = ::fork();
+    ASSERT_GE(grower, 0);
+    if (grower == 0) {
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        const bool watching = watch >= 0 && ::inotify_add_watch(watch, file.c_str(), IN_ACCESS) >= 0;
+        char event[sizeof(inotify_event) + 256];
+        if (!watching || descriptor < 0 || ::write(ready[1], "r", 1) != 1) ::_exit(1);
+        while (::read(watch, event, sizeof event) <= 0) {
+        }
+        // Holes, which cost no disk space and read as zeros.
+        for (off_t size = static_cast<off_t>(start.size());; size += 1 << 20) {
+            if (::ftruncate(descriptor, size) != 0) ::_exit(1);
+        }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        const rlimit memory{std::size_t{1} << 30, std::size_t{1} << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+        const auto bytes = readFileBytes(file);
+        ::_exit(bytes && *bytes == start ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    ::kill(grower, SIGKILL);
+    ::waitpid(grower, nullptr, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reading never ended or read more";
 }
 
 TEST(RegularFileSize, IsKnownOnlyForRegularFiles) {
@@ -247,6 +309,112 @@ TEST(ReplaceFileContent, RewriteInPlaceThatFailsMidwayPutsTheFileBack) {
     EXPECT_EQ(readBytes(file), original);
     EXPECT_EQ(fs::hard_link_count(file), 2u);
     EXPECT_NE(replaceFailureDetail(failure).find("remis dans son état d'origine"), std::string::npos);
+}
+
+// Sets TMPDIR for one test and puts the old value back.
+class TemporaryFolderVariable {
+public:
+    explicit TemporaryFolderVariable(const std::string& value) {
+        if (const char* old = std::getenv("TMPDIR")) saved_ = old;
+        ::setenv("TMPDIR", value.c_str(), 1);
+    }
+    ~TemporaryFolderVariable() {
+        if (saved_) {
+            ::setenv("TMPDIR", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+    TemporaryFolderVariable(const TemporaryFolderVariable&) = delete;
+    TemporaryFolderVariable& operator=(const TemporaryFolderVariable&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// The copy of a rewrite in place never goes to the current folder: with TMPDIR naming no folder it
+// goes to /tmp. The current folder here is one that was removed, where nothing can be made.
+TEST(ReplaceFileContent, RewriteInPlaceKeepsItsCopyInTmpWhenTmpdirNamesNoFolder) {
+    TempFolder folder;
+    const auto file = folder.write("releve.ofx", "old");
+    fs::create_hard_link(file, folder.path() / "copie.ofx");
+    const auto notAFolder = folder.write("fichier", "x");
+    const fs::path previous = fs::current_path();
+    const struct {
+        const char* name;
+        std::string tmpdir;
+    } cases[] = {
+        {"missing", (folder.path() / "absent").string()},
+        {"a file", notAFolder.string()},
+        {"relative", "tmp"},
+        {"empty", ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        {
+            TempFolder gone;
+            fs::current_path(gone.path());
+        }
+        const TemporaryFolderVariable tmpdir(testCase.tmpdir);
+        ReplaceFailure failure;
+        const bool replaced = replaceFileContent(file, std::string("new ") + testCase.name, failure);
+        fs::current_path(previous);
+        EXPECT_TRUE(replaced) << failure.cause.message();
+        EXPECT_EQ(readBytes(folder.path() / "copie.ofx"), std::string("new ") + testCase.name);
+        EXPECT_TRUE(failure.copyFolder.empty());
+    }
+    EXPECT_EQ(entriesIn(folder.path()), 3u);
+}
+
+// When no temporary folder takes the copy, the file is left as it was and the message names the
+// folder and the reason, not the file.
+TEST(ReplaceFileContent, CopyThatCannotBeMadeIsNamedWithItsFolder) {
+    TempFolder folder;
+    TempFolder temporary;
+    const std::string original(1000, 'o');
+    const auto file = folder.write("releve.ofx", original);
+    fs::create_hard_link(file, folder.path() / "copie.ofx");
+    const TemporaryFolderVariable tmpdir(temporary.path().string());
+    ReplaceFailure failure;
+    {
+        const FileSizeLimit limit(100);  // no copy of 1,000 bytes can be written anywhere
+        EXPECT_FALSE(replaceFileContent(file, "new", failure));
+    }
+    EXPECT_EQ(failure.cause, std::errc::file_too_large);
+    EXPECT_EQ(failure.copyFolder, fs::path("/tmp")) << "tried after TMPDIR";
+    EXPECT_FALSE(failure.restoredFromCopy);
+    EXPECT_TRUE(failure.keptCopy.empty());
+    EXPECT_EQ(readBytes(file), original);
+    EXPECT_EQ(entriesIn(temporary.path()), 0u);
+    EXPECT_EQ(replaceFailureDetail(failure),
+              "\nLa copie de sûreté de son contenu n'a pas pu être faite dans le dossier temporaire /tmp (" +
+                  std::generic_category().message(EFBIG) + ") : le fichier n'a pas été modifié.");
+}
+
+// A rewrite in place holds the file for its whole length: another one, here through another link,
+// is refused at once, leaves the file as it was and says why.
+TEST(ReplaceFileContent, RewriteInPlaceOfAFileAnotherRewriteHoldsIsRefused) {
+    TempFolder folder;
+    const auto file = folder.write("releve.ofx", "old content");
+    const auto link = folder.path() / "copie.ofx";
+    fs::create_hard_link(file, link);
+    const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    ReplaceFailure failure;
+    EXPECT_FALSE(replaceFileContent(link, "new", failure));
+    EXPECT_TRUE(failure.heldByAnotherRewrite);
+    EXPECT_EQ(readBytes(file), "old content");
+    EXPECT_EQ(replaceFailureDetail(failure),
+              "\nUn autre Relvo réécrit ce fichier en ce moment : il n'a pas été modifié ; réessayez quand "
+              "l'autre réécriture sera finie.");
+    ::close(held);
+
+    // Once the other rewrite is over, the file is rewritten.
+    ReplaceFailure none;
+    EXPECT_TRUE(replaceFileContent(link, "new", none));
+    EXPECT_FALSE(none.heldByAnotherRewrite);
+    EXPECT_EQ(readBytes(file), "new");
 }
 
 TEST(ReplaceFileContent, WritesThroughADanglingLinkAndTakesALongName) {
