@@ -224,6 +224,13 @@ const std::vector<ExpectedOperation> kEveryCharacter = {
     {"PAYMENT", "2024-03-01", "-16.00", "PRLV SEPA B&CO ASSURANCES", ""},
 };
 
+// Labels with nothing in them, written without a NAME element: importers refuse an empty one.
+const std::vector<ExpectedOperation> kEmptyLabels = {
+    {"PAYMENT", "2024-04-12", "-3.50", "", ""},
+    {"DIRECTDEP", "2024-04-11", "12.00", "", ""},
+    {"PAYMENT", "2024-04-10", "-650.00", "VIR SEPA LOYER", ""},
+};
+
 const ImporterCase kCases[] = {
     {"worked example",
      "worked-example.tsv",
@@ -250,6 +257,13 @@ const ImporterCase kCases[] = {
      "2024-03-31",
      kClosingBalance},
     {"every character, label in MEMO", "every-character.tsv", {}, "2024-03-01", "2024-03-15", kEveryCharacter},
+    {"empty labels, label in MEMO", "empty-labels.tsv", {}, "2024-04-10", "2024-04-12", kEmptyLabels},
+    {"empty labels, label in NAME",
+     "empty-labels.tsv",
+     {false, CommentField::name, std::nullopt},
+     "2024-04-10",
+     "2024-04-12",
+     kEmptyLabels},
 };
 
 std::string turnedOver(const std::string& amount) { return amount[0] == '-' ? amount.substr(1) : "-" + amount; }

@@ -207,6 +207,30 @@ TEST(ConvertToOfx, LabelElementIsTheOneAskedFor) {
               "&lt;MEMO&gt;</STMTTRN>");
 }
 
+TEST(ConvertToOfx, AnEmptyLabelGivesNoNameElement) {
+    const struct {
+        const char* name;
+        const char* line;
+        CommentField labelElement;
+        const char* record;
+    } cases[] = {
+        {"empty label in NAME", "28/05/2007\t\t-1", CommentField::name,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*</STMTTRN>"},
+        {"quoted empty label in NAME", "28/05/2007\t\"\"\t-1", CommentField::name,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*</STMTTRN>"},
+        {"a space is a label", "28/05/2007\t \t-1", CommentField::name,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<NAME> </STMTTRN>"},
+        {"empty label in MEMO, as always", "28/05/2007\t\t-1", CommentField::notes,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO></STMTTRN>"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convert({testCase.line}, {false, testCase.labelElement, std::nullopt});
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(recordsWithoutFitid(outcome.ofxText), std::vector<std::string>{testCase.record});
+    }
+}
+
 struct DatesCase {
     const char* name;
     std::vector<std::string> lines;
