@@ -18,6 +18,8 @@ struct ModifiedOfxStatement {
     bool isOfxStatement = true;
     std::string modifiedText;
     std::string viewText;
+    // The transactions left as they were for NAME because they have a PAYEE aggregate.
+    int keptForPayee = 0;
 };
 
 // The refusal of a file that is no OFX statement (UTF-8).
@@ -34,10 +36,15 @@ bool looksLikeOfxStatement(std::string_view text);
 //   stays as it is; identifiers, dates, names, memos and the header are never touched;
 // - in each transaction (STMTTRN, outside its PAYEE), "<NAME>" becomes "<MEMO>" for notes and
 //   "<MEMO>" becomes "<NAME>" for name, with the closing tag when there is one; a transaction that
-//   already has the chosen element is left as it is, so none ends with two of them.
+//   already has the chosen element is left as it is, so none ends with two of them; for name, so is
+//   one whose MEMO is empty (importers refuse an empty NAME) and one with a PAYEE aggregate
+//   (importers take PAYEE and NAME together as two names and drop the memo), counted in keptForPayee.
 // Tags match case exactly. The view is laid out with `sourceText` as the reference of its marker.
 ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentField commentField,
                                         DecimalSeparator decimalSeparator);
+
+// The warning for transactions that kept their MEMO for their PAYEE aggregate (UTF-8); empty for none.
+std::string keptForPayeeText(int count);
 
 // Reads the statement at `path` as the Open command does, with no size limit, and modifies it;
 // the system's reason when the file cannot be read.

@@ -54,6 +54,22 @@ constexpr SubstitutionCase kSubstitutionCases[] = {
      CommentField::notes, DecimalSeparator::point, "<STMTTRN><trnamt>1,5<TRNAMTX>1,5<NAMES>a<name>b<NAME c</STMTTRN>"},
     {"the header keeps its points", "<STMTTRN><TRNAMT>1.25</STMTTRN>", CommentField::notes, DecimalSeparator::comma,
      "<STMTTRN><TRNAMT>1,25</STMTTRN>"},
+    {"name: an empty MEMO stays MEMO, the next transaction changes",
+     "<STMTTRN><TRNAMT>-1.5<MEMO></STMTTRN><STMTTRN><MEMO>A</STMTTRN>", CommentField::name, DecimalSeparator::point,
+     "<STMTTRN><TRNAMT>-1.5<MEMO></STMTTRN><STMTTRN><NAME>A</STMTTRN>"},
+    {"name: a MEMO of spaces and line ends is empty too", "<STMTTRN><MEMO> \r\n</STMTTRN><STMTTRN><MEMO>\r\n",
+     CommentField::name, DecimalSeparator::point, "<STMTTRN><MEMO> \r\n</STMTTRN><STMTTRN><MEMO>\r\n"},
+    {"name: an empty XML MEMO keeps both its tags", "<STMTTRN><MEMO></MEMO></STMTTRN>", CommentField::name,
+     DecimalSeparator::point, "<STMTTRN><MEMO></MEMO></STMTTRN>"},
+    {"notes: an empty NAME becomes an empty MEMO", "<STMTTRN><NAME></STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><MEMO></STMTTRN>"},
+    {"name: a transaction with a PAYEE keeps its MEMO, its amount changes",
+     "<STMTTRN><TRNAMT>-1,5<PAYEE><NAME>DUPONT</PAYEE><MEMO>LOYER</STMTTRN><STMTTRN><MEMO>B</STMTTRN>",
+     CommentField::name, DecimalSeparator::point,
+     "<STMTTRN><TRNAMT>-1.5<PAYEE><NAME>DUPONT</PAYEE><MEMO>LOYER</STMTTRN><STMTTRN><NAME>B</STMTTRN>"},
+    {"notes: a transaction with a PAYEE has its NAME made MEMO",
+     "<STMTTRN><PAYEE><NAME>DUPONT</PAYEE><NAME>LOYER</STMTTRN>", CommentField::notes, DecimalSeparator::point,
+     "<STMTTRN><PAYEE><NAME>DUPONT</PAYEE><MEMO>LOYER</STMTTRN>"},
 };
 
 TEST(ModifyOfxStatementTest, ChangesOnlyAmountsAndCommentElementsKeepingEveryPosition) {
@@ -65,6 +81,35 @@ TEST(ModifyOfxStatementTest, ChangesOnlyAmountsAndCommentElementsKeepingEveryPos
         EXPECT_EQ(statement.modifiedText, std::string(kHeader) + testCase.expected);
         EXPECT_EQ(statement.modifiedText.size(), source.size());
     }
+}
+
+TEST(ModifyOfxStatementTest, CountsTheTransactionsThatKeepTheirMemoForTheirPayee) {
+    const struct {
+        const char* name;
+        const char* source;
+        CommentField commentField;
+        int keptForPayee;
+    } cases[] = {
+        {"no PAYEE", "<STMTTRN><MEMO>A</STMTTRN><STMTTRN><MEMO>B</STMTTRN>", CommentField::name, 0},
+        {"two with a PAYEE and a MEMO, one without",
+         "<STMTTRN><PAYEE><NAME>X</PAYEE><MEMO>A</STMTTRN><STMTTRN><MEMO>B</STMTTRN>"
+         "<STMTTRN><MEMO>C<PAYEE><NAME>Y</PAYEE></STMTTRN>",
+         CommentField::name, 2},
+        {"a PAYEE without MEMO has nothing to keep", "<STMTTRN><PAYEE><NAME>X</PAYEE></STMTTRN>", CommentField::name,
+         0},
+        {"a PAYEE with NAME and MEMO was left as it is anyway",
+         "<STMTTRN><PAYEE><NAME>X</PAYEE><NAME>A<MEMO>B</STMTTRN>", CommentField::name, 0},
+        {"for notes a PAYEE keeps nothing", "<STMTTRN><PAYEE><NAME>X</PAYEE><NAME>A</STMTTRN>", CommentField::notes, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto statement =
+            modifyOfxStatement(std::string(kHeader) + testCase.source, testCase.commentField, DecimalSeparator::point);
+        EXPECT_EQ(statement.keptForPayee, testCase.keptForPayee);
+    }
+    EXPECT_EQ(keptForPayeeText(0), "");
+    EXPECT_EQ(keptForPayeeText(1), "1 opération garde son MEMO : son bloc PAYEE porte déjà le nom.");
+    EXPECT_EQ(keptForPayeeText(3), "3 opérations gardent leur MEMO : leur bloc PAYEE porte déjà le nom.");
 }
 
 TEST(ModifyOfxStatementTest, TextThatIsNoOfxStatementIsRefused) {
