@@ -44,14 +44,15 @@ struct TransactionList {
     std::vector<SkippedLine> skippedLines;
 };
 
-// An operation of zero gives no transaction: it is reported as a line left out, among the others in file order.
+// An operation of zero, or one that rounds to zero at two decimals, gives no transaction: it is
+// reported as a line left out, among the others in file order.
 TransactionList transactionList(const Statement& statement, const OfxConversionOptions& options) {
     TransactionList list;
     list.skippedLines = statement.skippedLines;
     FitidSequence fitids;
     std::string amountText;
     for (const Operation& operation : statement.operations) {
-        if (operation.amount.isZero()) {
+        if (operation.amount.roundsToZero()) {
             list.skippedLines.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
             continue;
         }

@@ -53,6 +53,13 @@ bool DecimalAmount::isZero() const {
            std::all_of(fractionDigits.begin(), fractionDigits.end(), zero);
 }
 
+bool DecimalAmount::roundsToZero() const {
+    const auto zero = [](char character) { return character == '0'; };
+    const std::string_view cents = std::string_view(fractionDigits).substr(0, 2);
+    return std::all_of(integerDigits.begin(), integerDigits.end(), zero) &&
+           std::all_of(cents.begin(), cents.end(), zero) && (fractionDigits.size() < 3 || fractionDigits[2] < '5');
+}
+
 bool parseAmount(std::string_view text, DecimalAmount& amount) {
     text = trimSpaces(text);
     bool negative = false;

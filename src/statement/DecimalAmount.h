@@ -13,6 +13,8 @@ struct DecimalAmount {
     std::string fractionDigits;  // as read, trailing zeros included
 
     bool isZero() const;
+    // True when the value rounded to two decimals is zero (below 0,005): a zero amount for the writers.
+    bool roundsToZero() const;
     bool operator==(const DecimalAmount&) const = default;
 };
 

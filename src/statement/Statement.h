@@ -47,7 +47,7 @@ enum class SkipReason {
     tooFewFields,   // fewer fields than the layout's date, label and amount
     noDate,         // the date field does not begin with a real date
     noAmountValue,  // the amount field is empty or is not a number
-    zeroAmount,     // OFX only: a transaction of zero is not written
+    zeroAmount,     // OFX only: a transaction of zero at two decimals is not written
 };
 
 // An operation line left out, with its line number in the file (from 1).

@@ -273,7 +273,7 @@ std::vector<std::string> expectedFitids(const std::string& statementBytes) {
     std::vector<std::string> fitids;
     FitidSequence sequence;
     for (const auto& operation : readStatement(statementBytes).operations) {
-        if (!operation.amount.isZero()) fitids.push_back(sequence.next(operation.fitidSource));
+        if (!operation.amount.roundsToZero()) fitids.push_back(sequence.next(operation.fitidSource));
     }
     return fitids;
 }

@@ -164,11 +164,10 @@ const std::vector<RecordCase> kRecordCases = {
      true,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-120.00<FITID>*<MEMO>VIR</STMTTRN>",
       "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-.50<FITID>*<MEMO>CARTE B</STMTTRN>"}},
-    {"inverted: an amount that rounds to zero has no sign, as without inversion",
-     {"28/05/2007\tA\t0,001", "28/05/2007\tB\t-0,001"},
+    {"inverted: an amount that rounds to zero gives no record, as without inversion",
+     {"28/05/2007\tA\t0,001", "28/05/2007\tB\t-0,001", "27/05/2007\tC\t-0,005"},
      true,
-     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>.00<FITID>*<MEMO>A</STMTTRN>",
-      "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>.00<FITID>*<MEMO>B</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>.01<FITID>*<MEMO>C</STMTTRN>"}},
     {"inverted: a debit cheque is written as a deposit, a credit one as a cheque",
      {"28/05/2007\tCHEQUE N\xB0 0000042\t-60", "27/05/2007\tCHEQUE N\xB0 7\t60"},
      true,
@@ -334,6 +333,26 @@ TEST(ConvertToOfx, LinesLeftOutAreNumberedWithTheirReason) {
                                                               {10, noDate},
                                                               {11, tooFewFields}}));
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070528");
+}
+
+TEST(ConvertToOfx, AnAmountThatRoundsToZeroIsAZeroAmount) {
+    const struct {
+        const char* amount;
+        bool zero;
+    } cases[] = {
+        {"0", true},       {"-0,00", true},     {"-0,001", true}, {"0,004", true},
+        {"-0,0049", true}, {"000,00499", true}, {"0,005", false}, {"-0,005", false},
+        {"0,01", false},   {"-0,0051", false},  {"1,001", false}, {"10", false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.amount);
+        const auto outcome = convert({std::string("28/05/2007\tA\t") + testCase.amount, "27/05/2007\tB\t-1"});
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(recordsWithoutFitid(outcome.ofxText).size(), testCase.zero ? 1u : 2u);
+        const std::vector<SkippedLine> expected =
+            testCase.zero ? std::vector<SkippedLine>{{2, SkipReason::zeroAmount}} : std::vector<SkippedLine>{};
+        EXPECT_EQ(outcome.skippedLines, expected);
+    }
 }
 
 TEST(ConvertToOfx, TheDocumentLaidOutPutsTheEndDateOnItsOwnLine) {

@@ -90,6 +90,24 @@ TEST(ParseAmount, ReadsTheBankFormAndTheCommonVariants) {
     }
 }
 
+TEST(DecimalAmount, RoundsToZeroBelowHalfACent) {
+    const struct {
+        const char* text;
+        bool roundsToZero;
+    } cases[] = {
+        {"0", true},         {"-0,00", true},    {"-0,001", true}, {"0,004", true},   {"0,0049999", true},
+        {"0,005", false},    {"-0,005", false},  {"0,01", false},  {"0,1", false},    {"1", false},
+        {"1000,001", false}, {"-0,0051", false}, {"00,00", true},  {"0,00000", true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.text);
+        const auto amount = parseAmount(testCase.text);
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(amount->roundsToZero(), testCase.roundsToZero);
+        EXPECT_EQ(amount->roundsToZero(), formatTwoDecimals(*amount) == ",00");
+    }
+}
+
 TEST(ParseAmount, KeepsTheDigitsAsRead) {
     const auto amount = parseAmount("-012 345,5000");
     ASSERT_TRUE(amount);
