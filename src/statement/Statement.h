@@ -25,8 +25,6 @@ enum class OperationKind { other, cardWithdrawal, cardPayment, cheque };
 // One operation of a statement, as every reader gives it and every writer takes it.
 struct Operation {
     CalendarDate date;
-    // The date as the file writes it, quotes and line breaks taken out: the QIF "D" line copies it.
-    std::string dateAsWritten;
     DecimalAmount amount;
     // The whole label: a label over several lines joined by spaces, every byte an importer cannot
     // decode (isUndecodableByte) made "?".

@@ -30,14 +30,14 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine}); };
     const auto fields = firstThreeFields(line);
     if (!fields) return skip(SkipReason::tooFewFields);
-    std::string date = cleanField(fields->date);
+    const std::string date = cleanField(fields->date);
     if (!isDateLine(date)) return skip(SkipReason::noDate);
     const auto amount = parseAmount(cleanField(fields->amount));
     if (!amount) return skip(SkipReason::noAmountValue);
 
     Operation& operation = statement.operations.emplace_back();
+    // Anything after the date in its field ("02/03/2024." or a time) is no part of it.
     operation.date = dateAtStart(date);
-    operation.dateAsWritten = std::move(date);
     operation.amount = *amount;
     operation.label = decodableLabel(cleanField(fields->label));
     operation.kind = operationKindOf(operation.label);

@@ -125,6 +125,28 @@ TEST(BuildQifText, WritesAmountsWithTwoDecimalsAndNoLeadingZero) {
     }
 }
 
+TEST(BuildQifText, WritesTheDateAloneWhateverFollowsItInItsField) {
+    const struct {
+        const char* name;
+        const char* dateField;
+        const char* dateLine;
+    } cases[] = {
+        {"the bank's date", "02/03/2024", "D02/03/2024"},
+        {"a point after the date", "02/03/2024.", "D02/03/2024"},
+        {"a time after the date", "02/03/2024 10:15", "D02/03/2024"},
+        {"quotes around the date", "\"02/03/2024\"", "D02/03/2024"},
+        {"quotes and text around the date", "\"29/02/2024\" lundi", "D29/02/2024"},
+    };
+    // A first line of the bank's own form starts the operations.
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string records = recordsOf(std::string("01/01/2024\tA\t1\r\n") + testCase.dateField + "\tX\t-1");
+        const std::size_t second = records.find("^") + 1;
+        EXPECT_EQ(records.substr(second, records.find("\r\nT", second) - second),
+                  std::string("\r\n") + testCase.dateLine);
+    }
+}
+
 TEST(BuildQifText, TakesTheChequeNumberFromTheLabel) {
     struct Row {
         const char* name;

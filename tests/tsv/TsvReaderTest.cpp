@@ -142,10 +142,10 @@ TEST(ReadTsvStatement, TellsTheKindAndTheChequeNumberFromTheLabel) {
     }
 }
 
-TEST(ReadTsvStatement, KeepsTheDateAsWrittenAndTheFieldsTheFitidIsMadeOf) {
+TEST(ReadTsvStatement, KeepsTheFieldsTheFitidIsMadeOf) {
     const Statement statement = readTsvStatement("01/02/2024\tB\t1\r\n\"01/02/2024\".\t\"A\"\t-1,5\tX\r\n");
     ASSERT_EQ(statement.operations.size(), 2u);
-    EXPECT_EQ(statement.operations[1].dateAsWritten, "01/02/2024.");
+    EXPECT_EQ(statement.operations[1].date, (CalendarDate{2024, 2, 1}));
     EXPECT_EQ(statement.operations[1].fitidSource, "\"01/02/2024\".\t\"A\"\t-1,5");
 }
 
