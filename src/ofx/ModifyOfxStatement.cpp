@@ -29,39 +29,40 @@ std::size_t amountTagSizeAt(std::string_view text, std::size_t open) {
     return std::find(kAmountTags.begin(), kAmountTags.end(), tag) != kAmountTags.end() ? tag.size() : 0;
 }
 
-// Puts the amount that starts at `start` (up to the next "<" or line end) in the chosen form by
-// swapping "," and "." in it; a value that is not a number stays as it is. One reading of the value
-// tells all that is needed.
+// Puts the amount that starts at `start` (up to the next "<" or line end) in the chosen form: the
+// last separator is the decimal mark and becomes the chosen one; any other separator groups
+// thousands and goes, since importers read a grouping mark as the decimal one ("-1.234,56" gives
+// "-1234.56", not "-1,234.56"). A value that is not a number, has no separator, is already in the
+// chosen form or only groups ("1.234.567") stays as it is. One reading of the value tells all that
+// is needed.
 void setDecimalSeparatorAt(std::string& text, std::size_t start, DecimalSeparator separator) {
     std::size_t commas = 0;
     std::size_t points = 0;
-    char lastSeparator = '\0';
+    std::size_t decimalMark = std::string::npos;
     std::size_t end = start;
     for (; end < text.size(); ++end) {
         const char character = text[end];
         if (character == '<' || character == '\r' || character == '\n') break;
         if (character == ',') {
             ++commas;
-            lastSeparator = character;
+            decimalMark = end;
         } else if (character == '.') {
             ++points;
-            lastSeparator = character;
+            decimalMark = end;
         } else if ((character < '0' || character > '9') && character != '+' && character != '-' && character != ' ') {
             return;
         }
     }
     const char wanted = separator == DecimalSeparator::point ? '.' : ',';
-    if (lastSeparator == '\0' || lastSeparator == wanted) return;
+    if (decimalMark == std::string::npos || text[decimalMark] == wanted) return;
     // The same separator more than once and no other one: grouping only, no decimals to change.
-    const bool commaLast = lastSeparator == ',';
+    const bool commaLast = text[decimalMark] == ',';
     if ((commaLast ? commas : points) > 1 && (commaLast ? points : commas) == 0) return;
-    for (std::size_t index = start; index < end; ++index) {
-        if (text[index] == ',') {
-            text[index] = '.';
-        } else if (text[index] == '.') {
-            text[index] = ',';
-        }
-    }
+    text[decimalMark] = wanted;
+    const auto isGrouping = [&](char character) { return character == (commaLast ? '.' : ','); };
+    const auto first = text.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto mark = text.begin() + static_cast<std::ptrdiff_t>(decimalMark);
+    text.erase(std::remove_if(first, mark, isGrouping), mark);
 }
 
 // Puts the value of an amount element opening at `open` in the chosen form.
@@ -153,6 +154,8 @@ private:
 
 // Both changes in one reading of the tags. They touch different bytes (amount values, label tag
 // names) and neither makes nor removes a tag, so doing them together is doing one after the other.
+// A grouping mark taken out of an amount shortens the text only after the tag being read, so the
+// label tags already found keep their positions.
 // Gives the number of transactions that kept their MEMO for their PAYEE aggregate.
 int setAmountsAndCommentElement(std::string& text, DecimalSeparator separator, CommentField commentField) {
     CommentElementSetter commentElement(text, commentField);

@@ -29,11 +29,12 @@ inline constexpr const char* kNotAnOfxStatementTitle = "Attention !";
 // True when "OFXHEADER:" (an OFX 1 header) or "<OFX>" stands in the text's first 1024 characters.
 bool looksLikeOfxStatement(std::string_view text);
 
-// Changes only what the choices are about, each change keeping every character at its position:
+// Changes only what the choices are about:
 // - in the value of each amount element (TRNAMT, BALAMT and the others holding an amount), the
-//   decimal separator becomes "." (point) or "," (comma), a grouping separator becoming the other
-//   one ("2,345.67" and "2.345,67"); a value already in the chosen form, or that is no amount,
-//   stays as it is; identifiers, dates, names, memos and the header are never touched;
+//   decimal separator becomes "." (point) or "," (comma) and a grouping separator is taken out
+//   ("2.345,67" becomes "2345.67", "2,345.67" becomes "2345,67"); a value already in the chosen
+//   form, with grouping only ("1.234.567") or that is no amount stays as it is; identifiers, dates,
+//   names, memos and the header are never touched;
 // - in each transaction (STMTTRN, outside its PAYEE), "<NAME>" becomes "<MEMO>" for notes and
 //   "<MEMO>" becomes "<NAME>" for name, with the closing tag when there is one; a transaction that
 //   already has the chosen element is left as it is, so none ends with two of them; for name, so is

@@ -26,9 +26,20 @@ constexpr SubstitutionCase kSubstitutionCases[] = {
      "<STMTTRN><DTPOSTED>20240301120000.000<TRNAMT>-45.30<FITID>ABC.1<MEMO>M. DUPONT</STMTTRN>", CommentField::name,
      DecimalSeparator::comma,
      "<STMTTRN><DTPOSTED>20240301120000.000<TRNAMT>-45,30<FITID>ABC.1<NAME>M. DUPONT</STMTTRN>"},
-    {"a grouped amount swaps both separators, one already in the chosen form stays",
-     "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>2.345,67</STMTTRN>", CommentField::notes,
-     DecimalSeparator::point, "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>2,345.67</STMTTRN>"},
+    {"a grouped amount loses its grouping for a point, one already in the chosen form stays",
+     "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>-1.234,56</STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>-1234.56</STMTTRN>"},
+    {"a grouped amount loses its grouping for a comma, the label tags after it still change",
+     "<STMTTRN><TRNAMT>-1,234.56<NAME>A</STMTTRN><STMTTRN><MEMO>B<TRNAMT>1,234,567.8</STMTTRN><BALAMT>+12,345.00",
+     CommentField::notes, DecimalSeparator::comma,
+     "<STMTTRN><TRNAMT>-1234,56<MEMO>A</STMTTRN><STMTTRN><MEMO>B<TRNAMT>1234567,8</STMTTRN><BALAMT>+12345,00"},
+    {"the label tags before a grouped amount keep their place", "<STMTTRN><MEMO>A<TRNAMT>1.234.567,89</MEMO></STMTTRN>",
+     CommentField::name, DecimalSeparator::point, "<STMTTRN><NAME>A<TRNAMT>1234567.89</NAME></STMTTRN>"},
+    {"grouping alone stays, with a point as with a comma",
+     "<STMTTRN><TRNAMT>1.234.567</STMTTRN><STMTTRN><TRNAMT>1,234,567</STMTTRN>", CommentField::notes,
+     DecimalSeparator::comma, "<STMTTRN><TRNAMT>1.234.567</STMTTRN><STMTTRN><TRNAMT>1,234,567</STMTTRN>"},
+    {"one separator is the decimal mark", "<STMTTRN><TRNAMT>1,234</STMTTRN><STMTTRN><TRNAMT>-0,5</STMTTRN>",
+     CommentField::notes, DecimalSeparator::point, "<STMTTRN><TRNAMT>1.234</STMTTRN><STMTTRN><TRNAMT>-0.5</STMTTRN>"},
     {"grouping alone is no decimal separator; a value that is no amount stays",
      "<LEDGERBAL><BALAMT>1,234,567<DTASOF>x</LEDGERBAL><AVAILBAL><BALAMT>N/A,1</AVAILBAL>", CommentField::notes,
      DecimalSeparator::point, "<LEDGERBAL><BALAMT>1,234,567<DTASOF>x</LEDGERBAL><AVAILBAL><BALAMT>N/A,1</AVAILBAL>"},
@@ -72,14 +83,13 @@ constexpr SubstitutionCase kSubstitutionCases[] = {
      "<STMTTRN><PAYEE><NAME>DUPONT</PAYEE><MEMO>LOYER</STMTTRN>"},
 };
 
-TEST(ModifyOfxStatementTest, ChangesOnlyAmountsAndCommentElementsKeepingEveryPosition) {
+TEST(ModifyOfxStatementTest, ChangesOnlyAmountsAndCommentElements) {
     for (const auto& testCase : kSubstitutionCases) {
         SCOPED_TRACE(testCase.name);
         const std::string source = std::string(kHeader) + testCase.source;
         const auto statement = modifyOfxStatement(source, testCase.commentField, testCase.decimalSeparator);
         EXPECT_TRUE(statement.isOfxStatement);
         EXPECT_EQ(statement.modifiedText, std::string(kHeader) + testCase.expected);
-        EXPECT_EQ(statement.modifiedText.size(), source.size());
     }
 }
 
