@@ -8,7 +8,8 @@ namespace relvo {
 
 // The bank's export: a heading block, then one operation a line from the first line that starts
 // with a DD/MM/YYYY date (isDateLine): date, label and amount separated by TABs, further fields
-// ignored, a quoted label possibly over two lines (TsvLineReader), closing lines after them.
+// ignored, a quoted label possibly over two lines (TsvLineReader) and holding TABs, closing lines
+// after them.
 
 inline constexpr std::string_view kTsvFormatName = "TSV";
 
