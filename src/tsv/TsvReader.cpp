@@ -86,11 +86,18 @@ Statement readTsvStatement(std::string_view text) {
         if (!inOperations) continue;
         const int operationLine = statement.operationLineCount++;
         if (line.text.empty()) continue;
+        const std::size_t skippedBefore = statement.skippedLines.size();
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
             readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, statement);
         } else {
             readOperationLine(line.text, line.lineNumber, operationLine, statement);
+        }
+        if (line.joinsTwoLines && statement.skippedLines.size() > skippedBefore) {
+            // Both file lines are lost with the line that holds them: each is reported.
+            SkippedLine second = statement.skippedLines.back();
+            ++second.lineNumber;
+            statement.skippedLines.push_back(second);
         }
     }
     return statement;

@@ -18,7 +18,8 @@ bool recognisesTsvStatement(std::string_view text);
 
 // Every line from the first one starting with a date is an operation line: one with a date, a
 // label and an amount that are read gives an operation (a zero amount included); any other one
-// that is not empty is a line left out, with its reason.
+// that is not empty is a line left out, with its reason, and so is each of the two file lines of
+// one that holds a label over two lines.
 Statement readTsvStatement(std::string_view text);
 
 }  // namespace relvo
