@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -306,6 +307,33 @@ TEST(SkippedLinesText, OneLinePerLineLeftOutWithItsReason) {
               "ligne 12 : pas de date JJ/MM/AAAA en début de ligne\r\n"
               "ligne 13 : montant vide ou qui n'est pas un nombre\r\n"
               "ligne 14 : montant nul");
+}
+
+TEST(SkippedLinesText, NamesTheFirstTwentyLinesAndCountsTheOthers) {
+    const struct {
+        const char* name;
+        std::size_t count;
+        const char* firstLine;
+        const char* lastLine;
+    } cases[] = {
+        {"twenty lines are all named", 20, "20 lignes du relevé n'ont pas été converties :", "ligne 21 : montant nul"},
+        {"one more is counted", 21, "21 lignes du relevé n'ont pas été converties :", "… et 1 autre ligne"},
+        {"many more", 1020, "1 020 lignes du relevé n'ont pas été converties :", "… et 1 000 autres lignes"},
+        {"millions", 1234587, "1 234 587 lignes du relevé n'ont pas été converties :", "… et 1 234 567 autres lignes"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<SkippedLine> skipped;
+        for (std::size_t index = 0; index < testCase.count; ++index) {
+            skipped.push_back({static_cast<int>(index) + 2, SkipReason::zeroAmount});
+        }
+        const std::string text = skippedLinesText(skipped);
+        EXPECT_TRUE(text.starts_with(std::string(testCase.firstLine) + "\r\nligne 2 : montant nul\r\n"));
+        EXPECT_TRUE(text.ends_with(std::string("\r\nligne 21 : montant nul") +
+                                   (testCase.count > 20 ? std::string("\r\n") + testCase.lastLine : "")))
+            << text.substr(text.size() - std::min<std::size_t>(text.size(), 120));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), testCase.count > 20 ? 21 : 20);
+    }
 }
 
 TEST(BuildQifText, WritesLabelBytesImportersCannotDecodeAsQuestionMarks) {
