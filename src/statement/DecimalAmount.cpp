@@ -36,8 +36,9 @@ bool readGroupedDigits(std::string_view text, std::string& digits) {
     return groupLength == 3;
 }
 
-// True for a point that may as well group thousands as mark decimals: "1.234" is 1,234 in English
-// and 1 234 in French. Only one to three integer digits, the first not a zero, then a point and
+// True for a point that may as well group thousands as mark decimals: "1.234" is one and 234
+// thousandths with a decimal point, and one thousand two hundred and thirty-four with a point that
+// groups thousands. Only one to three integer digits, the first not a zero, then a point and
 // exactly three digits read both ways; "0.125" or "1234.567" is no grouped number.
 bool isPointEitherWay(std::string_view integer, std::string_view fraction) {
     return integer.size() >= 1 && integer.size() <= 3 && integer.front() != '0' &&
