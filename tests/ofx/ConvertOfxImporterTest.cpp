@@ -12,6 +12,7 @@
 #include "ConvertOfxTestSupport.h"
 #include "EveryCharacterLabels.h"
 #include "ofx/Fitid.h"
+#include "ofx/ModifyOfxStatement.h"
 #include "statement/DecimalAmount.h"
 #include "statement/StatementFormats.h"
 #include "support/TabFields.h"
@@ -344,6 +345,24 @@ TEST_F(ConvertOfxImporters, OfxparseReadsEveryTransaction) {
                                     << "\n(python3-ofxparse missing? install it with scripts/install-deps.sh)";
         expectImported(parseOfxparse(result.output), testCase);
     }
+}
+
+// A file written with the labels in MEMO, then rewritten for NAME: the empty MEMOs stay MEMO, and
+// the importer reads the file as the one written with NAME.
+TEST_F(ConvertOfxImporters, OfxparseReadsAFileRewrittenForNameWithEmptyMemos) {
+    ASSERT_TRUE(fs::exists(RELVO_PYTHON3)) << "python3 not found";
+    const ImporterCase& written = kCases[std::size(kCases) - 2];
+    const ImporterCase& rewritten = kCases[std::size(kCases) - 1];
+    ASSERT_STREQ(written.statement, "empty-labels.tsv");
+    ASSERT_EQ(rewritten.options.commentField, CommentField::name);
+    const auto file = convertCase(written);
+    const auto modified = modifyOfxStatement(readBytes(file), CommentField::name, DecimalSeparator::point);
+    ASSERT_TRUE(writeModifiedOfx(file, modified.modifiedText));
+    const CommandResult result =
+        runCommand(quoted(RELVO_PYTHON3) + " " + quoted(RELVO_OFXPARSE_SCRIPT) + " " + quoted(file.string()),
+                   folder.path() / "err");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    expectImported(parseOfxparse(result.output), rewritten);
 }
 
 }  // namespace
