@@ -39,7 +39,8 @@ bool looksLikeOfxStatement(std::string_view text);
 //   "<MEMO>" becomes "<NAME>" for name, with the closing tag when there is one; a transaction that
 //   already has the chosen element is left as it is, so none ends with two of them; for name, so is
 //   one whose MEMO is empty (importers refuse an empty NAME) and one with a PAYEE aggregate
-//   (importers take PAYEE and NAME together as two names and drop the memo), counted in keptForPayee.
+//   (importers take PAYEE and NAME together as two names and drop the memo), the latter counted in
+//   keptForPayee.
 // Tags match case exactly. The view is laid out with `sourceText` as the reference of its marker.
 ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentField commentField,
                                         DecimalSeparator decimalSeparator);
