@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const relvo::Statement statement = relvo::readStatement(text);
     std::vector<const relvo::Operation*> recorded;
     for (const relvo::Operation& operation : statement.operations) {
-        if (!operation.amount.isZero()) recorded.push_back(&operation);
+        if (!operation.amount.roundsToZero()) recorded.push_back(&operation);
     }
     const auto outcome = relvo::convertTextToOfx(text, options, identity, now);
     FUZZ_CHECK((outcome.kind == relvo::OfxConversionOutcome::Kind::Converted) == !recorded.empty());

@@ -63,7 +63,7 @@ void checkRecords(const relvo::QifConversionOutcome& outcome, const std::vector<
     std::size_t at = 1;
     for (const relvo::Operation* operation : selected) {
         FUZZ_CHECK(at + 3 <= lines.size());
-        FUZZ_CHECK(lines[at] == "D" + operation->dateAsWritten);
+        FUZZ_CHECK(lines[at] == "D" + relvo::dayMonthYear(operation->date));
         FUZZ_CHECK(lines[at + 1].starts_with('T'));
         checkAmount(lines[at + 1].substr(1), *operation, options);
         const char labelLetter = options.commentField == relvo::CommentField::notes ? 'M' : 'P';

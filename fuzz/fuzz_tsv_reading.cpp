@@ -86,8 +86,9 @@ relvo::StatementText checkDecoding(std::string_view bytes) {
 
 void checkOperation(const relvo::Operation& operation, std::string_view line) {
     FUZZ_CHECK(relvo::isRealDate(operation.date.year, operation.date.month, operation.date.day));
-    FUZZ_CHECK(relvo::isDateLine(operation.dateAsWritten));
-    FUZZ_CHECK(relvo::dateAtStart(operation.dateAsWritten) == operation.date);
+    // Written DD/MM/YYYY, as QIF writes it, the date reads back the same.
+    const std::string written = relvo::dayMonthYear(operation.date);
+    FUZZ_CHECK(relvo::isDateLine(written) && relvo::dateAtStart(written) == operation.date);
     for (const char byte : operation.label) FUZZ_CHECK(!relvo::isUndecodableByte(byte));
     for (const char digit : operation.chequeNumber) FUZZ_CHECK(digit >= '0' && digit <= '9');
     if (!operation.chequeNumber.empty()) FUZZ_CHECK(operation.label.starts_with("CHEQUE N\xB0"));

@@ -1,6 +1,7 @@
 #include "cli/ReportOutput.h"
 
 #include "cli/CliCommands.h"
+#include "ofx/ModifyOfxStatement.h"
 #include "statement/SkippedLinesText.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
@@ -33,8 +34,9 @@ int printReport(const ConversionReport& report, std::ostream& err) {
     if (const auto warning = replacedCharactersWarning(report.replacedCharacters)) err << forTerminal(*warning);
     if (report.problem) {
         err << forTerminal(report.problem->text + report.terminalDetail);
-    } else if (!report.skippedLines.empty()) {
-        err << forTerminal(skippedLinesText(report.skippedLines));
+    } else {
+        if (!report.skippedLines.empty()) err << forTerminal(skippedLinesText(report.skippedLines));
+        if (report.keptForPayee > 0) err << forTerminal(keptForPayeeText(report.keptForPayee));
     }
     return exitStatusOf(report.outcome);
 }

@@ -44,6 +44,8 @@ struct ConversionReport {
     // With written: the operation lines that gave no record, and the characters read as "?".
     std::vector<SkippedLine> skippedLines;
     std::vector<ReplacedCharacter> replacedCharacters;
+    // With written, by a rewrite in place for NAME: the transactions left as they were for their PAYEE.
+    int keptForPayee = 0;
     // Unless written: what went wrong, in the window's words. `terminalDetail` is what the command
     // line prints after the text (the system's reason, the file refused).
     std::optional<UserMessage> problem;

@@ -35,6 +35,7 @@ ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField
         return report;
     }
     report.recordCount = countOfxTransactions(statement->modifiedText);
+    report.keptForPayee = statement->keptForPayee;
     return report;
 }
 

@@ -44,13 +44,13 @@ struct TransactionList {
     std::vector<SkippedLine> skippedLines;
 };
 
-// An operation of zero gives no transaction: it is reported as a line left out, among the others in
-// file order.
+// An operation of zero, or one that rounds to zero at two decimals, gives no transaction: it is
+// reported as a line left out, among the others in file order.
 TransactionList transactionList(const Statement& statement) {
     TransactionList list;
     list.skippedLines = statement.skippedLines;
     for (const Operation& operation : statement.operations) {
-        if (operation.amount.isZero()) {
+        if (operation.amount.roundsToZero()) {
             list.skippedLines.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
             continue;
         }
@@ -68,14 +68,14 @@ TransactionList transactionList(const Statement& statement) {
 void appendRecords(std::string& text, const Statement& statement, const OfxConversionOptions& options) {
     std::vector<std::uint64_t> hashes;
     for (const Operation& operation : statement.operations) {
-        if (!operation.amount.isZero()) hashes.push_back(fnv1a64(operation.fitidSource));
+        if (!operation.amount.roundsToZero()) hashes.push_back(fnv1a64(operation.fitidSource));
     }
     const std::vector<std::size_t> ranks = repeatRanks(hashes);
     std::size_t index = 0;  // among the records
     std::string amountText;
     std::string fitid;
     for (const Operation& operation : statement.operations) {
-        if (operation.amount.isZero()) continue;
+        if (operation.amount.roundsToZero()) continue;
         // TRNAMT: two decimals after a point, no leading zero, the sign turned over by the inversion.
         const bool negative = operation.amount.negative != options.invertAmounts;
         amountText.clear();

@@ -46,8 +46,14 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
         records += "<CHECKNUM>";
         records += record.chequeNumber;
     }
-    records += labelElement == CommentField::notes ? "<MEMO>" : "<NAME>";
-    appendOfxLabel(records, record.label);
+    if (labelElement == CommentField::notes) {
+        records += "<MEMO>";
+        appendOfxLabel(records, record.label);
+    } else if (!record.label.empty()) {
+        // An empty NAME makes importers reject the whole file (ofxparse: "Empty transaction name").
+        records += "<NAME>";
+        appendOfxLabel(records, record.label);
+    }
     records += "</STMTTRN>";
 }
 

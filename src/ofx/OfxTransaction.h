@@ -24,8 +24,8 @@ struct OfxTransactionRecord {
     std::string_view label;
 };
 
-// One <STMTTRN> record added at the end of `records`, the label in MEMO (notes) or NAME (name). A
-// CHECK record with a cheque number carries CHECKNUM, the others do not.
+// One <STMTTRN> record added at the end of `records`, the label in MEMO (notes) or NAME (name); an
+// empty label gives no NAME element. A CHECK record with a cheque number carries CHECKNUM, the others do not.
 void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord& record, CommentField labelElement);
 
 }  // namespace relvo

@@ -25,7 +25,7 @@ bool isCountTooLarge(const QifConversionOptions& options) {
 void appendRecord(std::string& text, const Operation& operation, const QifConversionOptions& options) {
     text += kCrLf;
     text += 'D';
-    text += operation.dateAsWritten;
+    text += dayMonthYear(operation.date);
     text += kCrLf;
     text += 'T';
     const char separator = options.decimalSeparator == DecimalSeparator::point ? '.' : ',';

@@ -20,4 +20,10 @@ std::string compactDate(const CalendarDate& date) {
     return text;
 }
 
+std::string dayMonthYear(const CalendarDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
+    return text;
+}
+
 }  // namespace relvo

@@ -23,4 +23,7 @@ bool isRealDate(int year, int month, int day);
 // YYYYMMDD, the year on four digits.
 std::string compactDate(const CalendarDate& date);
 
+// DD/MM/YYYY, the year on four digits.
+std::string dayMonthYear(const CalendarDate& date);
+
 }  // namespace relvo

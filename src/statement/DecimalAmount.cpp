@@ -36,12 +36,29 @@ bool readGroupedDigits(std::string_view text, std::string& digits) {
     return groupLength == 3;
 }
 
+// True for a point that may as well group thousands as mark decimals: "1.234" is one and 234
+// thousandths with a decimal point, and one thousand two hundred and thirty-four with a point that
+// groups thousands. Only one to three integer digits, the first not a zero, then a point and
+// exactly three digits read both ways; "0.125" or "1234.567" is no grouped number.
+bool isPointEitherWay(std::string_view integer, std::string_view fraction) {
+    return integer.size() >= 1 && integer.size() <= 3 && integer.front() != '0' &&
+           std::all_of(integer.begin(), integer.end(), isDigit) && fraction.size() == 3 &&
+           std::all_of(fraction.begin(), fraction.end(), isDigit);
+}
+
 }  // namespace
 
 bool DecimalAmount::isZero() const {
     const auto zero = [](char character) { return character == '0'; };
     return std::all_of(integerDigits.begin(), integerDigits.end(), zero) &&
            std::all_of(fractionDigits.begin(), fractionDigits.end(), zero);
+}
+
+bool DecimalAmount::roundsToZero() const {
+    const auto zero = [](char character) { return character == '0'; };
+    const std::string_view cents = std::string_view(fractionDigits).substr(0, 2);
+    return std::all_of(integerDigits.begin(), integerDigits.end(), zero) &&
+           std::all_of(cents.begin(), cents.end(), zero) && (fractionDigits.size() < 3 || fractionDigits[2] < '5');
 }
 
 bool parseAmount(std::string_view text, DecimalAmount& amount) {
@@ -59,6 +76,9 @@ bool parseAmount(std::string_view text, DecimalAmount& amount) {
     std::string_view integer = text.substr(0, separator);
 
     if (integer.empty()) return false;
+    if (separator < text.size() && text[separator] == '.' && isPointEitherWay(integer, text.substr(separator + 1))) {
+        return false;
+    }
     if (std::all_of(integer.begin(), integer.end(), isDigit)) {
         // Leading zeros are not kept: all of them go for a value below one.
         integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));

@@ -13,12 +13,16 @@ struct DecimalAmount {
     std::string fractionDigits;  // as read, trailing zeros included
 
     bool isZero() const;
+    // True when the value rounded to two decimals is zero (below 0,005): a zero amount for the writers.
+    bool roundsToZero() const;
     bool operator==(const DecimalAmount&) const = default;
 };
 
 // The amount text read as a number: an optional "-", digits, optionally "," and digits. Also read:
 // spaces around it, a leading "+", digits grouped by threes with spaces or non-breaking spaces
-// (byte 0xA0), and "." as the decimal separator in a text without a comma. Nothing otherwise.
+// (byte 0xA0), and "." as the decimal separator in a text without a comma, unless the text reads
+// two ways: one to three digits, a point and exactly three digits ("1.234", thousands or decimals)
+// has no value. Nothing otherwise.
 std::optional<DecimalAmount> parseAmount(std::string_view text);
 
 // The same read into `amount`, whose room is used again: false when the text has no value, and

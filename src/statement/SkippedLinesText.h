@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,12 @@
 
 namespace relvo {
 
-// The warning that lists the lines left out, one line each ("ligne 12 : ..."), in UTF-8 with CR LF
-// between lines; empty when none was left out.
+// The lines the warning names; it counts the others.
+inline constexpr std::size_t kListedSkippedLines = 20;
+
+// The warning for the lines left out, in UTF-8 with CR LF between lines: how many, then the first
+// kListedSkippedLines one line each ("ligne 12 : ..."), then how many others ("… et 1 234 autres
+// lignes"), counts grouped by thousands; empty when none was left out.
 std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines);
 
 }  // namespace relvo

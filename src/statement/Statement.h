@@ -25,8 +25,6 @@ enum class OperationKind { other, cardWithdrawal, cardPayment, cheque };
 // One operation of a statement, as every reader gives it and every writer takes it.
 struct Operation {
     CalendarDate date;
-    // The date as the file writes it, quotes and line breaks taken out: the QIF "D" line copies it.
-    std::string dateAsWritten;
     DecimalAmount amount;
     // The whole label: a label over several lines joined by spaces, every byte an importer cannot
     // decode (isUndecodableByte) made "?".
@@ -47,7 +45,7 @@ enum class SkipReason {
     tooFewFields,   // fewer fields than the layout's date, label and amount
     noDate,         // the date field does not begin with a real date
     noAmountValue,  // the amount field is empty or is not a number
-    zeroAmount,     // OFX only: a transaction of zero is not written
+    zeroAmount,     // OFX only: a transaction of zero at two decimals is not written
 };
 
 // An operation line left out, with its line number in the file (from 1).

@@ -52,17 +52,25 @@ std::size_t utf8Sequence(std::string_view bytes, std::size_t position, char32_t&
     return length;
 }
 
-// Valid UTF-8 with at least one character beyond ASCII.
-bool isMultiByteUtf8(std::string_view bytes) {
-    bool multiByte = false;
+// UTF-8 but for a few bytes: at least one character beyond ASCII, and fewer bytes that are no
+// UTF-8 than such characters. A French text in Windows-1252 has about one byte that is no UTF-8 for
+// each accented letter, and almost never a pair of bytes that reads as UTF-8 ("\xC3\xA9", "Ã©"), so
+// it is never taken for UTF-8; a UTF-8 text with a stray byte or two stays UTF-8.
+bool isMostlyUtf8(std::string_view bytes) {
+    std::size_t multiByte = 0;
+    std::size_t invalid = 0;
     char32_t character = 0;
     for (std::size_t position = 0; position < bytes.size();) {
         const std::size_t length = utf8Sequence(bytes, position, character);
-        if (length == 0) return false;
-        multiByte = multiByte || length > 1;
-        position += length;
+        if (length == 0) {
+            ++invalid;  // decodeUtf8 reads the byte as U+FFFD and goes on at the next one
+            ++position;
+        } else {
+            multiByte += length > 1 ? 1 : 0;
+            position += length;
+        }
     }
-    return multiByte;
+    return multiByte > 0 && invalid < multiByte;
 }
 
 // Appends characters as Windows-1252 bytes, "?" for those the code page lacks, and keeps the
@@ -167,7 +175,7 @@ StatementText decodeOwnedBytes(std::string&& bytes) {
     } else if (bytes.starts_with("\xEF\xBB\xBF")) {
         statement.encoding = StatementEncoding::utf8WithBom;
         decodeUtf8(view.substr(3), statement);
-    } else if (isMultiByteUtf8(view)) {
+    } else if (isMostlyUtf8(view)) {
         statement.encoding = StatementEncoding::utf8;
         decodeUtf8(view, statement);
     } else {

@@ -30,8 +30,9 @@ struct StatementText {
 };
 
 // The text of a statement file's bytes: UTF-16 after the BOM FF FE or FE FF; UTF-8 after the BOM
-// EF BB BF, or when the bytes are valid UTF-8 holding at least one multi-byte character; the bytes
-// unchanged otherwise (a French label in Windows-1252 is never valid multi-byte UTF-8).
+// EF BB BF, or when the bytes hold at least one valid multi-byte UTF-8 character and fewer bytes
+// that are no UTF-8 than such characters (each of those bytes then read as "?" and reported); the
+// bytes unchanged otherwise (a French label in Windows-1252 is almost never valid multi-byte UTF-8).
 StatementText decodeStatementText(std::string_view bytes);
 
 struct StatementReading {

@@ -30,18 +30,33 @@ bool opensUnclosedLabel(std::string_view line) {
     return true;
 }
 
+// True when the text starts with DD/MM/YYYY, a real date or not: an operation line of its own.
+bool startsWithDateShape(std::string_view text) {
+    constexpr std::string_view kShape = "00/00/0000";
+    if (text.size() < kShape.size()) return false;
+    for (std::size_t position = 0; position < kShape.size(); ++position) {
+        const char character = text[position];
+        const bool fits = kShape[position] == '/' ? character == '/' : character >= '0' && character <= '9';
+        if (!fits) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool TsvLineReader::next(TsvLine& line) {
     if (start_ >= text_.size()) return false;
     line.lineNumber = lineNumber_;
     line.labelBreakHasCr = false;
+    line.joinsTwoLines = false;
     std::size_t end = nextLineEnd(text_, start_);
     if (end < text_.size() && opensUnclosedLabel(text_.substr(start_, end - start_))) {
-        // One line end joined at most: the next one ends the line whatever quotes follow.
+        // One line end joined at most: the next one ends the line whatever quotes follow. A line
+        // that starts with a date is the next operation, never the rest of a label.
         const std::size_t next = afterLineEnd(text_, end);
-        if (next < text_.size()) {
+        if (next < text_.size() && !startsWithDateShape(text_.substr(next))) {
             line.labelBreakHasCr = text_[end] == '\r';
+            line.joinsTwoLines = true;
             end = nextLineEnd(text_, next);
             ++lineNumber_;
         }

@@ -14,13 +14,16 @@ struct TsvLine {
     // The line holds the line end of a label over two lines written as CR LF or a lone CR
     // (withLabelBreakAsLf makes it the bank's LF).
     bool labelBreakHasCr = false;
+    // The line holds a label over two lines: it ends on file line lineNumber + 1.
+    bool joinsTwoLines = false;
 };
 
 // Cuts the export into its lines, one at a time. CR LF, a lone CR and a lone LF each end a line,
 // except the first line end after a label opened by a double quote (a second field starting with
 // one) and not closed on that line (two quotes in a row close nothing): that line end stays inside
 // the line, whatever it is, so that a label written over two lines by the bank, or by an editor
-// that changed its line ends, stays one line. The views point into the text.
+// that changed its line ends, stays one line. A line end followed by DD/MM/YYYY always ends the
+// line: a quote left open never takes the next operation in. The views point into the text.
 class TsvLineReader {
 public:
     explicit TsvLineReader(std::string_view text) : text_(text) {}

@@ -11,6 +11,24 @@
 namespace relvo {
 namespace {
 
+// Where the field starting at `start` ends: at the next TAB, or at the line's end. A field that
+// opens with a double quote holds every TAB up to its closing quote (two quotes in a row stand for
+// one quote and close nothing), so that a TAB inside a quoted label never shifts the fields; one
+// whose quote is never closed ends at its first TAB, as a field without quotes.
+std::size_t fieldEnd(std::string_view line, std::size_t start) {
+    std::size_t from = start;
+    if (start < line.size() && line[start] == '"') {
+        for (std::size_t quote = line.find('"', start + 1); quote != std::string_view::npos;
+             quote = line.find('"', quote + 2)) {
+            if (quote + 1 == line.size() || line[quote + 1] != '"') {
+                from = quote + 1;
+                break;
+            }
+        }
+    }
+    return std::min(line.find('\t', from), line.size());
+}
+
 // The first three TAB-separated fields of a line; nothing when it has fewer.
 struct LineFields {
     std::string_view date, label, amount;
@@ -18,11 +36,11 @@ struct LineFields {
 };
 
 std::optional<LineFields> firstThreeFields(std::string_view line) {
-    const std::size_t firstTab = line.find('\t');
-    if (firstTab == std::string_view::npos) return std::nullopt;
-    const std::size_t secondTab = line.find('\t', firstTab + 1);
-    if (secondTab == std::string_view::npos) return std::nullopt;
-    const std::size_t amountEnd = std::min(line.find('\t', secondTab + 1), line.size());
+    const std::size_t firstTab = fieldEnd(line, 0);
+    if (firstTab == line.size()) return std::nullopt;
+    const std::size_t secondTab = fieldEnd(line, firstTab + 1);
+    if (secondTab == line.size()) return std::nullopt;
+    const std::size_t amountEnd = fieldEnd(line, secondTab + 1);
     return LineFields{line.substr(0, firstTab), line.substr(firstTab + 1, secondTab - firstTab - 1),
                       line.substr(secondTab + 1, amountEnd - secondTab - 1), amountEnd};
 }
@@ -32,14 +50,14 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine}); };
     const auto fields = firstThreeFields(line);
     if (!fields) return skip(SkipReason::tooFewFields);
-    std::string date = cleanField(fields->date);
+    const std::string date = cleanField(fields->date);
     if (!isDateLine(date)) return skip(SkipReason::noDate);
     auto amount = parseAmount(cleanField(fields->amount));
     if (!amount) return skip(SkipReason::noAmountValue);
 
     Operation& operation = statement.operations.emplace_back();
+    // Anything after the date in its field ("02/03/2024." or a time) is no part of it.
     operation.date = dateAtStart(date);
-    operation.dateAsWritten = std::move(date);
     operation.amount = std::move(*amount);
     operation.label = cleanField(fields->label);
     makeDecodable(operation.label);
@@ -76,11 +94,18 @@ Statement readTsvStatement(std::string_view text) {
         if (!inOperations) continue;
         const int operationLine = statement.operationLineCount++;
         if (line.text.empty()) continue;
+        const std::size_t skippedBefore = statement.skippedLines.size();
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
             readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, statement);
         } else {
             readOperationLine(line.text, line.lineNumber, operationLine, statement);
+        }
+        if (line.joinsTwoLines && statement.skippedLines.size() > skippedBefore) {
+            // Both file lines are lost with the line that holds them: each is reported.
+            SkippedLine second = statement.skippedLines.back();
+            ++second.lineNumber;
+            statement.skippedLines.push_back(second);
         }
     }
     return statement;

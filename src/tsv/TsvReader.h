@@ -8,7 +8,8 @@ namespace relvo {
 
 // The bank's export: a heading block, then one operation a line from the first line that starts
 // with a DD/MM/YYYY date (isDateLine): date, label and amount separated by TABs, further fields
-// ignored, a quoted label possibly over two lines (TsvLineReader), closing lines after them.
+// ignored, a quoted label possibly over two lines (TsvLineReader) and holding TABs, closing lines
+// after them.
 
 inline constexpr std::string_view kTsvFormatName = "TSV";
 
@@ -17,7 +18,8 @@ bool recognisesTsvStatement(std::string_view text);
 
 // Every line from the first one starting with a date is an operation line: one with a date, a
 // label and an amount that are read gives an operation (a zero amount included); any other one
-// that is not empty is a line left out, with its reason.
+// that is not empty is a line left out, with its reason, and so is each of the two file lines of
+// one that holds a label over two lines.
 Statement readTsvStatement(std::string_view text);
 
 }  // namespace relvo

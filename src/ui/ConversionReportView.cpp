@@ -1,5 +1,6 @@
 #include "ui/ConversionReportView.h"
 
+#include "ofx/ModifyOfxStatement.h"
 #include "statement/SkippedLinesText.h"
 #include "text/FileIoMessages.h"
 #include "ui/ReplacedCharactersWarning.h"
@@ -17,6 +18,10 @@ QString applyConversionReport(Services& services, QWidget& window, StatementView
         if (const std::string skipped = skippedLinesText(report.skippedLines); !skipped.empty()) {
             services.showMessage(&window, QString::fromStdString(skipped), QStringLiteral("Attention !"),
                                  MessageIcon::warning);
+        }
+        if (report.keptForPayee > 0) {
+            services.showMessage(&window, QString::fromStdString(keptForPayeeText(report.keptForPayee)),
+                                 QStringLiteral("Attention !"), MessageIcon::warning);
         }
         return writtenFileStatus(QString::fromStdString(report.destinationName), report.recordCount);
     }

@@ -52,6 +52,30 @@ TEST(ModifyOfxCliTest, RewritesInPlaceWithTheOptions) {
     }
 }
 
+TEST(ModifyOfxCliTest, SaysWhichTransactionsKeptTheirMemoForTheirPayee) {
+    const struct {
+        const char* name;
+        std::string source;
+        std::string expected;
+        std::string err;
+    } cases[] = {
+        {"one PAYEE", "<OFX><STMTTRN><PAYEE><NAME>X</PAYEE><MEMO>A</STMTTRN><STMTTRN><MEMO>B</STMTTRN>",
+         "<OFX><STMTTRN><PAYEE><NAME>X</PAYEE><MEMO>A</STMTTRN><STMTTRN><NAME>B</STMTTRN>\r\n\r\n",
+         "1 opération garde son MEMO : son bloc PAYEE porte déjà le nom.\n"},
+        {"an empty MEMO is kept without a word", "<OFX><STMTTRN><MEMO></STMTTRN><STMTTRN><MEMO>B</STMTTRN>",
+         "<OFX><STMTTRN><MEMO></STMTTRN><STMTTRN><NAME>B</STMTTRN>\r\n\r\n", ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const TempFolder folder;
+        const auto path = folder.write("releve.ofx", testCase.source);
+        const test::CliRun result = run(folder, {"modify-ofx", "--name", path.string()});
+        EXPECT_EQ(result.status, kDone);
+        EXPECT_EQ(result.err, testCase.err);
+        EXPECT_EQ(readBytes(path), testCase.expected);
+    }
+}
+
 TEST(ModifyOfxCliTest, PreviewPrintsTheViewAndWritesNothing) {
     const TempFolder folder;
     const std::string source = readBytes(kData / "releve.ofx");

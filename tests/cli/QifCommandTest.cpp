@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -59,6 +60,29 @@ TEST_F(QifCommand, WritesToStandardOutputForADash) {
     EXPECT_EQ(run.out, readBytes(kDataFolder + "card-and-cheque-first1.qif"));
     EXPECT_EQ(run.err, "1 opération convertie...\n");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(QifCommand, NamesTwentyLinesLeftOutAndCountsTheOthers) {
+    const struct {
+        const char* name;
+        int junkLines;
+        const char* lastErrorLines;
+    } cases[] = {
+        {"twenty", 20, "ligne 21 : moins de trois champs (date, libellé, montant)\n1 opération convertie...\n"},
+        {"twenty-five", 25,
+         "ligne 21 : moins de trois champs (date, libellé, montant)\n… et 5 autres lignes\n1 opération "
+         "convertie...\n"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::string statement = "01/01/2024\tA\t-1\r\n";
+        for (int line = 0; line < testCase.junkLines; ++line) statement += "x\r\n";
+        const std::string source = folder.write("junk.tsv", statement).string();
+        const test::CliRun run = runQif({source, "-"}, folder.path());
+        EXPECT_EQ(run.status, kDone);
+        EXPECT_TRUE(run.err.ends_with(testCase.lastErrorLines)) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), testCase.junkLines > 20 ? 23 : 22);
+    }
 }
 
 TEST_F(QifCommand, ReplacesAnExistingDestination) {

@@ -204,7 +204,7 @@ TEST(StatementForms, BalanceGoesIntoBothBalancesAsOfTheEndDate) {
 TEST(StatementForms, UnreadableBalanceIsRefusedAndNothingWritten) {
     TempFolder folder;
     const std::string source = folder.write("releve.tsv", readBytes(kBankFile)).string();
-    for (const char* typed : {"abc", "12,3,4", "1 2345,00", "12.345,6", "--", "-"}) {
+    for (const char* typed : {"abc", "12,3,4", "1 2345,00", "12.345,6", "1.234", "-12.345", "--", "-"}) {
         SCOPED_TRACE(typed);
         const test::CliRun refused = run("ofx", {"--balance", typed, source}, folder.path());
         EXPECT_EQ(refused.status, kWrongUsage);

@@ -12,6 +12,7 @@
 #include "ConvertOfxTestSupport.h"
 #include "EveryCharacterLabels.h"
 #include "ofx/Fitid.h"
+#include "ofx/ModifyOfxStatement.h"
 #include "statement/DecimalAmount.h"
 #include "statement/StatementFormats.h"
 #include "support/TabFields.h"
@@ -224,6 +225,13 @@ const std::vector<ExpectedOperation> kEveryCharacter = {
     {"PAYMENT", "2024-03-01", "-16.00", "PRLV SEPA B&CO ASSURANCES", ""},
 };
 
+// Labels with nothing in them, written without a NAME element: importers refuse an empty one.
+const std::vector<ExpectedOperation> kEmptyLabels = {
+    {"PAYMENT", "2024-04-12", "-3.50", "", ""},
+    {"DIRECTDEP", "2024-04-11", "12.00", "", ""},
+    {"PAYMENT", "2024-04-10", "-650.00", "VIR SEPA LOYER", ""},
+};
+
 const ImporterCase kCases[] = {
     {"worked example",
      "worked-example.tsv",
@@ -250,6 +258,13 @@ const ImporterCase kCases[] = {
      "2024-03-31",
      kClosingBalance},
     {"every character, label in MEMO", "every-character.tsv", {}, "2024-03-01", "2024-03-15", kEveryCharacter},
+    {"empty labels, label in MEMO", "empty-labels.tsv", {}, "2024-04-10", "2024-04-12", kEmptyLabels},
+    {"empty labels, label in NAME",
+     "empty-labels.tsv",
+     {false, CommentField::name, std::nullopt},
+     "2024-04-10",
+     "2024-04-12",
+     kEmptyLabels},
 };
 
 std::string turnedOver(const std::string& amount) { return amount[0] == '-' ? amount.substr(1) : "-" + amount; }
@@ -259,7 +274,7 @@ std::vector<std::string> expectedFitids(const std::string& statementBytes) {
     std::vector<std::string> fitids;
     std::vector<std::uint64_t> hashes;
     for (const auto& operation : readStatement(statementBytes).operations) {
-        if (!operation.amount.isZero()) hashes.push_back(fnv1a64(operation.fitidSource));
+        if (!operation.amount.roundsToZero()) hashes.push_back(fnv1a64(operation.fitidSource));
     }
     const auto ranks = repeatRanks(hashes);
     for (std::size_t index = 0; index < hashes.size(); ++index)
@@ -333,6 +348,24 @@ TEST_F(ConvertOfxImporters, OfxparseReadsEveryTransaction) {
                                     << "\n(python3-ofxparse missing? install it with scripts/install-deps.sh)";
         expectImported(parseOfxparse(result.output), testCase);
     }
+}
+
+// A file written with the labels in MEMO, then rewritten for NAME: the empty MEMOs stay MEMO, and
+// the importer reads the file as the one written with NAME.
+TEST_F(ConvertOfxImporters, OfxparseReadsAFileRewrittenForNameWithEmptyMemos) {
+    ASSERT_TRUE(fs::exists(RELVO_PYTHON3)) << "python3 not found";
+    const ImporterCase& written = kCases[std::size(kCases) - 2];
+    const ImporterCase& rewritten = kCases[std::size(kCases) - 1];
+    ASSERT_STREQ(written.statement, "empty-labels.tsv");
+    ASSERT_EQ(rewritten.options.commentField, CommentField::name);
+    const auto file = convertCase(written);
+    const auto modified = modifyOfxStatement(readBytes(file), CommentField::name, DecimalSeparator::point);
+    ASSERT_TRUE(writeModifiedOfx(file, modified.modifiedText));
+    const CommandResult result =
+        runCommand(quoted(RELVO_PYTHON3) + " " + quoted(RELVO_OFXPARSE_SCRIPT) + " " + quoted(file.string()),
+                   folder.path() / "err");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    expectImported(parseOfxparse(result.output), rewritten);
 }
 
 }  // namespace

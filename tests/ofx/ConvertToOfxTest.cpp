@@ -150,6 +150,10 @@ const std::vector<RecordCase> kRecordCases = {
      false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>A????????\x80\x9F\xFF "
       "Z</STMTTRN>"}},
+    {"a TAB inside a quoted label stays in the label, the amount is the third field",
+     {"28/05/2007\t\"VIR /MOTIF FACTURE\t2024\"\t-3,50"},
+     false,
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>VIR /MOTIF FACTURE\t2024</STMTTRN>"}},
     {"double quotes never reach the output",
      {"28/05/2007\tLE \"BON\" COIN\t\"-3,50\""},
      false,
@@ -164,11 +168,10 @@ const std::vector<RecordCase> kRecordCases = {
      true,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-120.00<FITID>*<MEMO>VIR</STMTTRN>",
       "<STMTTRN><TRNTYPE>ATM<DTPOSTED>20070528<TRNAMT>-.50<FITID>*<MEMO>CARTE B</STMTTRN>"}},
-    {"inverted: an amount that rounds to zero has no sign, as without inversion",
-     {"28/05/2007\tA\t0,001", "28/05/2007\tB\t-0,001"},
+    {"inverted: an amount that rounds to zero gives no record, as without inversion",
+     {"28/05/2007\tA\t0,001", "28/05/2007\tB\t-0,001", "27/05/2007\tC\t-0,005"},
      true,
-     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>.00<FITID>*<MEMO>A</STMTTRN>",
-      "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070528<TRNAMT>.00<FITID>*<MEMO>B</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>.01<FITID>*<MEMO>C</STMTTRN>"}},
     {"inverted: a debit cheque is written as a deposit, a credit one as a cheque",
      {"28/05/2007\tCHEQUE N\xB0 0000042\t-60", "27/05/2007\tCHEQUE N\xB0 7\t60"},
      true,
@@ -205,6 +208,30 @@ TEST(ConvertToOfx, LabelElementIsTheOneAskedFor) {
     EXPECT_EQ(recordsWithoutFitid(name).back(),
               "<STMTTRN><TRNTYPE>DIRECTDEP<DTPOSTED>20070527<TRNAMT>5.00<FITID>*<NAME>VU &lt;NAME&gt; ET "
               "&lt;MEMO&gt;</STMTTRN>");
+}
+
+TEST(ConvertToOfx, AnEmptyLabelGivesNoNameElement) {
+    const struct {
+        const char* name;
+        const char* line;
+        CommentField labelElement;
+        const char* record;
+    } cases[] = {
+        {"empty label in NAME", "28/05/2007\t\t-1", CommentField::name,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*</STMTTRN>"},
+        {"quoted empty label in NAME", "28/05/2007\t\"\"\t-1", CommentField::name,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*</STMTTRN>"},
+        {"a space is a label", "28/05/2007\t \t-1", CommentField::name,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<NAME> </STMTTRN>"},
+        {"empty label in MEMO, as always", "28/05/2007\t\t-1", CommentField::notes,
+         "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-1.00<FITID>*<MEMO></STMTTRN>"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convert({testCase.line}, {false, testCase.labelElement, std::nullopt});
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(recordsWithoutFitid(outcome.ofxText), std::vector<std::string>{testCase.record});
+    }
 }
 
 struct DatesCase {
@@ -310,6 +337,26 @@ TEST(ConvertToOfx, LinesLeftOutAreNumberedWithTheirReason) {
                                                               {10, noDate},
                                                               {11, tooFewFields}}));
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070528");
+}
+
+TEST(ConvertToOfx, AnAmountThatRoundsToZeroIsAZeroAmount) {
+    const struct {
+        const char* amount;
+        bool zero;
+    } cases[] = {
+        {"0", true},       {"-0,00", true},     {"-0,001", true}, {"0,004", true},
+        {"-0,0049", true}, {"000,00499", true}, {"0,005", false}, {"-0,005", false},
+        {"0,01", false},   {"-0,0051", false},  {"1,001", false}, {"10", false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.amount);
+        const auto outcome = convert({std::string("28/05/2007\tA\t") + testCase.amount, "27/05/2007\tB\t-1"});
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(recordsWithoutFitid(outcome.ofxText).size(), testCase.zero ? 1u : 2u);
+        const std::vector<SkippedLine> expected =
+            testCase.zero ? std::vector<SkippedLine>{{2, SkipReason::zeroAmount}} : std::vector<SkippedLine>{};
+        EXPECT_EQ(outcome.skippedLines, expected);
+    }
 }
 
 TEST(ConvertToOfx, TheDocumentLaidOutPutsTheEndDateOnItsOwnLine) {

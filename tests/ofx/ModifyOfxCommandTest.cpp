@@ -72,6 +72,24 @@ TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
     EXPECT_TRUE(services.shownMessages.empty());
 }
 
+TEST_F(ModifyOfxCommandTest, TransactionsThatKeepTheirMemoForTheirPayeeAreReportedAfterWriting) {
+    const auto path = folder.write("releve.ofx",
+                                   "<OFX><STMTTRN><PAYEE><NAME>X</PAYEE><MEMO>A</STMTTRN>"
+                                   "<STMTTRN><PAYEE><NAME>Y</PAYEE><MEMO>B</STMTTRN>");
+    open(path);
+    optionNamed(window, "NomOFX")->setChecked(true);
+
+    // The viewer first, then the file written, then the warning.
+    services.expectModal(QStringLiteral("Editeur"));
+    services.expectMessage(QStringLiteral("2 opérations gardent leur MEMO : leur bloc PAYEE porte déjà le nom."),
+                           QStringLiteral("Attention !"), MessageIcon::warning);
+    actionNamed(window, "mnu_OFX")->trigger();
+    services.verifyAllUsed();
+    EXPECT_EQ(readBytes(path),
+              "<OFX><STMTTRN><PAYEE><NAME>X</PAYEE><MEMO>A</STMTTRN><STMTTRN><PAYEE><NAME>Y</PAYEE><MEMO>B</"
+              "STMTTRN>\r\n\r\n");
+}
+
 TEST_F(ModifyOfxCommandTest, ViewerClosedByItsCloseBoxStillRewrites) {
     const auto path = folder.write("releve.ofx", "<OFX><STMTTRN><NAME>CARTE,X\r<TRNAMT>1,5\r");
     open(path);

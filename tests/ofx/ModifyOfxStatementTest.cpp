@@ -26,9 +26,20 @@ constexpr SubstitutionCase kSubstitutionCases[] = {
      "<STMTTRN><DTPOSTED>20240301120000.000<TRNAMT>-45.30<FITID>ABC.1<MEMO>M. DUPONT</STMTTRN>", CommentField::name,
      DecimalSeparator::comma,
      "<STMTTRN><DTPOSTED>20240301120000.000<TRNAMT>-45,30<FITID>ABC.1<NAME>M. DUPONT</STMTTRN>"},
-    {"a grouped amount swaps both separators, one already in the chosen form stays",
-     "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>2.345,67</STMTTRN>", CommentField::notes,
-     DecimalSeparator::point, "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>2,345.67</STMTTRN>"},
+    {"a grouped amount loses its grouping for a point, one already in the chosen form stays",
+     "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>-1.234,56</STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><TRNAMT>2,345.67</STMTTRN><STMTTRN><TRNAMT>-1234.56</STMTTRN>"},
+    {"a grouped amount loses its grouping for a comma, the label tags after it still change",
+     "<STMTTRN><TRNAMT>-1,234.56<NAME>A</STMTTRN><STMTTRN><MEMO>B<TRNAMT>1,234,567.8</STMTTRN><BALAMT>+12,345.00",
+     CommentField::notes, DecimalSeparator::comma,
+     "<STMTTRN><TRNAMT>-1234,56<MEMO>A</STMTTRN><STMTTRN><MEMO>B<TRNAMT>1234567,8</STMTTRN><BALAMT>+12345,00"},
+    {"the label tags before a grouped amount keep their place", "<STMTTRN><MEMO>A<TRNAMT>1.234.567,89</MEMO></STMTTRN>",
+     CommentField::name, DecimalSeparator::point, "<STMTTRN><NAME>A<TRNAMT>1234567.89</NAME></STMTTRN>"},
+    {"grouping alone stays, with a point as with a comma",
+     "<STMTTRN><TRNAMT>1.234.567</STMTTRN><STMTTRN><TRNAMT>1,234,567</STMTTRN>", CommentField::notes,
+     DecimalSeparator::comma, "<STMTTRN><TRNAMT>1.234.567</STMTTRN><STMTTRN><TRNAMT>1,234,567</STMTTRN>"},
+    {"one separator is the decimal mark", "<STMTTRN><TRNAMT>1,234</STMTTRN><STMTTRN><TRNAMT>-0,5</STMTTRN>",
+     CommentField::notes, DecimalSeparator::point, "<STMTTRN><TRNAMT>1.234</STMTTRN><STMTTRN><TRNAMT>-0.5</STMTTRN>"},
     {"grouping alone is no decimal separator; a value that is no amount stays",
      "<LEDGERBAL><BALAMT>1,234,567<DTASOF>x</LEDGERBAL><AVAILBAL><BALAMT>N/A,1</AVAILBAL>", CommentField::notes,
      DecimalSeparator::point, "<LEDGERBAL><BALAMT>1,234,567<DTASOF>x</LEDGERBAL><AVAILBAL><BALAMT>N/A,1</AVAILBAL>"},
@@ -54,17 +65,61 @@ constexpr SubstitutionCase kSubstitutionCases[] = {
      CommentField::notes, DecimalSeparator::point, "<STMTTRN><trnamt>1,5<TRNAMTX>1,5<NAMES>a<name>b<NAME c</STMTTRN>"},
     {"the header keeps its points", "<STMTTRN><TRNAMT>1.25</STMTTRN>", CommentField::notes, DecimalSeparator::comma,
      "<STMTTRN><TRNAMT>1,25</STMTTRN>"},
+    {"name: an empty MEMO stays MEMO, the next transaction changes",
+     "<STMTTRN><TRNAMT>-1.5<MEMO></STMTTRN><STMTTRN><MEMO>A</STMTTRN>", CommentField::name, DecimalSeparator::point,
+     "<STMTTRN><TRNAMT>-1.5<MEMO></STMTTRN><STMTTRN><NAME>A</STMTTRN>"},
+    {"name: a MEMO of spaces and line ends is empty too", "<STMTTRN><MEMO> \r\n</STMTTRN><STMTTRN><MEMO>\r\n",
+     CommentField::name, DecimalSeparator::point, "<STMTTRN><MEMO> \r\n</STMTTRN><STMTTRN><MEMO>\r\n"},
+    {"name: an empty XML MEMO keeps both its tags", "<STMTTRN><MEMO></MEMO></STMTTRN>", CommentField::name,
+     DecimalSeparator::point, "<STMTTRN><MEMO></MEMO></STMTTRN>"},
+    {"notes: an empty NAME becomes an empty MEMO", "<STMTTRN><NAME></STMTTRN>", CommentField::notes,
+     DecimalSeparator::point, "<STMTTRN><MEMO></STMTTRN>"},
+    {"name: a transaction with a PAYEE keeps its MEMO, its amount changes",
+     "<STMTTRN><TRNAMT>-1,5<PAYEE><NAME>DUPONT</PAYEE><MEMO>LOYER</STMTTRN><STMTTRN><MEMO>B</STMTTRN>",
+     CommentField::name, DecimalSeparator::point,
+     "<STMTTRN><TRNAMT>-1.5<PAYEE><NAME>DUPONT</PAYEE><MEMO>LOYER</STMTTRN><STMTTRN><NAME>B</STMTTRN>"},
+    {"notes: a transaction with a PAYEE has its NAME made MEMO",
+     "<STMTTRN><PAYEE><NAME>DUPONT</PAYEE><NAME>LOYER</STMTTRN>", CommentField::notes, DecimalSeparator::point,
+     "<STMTTRN><PAYEE><NAME>DUPONT</PAYEE><MEMO>LOYER</STMTTRN>"},
 };
 
-TEST(ModifyOfxStatementTest, ChangesOnlyAmountsAndCommentElementsKeepingEveryPosition) {
+TEST(ModifyOfxStatementTest, ChangesOnlyAmountsAndCommentElements) {
     for (const auto& testCase : kSubstitutionCases) {
         SCOPED_TRACE(testCase.name);
         const std::string source = std::string(kHeader) + testCase.source;
         const auto statement = modifyOfxStatement(source, testCase.commentField, testCase.decimalSeparator);
         EXPECT_TRUE(statement.isOfxStatement);
         EXPECT_EQ(statement.modifiedText, std::string(kHeader) + testCase.expected);
-        EXPECT_EQ(statement.modifiedText.size(), source.size());
     }
+}
+
+TEST(ModifyOfxStatementTest, CountsTheTransactionsThatKeepTheirMemoForTheirPayee) {
+    const struct {
+        const char* name;
+        const char* source;
+        CommentField commentField;
+        int keptForPayee;
+    } cases[] = {
+        {"no PAYEE", "<STMTTRN><MEMO>A</STMTTRN><STMTTRN><MEMO>B</STMTTRN>", CommentField::name, 0},
+        {"two with a PAYEE and a MEMO, one without",
+         "<STMTTRN><PAYEE><NAME>X</PAYEE><MEMO>A</STMTTRN><STMTTRN><MEMO>B</STMTTRN>"
+         "<STMTTRN><MEMO>C<PAYEE><NAME>Y</PAYEE></STMTTRN>",
+         CommentField::name, 2},
+        {"a PAYEE without MEMO has nothing to keep", "<STMTTRN><PAYEE><NAME>X</PAYEE></STMTTRN>", CommentField::name,
+         0},
+        {"a PAYEE with NAME and MEMO was left as it is anyway",
+         "<STMTTRN><PAYEE><NAME>X</PAYEE><NAME>A<MEMO>B</STMTTRN>", CommentField::name, 0},
+        {"for notes a PAYEE keeps nothing", "<STMTTRN><PAYEE><NAME>X</PAYEE><NAME>A</STMTTRN>", CommentField::notes, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto statement =
+            modifyOfxStatement(std::string(kHeader) + testCase.source, testCase.commentField, DecimalSeparator::point);
+        EXPECT_EQ(statement.keptForPayee, testCase.keptForPayee);
+    }
+    EXPECT_EQ(keptForPayeeText(0), "");
+    EXPECT_EQ(keptForPayeeText(1), "1 opération garde son MEMO : son bloc PAYEE porte déjà le nom.");
+    EXPECT_EQ(keptForPayeeText(3), "3 opérations gardent leur MEMO : leur bloc PAYEE porte déjà le nom.");
 }
 
 TEST(ModifyOfxStatementTest, TextThatIsNoOfxStatementIsRefused) {

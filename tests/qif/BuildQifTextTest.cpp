@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -122,6 +123,28 @@ TEST(BuildQifText, WritesAmountsWithTwoDecimalsAndNoLeadingZero) {
     for (const char* amount : {"", "abc", "-12,5,0", "1.234,5"}) {
         SCOPED_TRACE(amount);
         EXPECT_EQ(convertBytes(std::string("01/01/2024\tX\t") + amount).convertedCount, 0);
+    }
+}
+
+TEST(BuildQifText, WritesTheDateAloneWhateverFollowsItInItsField) {
+    const struct {
+        const char* name;
+        const char* dateField;
+        const char* dateLine;
+    } cases[] = {
+        {"the bank's date", "02/03/2024", "D02/03/2024"},
+        {"a point after the date", "02/03/2024.", "D02/03/2024"},
+        {"a time after the date", "02/03/2024 10:15", "D02/03/2024"},
+        {"quotes around the date", "\"02/03/2024\"", "D02/03/2024"},
+        {"quotes and text around the date", "\"29/02/2024\" lundi", "D29/02/2024"},
+    };
+    // A first line of the bank's own form starts the operations.
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string records = recordsOf(std::string("01/01/2024\tA\t1\r\n") + testCase.dateField + "\tX\t-1");
+        const std::size_t second = records.find("^") + 1;
+        EXPECT_EQ(records.substr(second, records.find("\r\nT", second) - second),
+                  std::string("\r\n") + testCase.dateLine);
     }
 }
 
@@ -284,6 +307,33 @@ TEST(SkippedLinesText, OneLinePerLineLeftOutWithItsReason) {
               "ligne 12 : pas de date JJ/MM/AAAA en début de ligne\r\n"
               "ligne 13 : montant vide ou qui n'est pas un nombre\r\n"
               "ligne 14 : montant nul");
+}
+
+TEST(SkippedLinesText, NamesTheFirstTwentyLinesAndCountsTheOthers) {
+    const struct {
+        const char* name;
+        std::size_t count;
+        const char* firstLine;
+        const char* lastLine;
+    } cases[] = {
+        {"twenty lines are all named", 20, "20 lignes du relevé n'ont pas été converties :", "ligne 21 : montant nul"},
+        {"one more is counted", 21, "21 lignes du relevé n'ont pas été converties :", "… et 1 autre ligne"},
+        {"many more", 1020, "1 020 lignes du relevé n'ont pas été converties :", "… et 1 000 autres lignes"},
+        {"millions", 1234587, "1 234 587 lignes du relevé n'ont pas été converties :", "… et 1 234 567 autres lignes"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<SkippedLine> skipped;
+        for (std::size_t index = 0; index < testCase.count; ++index) {
+            skipped.push_back({static_cast<int>(index) + 2, SkipReason::zeroAmount});
+        }
+        const std::string text = skippedLinesText(skipped);
+        EXPECT_TRUE(text.starts_with(std::string(testCase.firstLine) + "\r\nligne 2 : montant nul\r\n"));
+        EXPECT_TRUE(text.ends_with(std::string("\r\nligne 21 : montant nul") +
+                                   (testCase.count > 20 ? std::string("\r\n") + testCase.lastLine : "")))
+            << text.substr(text.size() - std::min<std::size_t>(text.size(), 120));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), testCase.count > 20 ? 21 : 20);
+    }
 }
 
 TEST(BuildQifText, WritesLabelBytesImportersCannotDecodeAsQuestionMarks) {

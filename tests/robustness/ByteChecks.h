@@ -38,28 +38,50 @@ inline std::size_t occurrences(std::string_view text, std::string_view piece) {
     return count;
 }
 
-// True when `modified` differs from `source` only by "," and "." swapped inside the value of a
-// TRNAMT or BALAMT element and by NAME and MEMO swapped in tag names; both keep their length.
-inline ::testing::AssertionResult onlyAmountsAndCommentTagsDiffer(std::string_view source, std::string_view modified) {
-    if (source.size() != modified.size()) return ::testing::AssertionFailure() << "the length changed";
+// The text with every "," and "." taken out of the values of its TRNAMT and BALAMT elements.
+inline std::string withoutAmountSeparators(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    bool inAmount = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '<') {
+            const std::string_view rest = text.substr(at);
+            inAmount = rest.starts_with("<TRNAMT>") || rest.starts_with("<BALAMT>");
+            if (inAmount) {
+                kept.append(rest.substr(0, 8));
+                at += 7;
+                continue;
+            }
+        }
+        if (inAmount && (text[at] == ',' || text[at] == '.')) continue;
+        kept += text[at];
+    }
+    return kept;
+}
+
+// True when `modified` differs from `source` only by "," and "." changed or taken out inside the
+// value of a TRNAMT or BALAMT element and by NAME and MEMO swapped in tag names.
+inline ::testing::AssertionResult onlyAmountsAndCommentTagsDiffer(std::string_view sourceText,
+                                                                  std::string_view modifiedText) {
+    const std::string source = withoutAmountSeparators(sourceText);
+    const std::string modified = withoutAmountSeparators(modifiedText);
+    if (source.size() != modified.size()) {
+        return ::testing::AssertionFailure() << "the length changed outside amount separators";
+    }
     for (std::size_t at = 0; at < source.size(); ++at) {
         if (source[at] == modified[at]) continue;
         const std::size_t open = source.rfind('<', at);
-        const std::string_view tag =
-            open == std::string_view::npos ? std::string_view() : source.substr(open, at - open);
-        const bool separators =
-            (source[at] == ',' || source[at] == '.') && (modified[at] == ',' || modified[at] == '.');
-        const bool inAmount = tag.starts_with("<TRNAMT>") || tag.starts_with("<BALAMT>");
         const auto isCommentTag = [](std::string_view text) {
             return text.starts_with("<NAME>") || text.starts_with("<MEMO>") || text.starts_with("</NAME>") ||
                    text.starts_with("</MEMO>");
         };
-        const bool inCommentTag = open != std::string_view::npos && at < source.find('>', open) &&
-                                  isCommentTag(source.substr(open)) && isCommentTag(modified.substr(open));
-        if (!(separators && inAmount) && !inCommentTag) {
+        const bool inCommentTag = open != std::string::npos && at < source.find('>', open) &&
+                                  isCommentTag(std::string_view(source).substr(open)) &&
+                                  isCommentTag(std::string_view(modified).substr(open));
+        if (!inCommentTag) {
             return ::testing::AssertionFailure()
                    << "byte " << at << " changed outside amounts and comment tags: \""
-                   << source.substr(open == std::string_view::npos ? at : open, 40) << "\"";
+                   << std::string_view(source).substr(open == std::string::npos ? at : open, 40) << "\"";
         }
     }
     return ::testing::AssertionSuccess();

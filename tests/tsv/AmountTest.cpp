@@ -49,6 +49,16 @@ TEST(ParseAmount, ReadsTheBankFormAndTheCommonVariants) {
          "-1234567,00"},
         {"point as decimal separator", "-45.30", "-45,30"},
         {"point with groups", "1 234.5", "1234,50"},
+        {"point and one decimal", "1.5", "1,50"},
+        {"point and two decimals", "12.50", "12,50"},
+        {"point and four decimals", "1234.5678", "1234,57"},
+        {"point after four digits cannot group thousands", "1234.567", "1234,57"},
+        {"point after a zero cannot group thousands", "0.125", ",13"},
+        {"point and three decimals after groups", "1 234.567", "1234,57"},
+        {"point and three digits reads two ways", "1.234", std::nullopt},
+        {"negative point and three digits reads two ways", "-12.345", std::nullopt},
+        {"signed point and three digits reads two ways", " +123.456 ", std::nullopt},
+        {"comma and three decimals is the French form", "1,234", "1,23"},
         {"empty", "", std::nullopt},
         {"spaces only", "  ", std::nullopt},
         {"sign only", "-", std::nullopt},
@@ -77,6 +87,24 @@ TEST(ParseAmount, ReadsTheBankFormAndTheCommonVariants) {
         if (amount) {
             EXPECT_EQ(formatTwoDecimals(*amount), *testCase.twoDecimals);
         }
+    }
+}
+
+TEST(DecimalAmount, RoundsToZeroBelowHalfACent) {
+    const struct {
+        const char* text;
+        bool roundsToZero;
+    } cases[] = {
+        {"0", true},         {"-0,00", true},    {"-0,001", true}, {"0,004", true},   {"0,0049999", true},
+        {"0,005", false},    {"-0,005", false},  {"0,01", false},  {"0,1", false},    {"1", false},
+        {"1000,001", false}, {"-0,0051", false}, {"00,00", true},  {"0,00000", true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.text);
+        const auto amount = parseAmount(testCase.text);
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(amount->roundsToZero(), testCase.roundsToZero);
+        EXPECT_EQ(amount->roundsToZero(), formatTwoDecimals(*amount) == ",00");
     }
 }
 

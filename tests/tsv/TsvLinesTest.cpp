@@ -36,6 +36,17 @@ TEST(TsvLineReader, EndsLinesAtEveryLineEndButTheOneInAnOpenLabel) {
         {"quote inside the label opens nothing", "d\tA \"B\nC", {"d\tA \"B", "C"}, {1, 2}},
         {"open label at the very end", "d\t\"A\r\n", {"d\t\"A"}, {1}},
         {"open label on the last line", "d\t\"A\nB", {"d\t\"A\nB"}, {1}},
+        {"a line starting with a date is never joined",
+         "01/03/2024\t\"A\t-1\r\n02/03/2024\tB\t-2\r\n",
+         {"01/03/2024\t\"A\t-1", "02/03/2024\tB\t-2"},
+         {1, 2}},
+        {"nor one starting with an impossible date", "d\t\"A\n31/02/2024\tB", {"d\t\"A", "31/02/2024\tB"}, {1, 2}},
+        {"after a lone CR either", "d\t\"A\r01/01/2000", {"d\t\"A", "01/01/2000"}, {1, 2}},
+        {"a line starting with a short date is joined", "d\t\"A\n1/03/2024\"\tx", {"d\t\"A\n1/03/2024\"\tx"}, {1}},
+        {"a line with a date further on is joined",
+         "d\t\"A\n LE 02/03/2024\"\tx",
+         {"d\t\"A\n LE 02/03/2024\"\tx"},
+         {1}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -58,6 +69,13 @@ TEST(TsvLineReader, SaysWhichLinesHoldALabelBreakWrittenWithCr) {
     for (TsvLine line; reader.next(line);) breaks.push_back(line.labelBreakHasCr);
     // CR LF, lone CR, lone LF as the bank writes it, no label break.
     EXPECT_EQ(breaks, (std::vector<bool>{true, true, false, false}));
+}
+
+TEST(TsvLineReader, SaysWhichLinesJoinTwoFileLines) {
+    TsvLineReader reader("d\t\"A\r\nB\"\tx\r\nd\t\"A\r\n01/01/2024\tB\r\nd\tA\tx\r\nd\t\"A\nB");
+    std::vector<bool> joined;
+    for (TsvLine line; reader.next(line);) joined.push_back(line.joinsTwoLines);
+    EXPECT_EQ(joined, (std::vector<bool>{true, false, false, false, true}));
 }
 
 TEST(WithLabelBreakAsLf, MakesTheJoinedLineEndOneLf) {

@@ -60,10 +60,44 @@ TEST(ReadTsvStatement, TakesEveryLineFromTheFirstDateLine) {
          "31/02/2007\tX\t1\r\n01/03/2007\tY\t2\r\n",
          1,
          {"2 @0 2007-3-1 2,00 |Y|"}},
-        {"TAB inside quotes cuts the label",
+        {"TAB inside quotes belongs to the label",
          "08/03/2024\t\"CARTE\tLIBRAIRIE\"\t-18,90\r\n",
          1,
+         {"1 @0 2024-3-8 -18,90 |CARTE\tLIBRAIRIE|"}},
+        {"TAB inside quotes does not make the label's number an amount",
+         "08/03/2024\t\"VIR /MOTIF FACTURE\t2024\"\t-3,50\r\n",
+         1,
+         {"1 @0 2024-3-8 -3,50 |VIR /MOTIF FACTURE\t2024|"}},
+        {"TABs inside quotes after a doubled quote",
+         "08/03/2024\t\"A \"\"B\t\"\"\tC\"\t-1\t\"x\ty\"\r\n",
+         1,
+         {"1 @0 2024-3-8 -1,00 |A B\t\tC|"}},
+        {"TAB inside a label over two lines", "08/03/2024\t\"A\tB\r\nC\"\t-2\r\n", 1, {"1 @0 2024-3-8 -2,00 |A\tB C|"}},
+        {"TAB inside a quoted amount", "08/03/2024\tX\t\"-1\t5\"\r\n", 1, {"1 @0 left out: noAmountValue"}},
+        {"a quote never closed: the first TAB ends the label",
+         "08/03/2024\t\"A\tB\t-1\r\n",
+         1,
          {"1 @0 left out: noAmountValue"}},
+        {"a quote inside the label closes nothing",
+         "08/03/2024\tA \"B\tC\"\t-1\r\n",
+         1,
+         {"1 @0 left out: noAmountValue"}},
+        {"a quote never closed does not take the next operation in",
+         "01/03/2024\t\"VIR ABC\t-3,50\r\n02/03/2024\tX\t-1,00\r\n",
+         2,
+         {"1 @0 2024-3-1 -3,50 |VIR ABC|", "2 @1 2024-3-2 -1,00 |X|"}},
+        {"a quote never closed before an impossible date: both lines reported",
+         "01/03/2024\t\"VIR ABC\r\n31/02/2024\tX\t-1,00\r\n",
+         2,
+         {"1 @0 left out: tooFewFields", "2 @1 left out: noDate"}},
+        {"a label over two lines left out: both file lines reported",
+         "01/03/2024\t\"VIR\r\nABC\r\n02/03/2024\tX\t-1\r\n",
+         2,
+         {"3 @1 2024-3-2 -1,00 |X|", "1 @0 left out: tooFewFields", "2 @0 left out: tooFewFields"}},
+        {"text after the closing quote stays in the field",
+         "08/03/2024\t\"A\tB\" C\t-1\r\n",
+         1,
+         {"1 @0 2024-3-8 -1,00 |A\tB C|"}},
         {"fields beyond the third are ignored", "01/01/2024\ta\t1\tc\td\r\n", 1, {"1 @0 2024-1-1 1,00 |a|"}},
         {"empty amount", "01/01/2024\tX\t\r\n", 1, {"1 @0 left out: noAmountValue"}},
         {"TAB alone makes two empty fields",
@@ -76,6 +110,10 @@ TEST(ReadTsvStatement, TakesEveryLineFromTheFirstDateLine) {
          2,
          {"1 @0 2024-1-1 1,00 |X|", "2 @1 2024-1-2 2,00 |Y|"}},
         {"quoted amount", "01/01/2024\tX\t\"-1 234,5\"\r\n", 1, {"1 @0 2024-1-1 -1234,50 |X|"}},
+        {"an amount that reads two ways is left out",
+         "01/01/2024\tX\t1.234\r\n02/01/2024\tY\t-1.5\r\n",
+         2,
+         {"2 @1 2024-1-2 -1,50 |Y|", "1 @0 left out: noAmountValue"}},
         {"label cleaned: quotes out, line break a space, undecodable bytes as ?",
          "01/01/2024\t\"A \"\"B\"\"\r\nC\x81\x7F\"\t1\r\n",
          1,
@@ -138,10 +176,12 @@ TEST(ReadTsvStatement, TellsTheKindAndTheChequeNumberFromTheLabel) {
     }
 }
 
-TEST(ReadTsvStatement, KeepsTheDateAsWrittenAndTheFieldsTheFitidIsMadeOf) {
-    const Statement statement = readTsvStatement("01/02/2024\tB\t1\r\n\"01/02/2024\".\t\"A\"\t-1,5\tX\r\n");
-    ASSERT_EQ(statement.operations.size(), 2u);
-    EXPECT_EQ(statement.operations[1].dateAsWritten, "01/02/2024.");
+TEST(ReadTsvStatement, KeepsTheFieldsTheFitidIsMadeOf) {
+    const Statement statement = readTsvStatement(
+        "01/02/2024\tB\t1\r\n\"01/02/2024\".\t\"A\"\t-1,5\tX\r\n01/02/2024\t\"A\tB\"\t-1\t\"x\ty\"\r\n");
+    ASSERT_EQ(statement.operations.size(), 3u);
+    EXPECT_EQ(statement.operations[2].fitidSource, "01/02/2024\t\"A\tB\"\t-1");
+    EXPECT_EQ(statement.operations[1].date, (CalendarDate{2024, 2, 1}));
     EXPECT_EQ(statement.operations[1].fitidSource, "\"01/02/2024\".\t\"A\"\t-1,5");
 }
 
