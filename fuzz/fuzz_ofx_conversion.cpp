@@ -65,8 +65,13 @@ void checkRecord(std::string_view record, const relvo::Operation& operation, std
                  const relvo::OfxConversionOptions& options) {
     const std::string_view labelTag = options.commentField == relvo::CommentField::notes ? "<MEMO>" : "<NAME>";
     const std::size_t labelAt = record.find(labelTag);
-    FUZZ_CHECK(labelAt != kNone);
-    FUZZ_CHECK(unescaped(record.substr(labelAt + labelTag.size())) == operation.label);
+    if (options.commentField == relvo::CommentField::name && operation.label.empty()) {
+        // An empty NAME element makes importers refuse the whole file: there is none.
+        FUZZ_CHECK(labelAt == kNone);
+    } else {
+        FUZZ_CHECK(labelAt != kNone);
+        FUZZ_CHECK(unescaped(record.substr(labelAt + labelTag.size())) == operation.label);
+    }
 
     const std::string_view fitid = elementValue(record, "<FITID>");
     FUZZ_CHECK(fitid == relvo::fitidText(relvo::fnv1a64(operation.fitidSource), rank));

@@ -1,7 +1,8 @@
-// OFX modification of any text: refused unless it looks like OFX, otherwise every change keeps
-// the text's length and touches only separators and comment tag names.
+// OFX modification of any text: refused unless it looks like OFX, otherwise every change touches
+// only the separators of amounts (swapped, or grouping marks dropped) and comment tag names.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
@@ -19,17 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(modified.modifiedText.empty() && modified.viewText.empty());
         return 0;
     }
-    FUZZ_CHECK(modified.modifiedText.size() == text.size());
-    // Only separators swapped and the letters of NAME and MEMO changed, each in its place.
+    // Without their separators, the texts differ only by the letters of NAME and MEMO, each in its place.
+    const auto withoutSeparators = [](std::string_view source) {
+        std::string kept(source);
+        std::erase_if(kept, [](char c) { return c == ',' || c == '.'; });
+        return kept;
+    };
+    const std::string before = withoutSeparators(text);
+    const std::string after = withoutSeparators(modified.modifiedText);
+    FUZZ_CHECK(before.size() == after.size());
     const std::string_view tagLetters = "NAMEO";
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char before = text[at];
-        const char after = modified.modifiedText[at];
-        if (before == after) continue;
-        const bool separators = (before == ',' || before == '.') && (after == ',' || after == '.');
-        const bool tagLetter =
-            tagLetters.find(before) != std::string_view::npos && tagLetters.find(after) != std::string_view::npos;
-        FUZZ_CHECK(separators || tagLetter);
+    for (std::size_t at = 0; at < before.size(); ++at) {
+        if (before[at] == after[at]) continue;
+        FUZZ_CHECK(tagLetters.find(before[at]) != std::string_view::npos &&
+                   tagLetters.find(after[at]) != std::string_view::npos);
     }
     FUZZ_CHECK(modified.viewText.size() >= modified.modifiedText.size());
     return 0;

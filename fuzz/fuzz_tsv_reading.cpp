@@ -132,7 +132,13 @@ void checkStatement(std::string_view text) {
     FUZZ_CHECK(statement.operationLineCount == static_cast<int>(lines.size() - firstOperationLine));
     std::size_t emptyLines = 0;
     for (std::size_t index = firstOperationLine; index < lines.size(); ++index) emptyLines += lines[index].text.empty();
-    FUZZ_CHECK(statement.operations.size() + statement.skippedLines.size() + emptyLines ==
+    // A line holding a label over two lines that gives no operation is reported for both file lines.
+    std::size_t secondFileLines = 0;
+    for (std::size_t index = 1; index < statement.skippedLines.size(); ++index) {
+        secondFileLines +=
+            statement.skippedLines[index].operationLine == statement.skippedLines[index - 1].operationLine;
+    }
+    FUZZ_CHECK(statement.operations.size() + statement.skippedLines.size() - secondFileLines + emptyLines ==
                static_cast<std::size_t>(statement.operationLineCount));
 
     // Operations and lines left out merged in file order: line numbers and places both rise.
@@ -146,6 +152,14 @@ void checkStatement(std::string_view text) {
             (operation != statement.operations.end() && operation->operationLine < skipped->operationLine);
         const int lineNumber = takeOperation ? operation->lineNumber : skipped->lineNumber;
         const int operationLine = takeOperation ? operation->operationLine : skipped->operationLine;
+        if (!takeOperation && operationLine == lastOperationLine) {
+            // The second file line of a label over two lines, reported with the first.
+            const relvo::TsvLine& fileLine = lines[firstOperationLine + static_cast<std::size_t>(operationLine)];
+            FUZZ_CHECK(fileLine.joinsTwoLines && lineNumber == lastLineNumber + 1);
+            lastLineNumber = lineNumber;
+            ++skipped;
+            continue;
+        }
         FUZZ_CHECK(lineNumber > lastLineNumber && operationLine > lastOperationLine);
         FUZZ_CHECK(operationLine < statement.operationLineCount);
         const relvo::TsvLine& fileLine = lines[firstOperationLine + static_cast<std::size_t>(operationLine)];
@@ -157,9 +171,10 @@ void checkStatement(std::string_view text) {
             ++operation;
         } else {
             FUZZ_CHECK(skipped->reason != relvo::SkipReason::zeroAmount);
-            if (skipped->reason == relvo::SkipReason::tooFewFields) {
-                FUZZ_CHECK(line.find('\t') == kNone || line.find('\t', line.find('\t') + 1) == kNone);
-            }
+            // A line of fewer than two TABs has no label and amount fields (a quoted label may hold TABs,
+            // so more TABs do not make three fields).
+            const bool twoTabs = line.find('\t') != kNone && line.find('\t', line.find('\t') + 1) != kNone;
+            if (!twoTabs) FUZZ_CHECK(skipped->reason == relvo::SkipReason::tooFewFields);
             ++skipped;
         }
         lastLineNumber = lineNumber;
