@@ -23,9 +23,10 @@ std::filesystem::path programFolder(const char* argv0) {
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
     // The system's reasons of failures in the user's language and character set ("Permission non
-    // accordée" in UTF-8, not "Permission non accord?e"); numbers keep their point whatever the language.
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
+    // accordée" in UTF-8, not "Permission non accord?e"). Only these two parts of the locale are
+    // taken: numbers keep their point, and a short command does not load every part's file.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     relvo::cli::installInterruptionHandlers();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     relvo::cli::CliContext context{relvo::configurationFolderPath(programFolder(argv[0])), std::cout, std::cerr};
