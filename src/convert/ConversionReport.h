@@ -64,4 +64,8 @@ struct ConversionReport {
     ReplaceFailure writeFailure;   // with cannotWriteDestination: how far a rewrite in place went
 };
 
+// The report of a source file that cannot be read, as every conversion gives it: the message with the
+// source's name, and the system's reason.
+ConversionReport unreadableSource(const ConversionFiles& files, const std::error_code& error);
+
 }  // namespace relvo

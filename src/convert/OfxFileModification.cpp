@@ -1,5 +1,6 @@
 #include "convert/OfxFileModification.h"
 
+#include "convert/WriteDestination.h"
 #include "ofx/OfxLayout.h"
 #include "text/FileIoMessages.h"
 
@@ -12,14 +13,7 @@ ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField
     ConversionReport report;
     report.destinationName = files.sourceName;
     const auto statement = modifyOfxFile(files.source, commentField, decimalSeparator);
-    if (!statement) {
-        report.outcome = Outcome::cannotReadSource;
-        report.systemReason = statement.error();
-        report.problem =
-            UserMessage{kCannotOpenFileMessage + files.sourceName, "Ouverture de fichier...", MessageIcon::information};
-        report.terminalDetail = systemReasonSuffix(statement.error());
-        return report;
-    }
+    if (!statement) return unreadableSource(files, statement.error());
     if (!statement->isOfxStatement) {
         report.outcome = Outcome::refused;
         report.problem = UserMessage{kNotAnOfxStatementText, kNotAnOfxStatementTitle, MessageIcon::warning};
@@ -28,10 +22,7 @@ ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField
     }
     if (beforeWriting) beforeWriting(statement->viewText);
     if (!writeModifiedOfx(files.source, statement->modifiedText, report.writeFailure)) {
-        report.outcome = Outcome::cannotWriteDestination;
-        report.systemReason = report.writeFailure.cause;
-        report.problem = UserMessage{kCannotWriteFileMessage + files.sourceName, "Erreur !", MessageIcon::error};
-        report.terminalDetail = replaceFailureDetail(report.writeFailure);
+        reportWriteFailure(files, kCannotWriteFileMessage, report);
         return report;
     }
     report.recordCount = countOfxTransactions(statement->modifiedText);

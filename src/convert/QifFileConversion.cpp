@@ -30,15 +30,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         return countTooLarge();
     }
     const auto statement = readStatementFile(files.source);
-    if (!statement) {
-        ConversionReport report;
-        report.outcome = Outcome::cannotReadSource;
-        report.systemReason = statement.error();
-        report.problem =
-            UserMessage{kQifCannotOpenText + files.sourceName, kQifCannotOpenTitle, MessageIcon::information};
-        report.terminalDetail = systemReasonSuffix(statement.error());
-        return report;
-    }
+    if (!statement) return unreadableSource(files, statement.error());
 
     QifConversionOptions chosen = options;
     if (options.availableCountFromStatement) chosen.availableCount = statement->operationLineCount;

@@ -17,7 +17,10 @@ void writeDestination(const ConversionFiles& files, std::string_view bytes, cons
     } else {
         written = replaceFileContent(files.destination, bytes, report.writeFailure);
     }
-    if (written) return;
+    if (!written) reportWriteFailure(files, failureText, report);
+}
+
+void reportWriteFailure(const ConversionFiles& files, const char* failureText, ConversionReport& report) {
     report.outcome = ConversionReport::Outcome::cannotWriteDestination;
     report.systemReason = report.writeFailure.cause;
     report.problem = UserMessage{failureText + files.destinationName, "Erreur !", MessageIcon::error};

@@ -17,4 +17,8 @@ bool writeToOutput(std::ostream& out, std::string_view bytes);
 void writeDestination(const ConversionFiles& files, std::string_view bytes, const char* failureText,
                       ConversionReport& report);
 
+// Records in `report` that the destination could not be written, its `writeFailure` already set:
+// `failureText` followed by the destination's name, and the system's reason.
+void reportWriteFailure(const ConversionFiles& files, const char* failureText, ConversionReport& report);
+
 }  // namespace relvo

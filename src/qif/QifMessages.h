@@ -14,8 +14,6 @@ inline constexpr const char* kQifCountTooLargeText =
 inline constexpr const char* kQifCountTooLargeTitle = "Nombre de jours...";
 inline constexpr const char* kQifNotTsvTitle = "Attention !";
 inline constexpr const char* kQifConvertedTitle = "Nombre de lignes";
-inline constexpr const char* kQifCannotOpenText = kCannotOpenFileMessage;
-inline constexpr const char* kQifCannotOpenTitle = "Ouverture de fichier...";
 inline constexpr const char* kQifCannotWriteText = kCannotWriteFileMessage;
 inline constexpr const char* kQifCannotWriteTitle = "Erreur !";
 

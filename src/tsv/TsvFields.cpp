@@ -13,14 +13,28 @@ int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - 
 
 }  // namespace
 
-bool isDateLine(std::string_view text) {
-    if (text.size() < 10) return false;
-    for (const std::size_t position : {0, 1, 3, 4, 6, 7, 8, 9}) {
-        if (!isDigit(text[position])) return false;
+bool startsWithDateShape(std::string_view text) {
+    constexpr std::string_view kShape = "00/00/0000";
+    if (text.size() < kShape.size()) return false;
+    for (std::size_t position = 0; position < kShape.size(); ++position) {
+        const bool fits = kShape[position] == '/' ? text[position] == '/' : isDigit(text[position]);
+        if (!fits) return false;
     }
-    if (text[2] != '/' || text[5] != '/') return false;
+    return true;
+}
+
+bool isDateLine(std::string_view text) {
+    if (!startsWithDateShape(text)) return false;
     const CalendarDate date = dateAtStart(text);
     return isRealDate(date.year, date.month, date.day);
+}
+
+std::size_t closingQuote(std::string_view text, std::size_t open) {
+    for (std::size_t quote = text.find('"', open + 1); quote != std::string_view::npos;
+         quote = text.find('"', quote + 2)) {
+        if (quote + 1 == text.size() || text[quote + 1] != '"') return quote;
+    }
+    return std::string_view::npos;
 }
 
 CalendarDate dateAtStart(std::string_view text) {

@@ -9,8 +9,15 @@ namespace relvo {
 
 // The fields of the bank's export: DD/MM/YYYY date, label, amount, TAB between them.
 
+// True when the text starts with DD/MM/YYYY: digits and slashes, a real date or not.
+bool startsWithDateShape(std::string_view text);
+
 // True when the text's first ten characters are a real calendar date written DD/MM/YYYY.
 bool isDateLine(std::string_view text);
+
+// Where the double quote that closes the one at `open` stands in `text`, or npos when none does.
+// Two quotes in a row stand for one quote of the field, as a spreadsheet writes it, and close nothing.
+std::size_t closingQuote(std::string_view text, std::size_t open);
 
 // The date at the start of a text that passes isDateLine.
 CalendarDate dateAtStart(std::string_view text);

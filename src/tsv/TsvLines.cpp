@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tsv/TsvFields.h"
+
 namespace relvo {
 namespace {
 
@@ -18,28 +20,11 @@ std::size_t nextLineEnd(std::string_view text, std::size_t from) {
     return static_cast<std::size_t>(end - text.begin());
 }
 
-// True when the line's second field starts with a double quote that no other one closes. Two
-// quotes in a row stand for one quote of the label, as a spreadsheet writes it, and close nothing.
+// True when the line's second field starts with a double quote that no other one closes.
 bool opensUnclosedLabel(std::string_view line) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos || tab + 1 >= line.size() || line[tab + 1] != '"') return false;
-    for (std::size_t quote = line.find('"', tab + 2); quote != std::string_view::npos;
-         quote = line.find('"', quote + 2)) {
-        if (quote + 1 == line.size() || line[quote + 1] != '"') return false;
-    }
-    return true;
-}
-
-// True when the text starts with DD/MM/YYYY, a real date or not: an operation line of its own.
-bool startsWithDateShape(std::string_view text) {
-    constexpr std::string_view kShape = "00/00/0000";
-    if (text.size() < kShape.size()) return false;
-    for (std::size_t position = 0; position < kShape.size(); ++position) {
-        const char character = text[position];
-        const bool fits = kShape[position] == '/' ? character == '/' : character >= '0' && character <= '9';
-        if (!fits) return false;
-    }
-    return true;
+    return closingQuote(line, tab + 1) == std::string_view::npos;
 }
 
 }  // namespace
@@ -52,7 +37,7 @@ bool TsvLineReader::next(TsvLine& line) {
     std::size_t end = nextLineEnd(text_, start_);
     if (end < text_.size() && opensUnclosedLabel(text_.substr(start_, end - start_))) {
         // One line end joined at most: the next one ends the line whatever quotes follow. A line
-        // that starts with a date is the next operation, never the rest of a label.
+        // that starts with a date (a real one or not) is the next operation, never the rest of a label.
         const std::size_t next = afterLineEnd(text_, end);
         if (next < text_.size() && !startsWithDateShape(text_.substr(next))) {
             line.labelBreakHasCr = text_[end] == '\r';

@@ -12,19 +12,14 @@ namespace relvo {
 namespace {
 
 // Where the field starting at `start` ends: at the next TAB, or at the line's end. A field that
-// opens with a double quote holds every TAB up to its closing quote (two quotes in a row stand for
-// one quote and close nothing), so that a TAB inside a quoted label never shifts the fields; one
-// whose quote is never closed ends at its first TAB, as a field without quotes.
+// opens with a double quote holds every TAB up to its closing quote, so that a TAB inside a quoted
+// label never shifts the fields; one whose quote is never closed ends at its first TAB, as a field
+// without quotes.
 std::size_t fieldEnd(std::string_view line, std::size_t start) {
     std::size_t from = start;
     if (start < line.size() && line[start] == '"') {
-        for (std::size_t quote = line.find('"', start + 1); quote != std::string_view::npos;
-             quote = line.find('"', quote + 2)) {
-            if (quote + 1 == line.size() || line[quote + 1] != '"') {
-                from = quote + 1;
-                break;
-            }
-        }
+        const std::size_t close = closingQuote(line, start);
+        if (close != std::string_view::npos) from = close + 1;
     }
     return std::min(line.find('\t', from), line.size());
 }
