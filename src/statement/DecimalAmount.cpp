@@ -143,4 +143,32 @@ std::string formatTwoDecimals(const DecimalAmount& amount) {
     return text;
 }
 
+std::optional<long long> centsOf(const DecimalAmount& amount) {
+    std::string digits;
+    appendTwoDecimals(digits, amount, '.', amount.negative);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    long long cents = 0;
+    int integerDigits = 0;
+    for (const char character : digits) {
+        if (character == '.') continue;
+        if (!isDigit(character)) continue;
+        cents = cents * 10 + (character - '0');
+        ++integerDigits;
+    }
+    if (integerDigits > 17) return std::nullopt;
+    return negative ? -cents : cents;
+}
+
+DecimalAmount amountOfCents(long long cents) {
+    DecimalAmount amount;
+    amount.negative = cents < 0;
+    const unsigned long long magnitude =
+        cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
+    const std::string digits = std::to_string(magnitude / 100);
+    amount.integerDigits = digits == "0" ? std::string() : digits;
+    const unsigned long long fraction = magnitude % 100;
+    amount.fractionDigits = {static_cast<char>('0' + fraction / 10), static_cast<char>('0' + fraction % 10)};
+    return amount;
+}
+
 }  // namespace relvo

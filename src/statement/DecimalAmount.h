@@ -38,4 +38,11 @@ std::string formatTwoDecimals(const DecimalAmount& amount);
 // "-" when `withMinus` is set and the rounded value is not zero.
 void appendTwoDecimals(std::string& text, const DecimalAmount& amount, char separator, bool withMinus);
 
+// The amount rounded to two decimals (as appendTwoDecimals), in cents; nothing when it has more
+// than fifteen integer digits, beyond what balances are checked with.
+std::optional<long long> centsOf(const DecimalAmount& amount);
+
+// The amount of a number of cents: its integer digits and two decimals.
+DecimalAmount amountOfCents(long long cents);
+
 }  // namespace relvo

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <string_view>
 
+#include "text/Windows1252.h"
+
 namespace relvo {
 namespace {
 
-std::string_view reasonText(SkipReason reason) {
-    switch (reason) {
+std::string reasonText(const SkippedLine& skipped) {
+    // A file with named columns names the one whose value cannot be read.
+    if (!skipped.column.empty()) {
+        const std::string column = "\u00AB " + windows1252ToUtf8(skipped.column) + " \u00BB";
+        if (skipped.reason == SkipReason::noDate) return "date illisible dans la colonne " + column;
+        if (skipped.reason == SkipReason::noAmountValue) return "montant illisible dans la colonne " + column;
+    }
+    switch (skipped.reason) {
         case SkipReason::tooFewFields:
             return "moins de trois champs (date, libellé, montant)";
         case SkipReason::noDate:
@@ -16,6 +24,12 @@ std::string_view reasonText(SkipReason reason) {
             return "montant vide ou qui n'est pas un nombre";
         case SkipReason::zeroAmount:
             return "montant nul";
+        case SkipReason::missingColumns:
+            return "moins de colonnes que l'en-tête";
+        case SkipReason::notBooked:
+            return "opération pas encore comptabilisée";
+        case SkipReason::otherCurrency:
+            return "opération dans une autre devise que l'euro";
     }
     return {};
 }
@@ -39,7 +53,7 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
         text += "\r\nligne ";
         text += std::to_string(skippedLines[index].lineNumber);
         text += " : ";
-        text += reasonText(skippedLines[index].reason);
+        text += reasonText(skippedLines[index]);
     }
     // A file of junk leaves out millions of lines: the warning stays readable, and small.
     if (const std::size_t others = skippedLines.size() - listed; others > 0) {

@@ -22,6 +22,9 @@ constexpr bool isUndecodableByte(char byte) {
 // it (OFX TRNTYPE) use it; a credit is always a deposit, whatever its label.
 enum class OperationKind { other, cardWithdrawal, cardPayment, cheque };
 
+// A date the bank gives besides the booking date (value date, day the card was used).
+using OtherDate = std::optional<CalendarDate>;
+
 // One operation of a statement, as every reader gives it and every writer takes it.
 struct Operation {
     CalendarDate date;
@@ -32,6 +35,8 @@ struct Operation {
     std::string bankReference;  // the bank's own identifier of the operation, when its file has one
     OperationKind kind = OperationKind::other;
     std::string chequeNumber;  // empty when the label names none
+    OtherDate valueDate;       // the value date, when the file gives one
+    int account = 0;           // its index in Statement::accounts (0 for a file that names none)
     // The bytes the FITID is made from: for the same operation, the same bytes in every export.
     std::string fitidSource;
     int lineNumber = 0;     // the file line it starts on, from 1
@@ -42,20 +47,26 @@ struct Operation {
 
 // Why an operation line yields no record (an empty line is never reported).
 enum class SkipReason {
-    tooFewFields,   // fewer fields than the layout's date, label and amount
-    noDate,         // the date field does not begin with a real date
-    noAmountValue,  // the amount field is empty or is not a number
-    zeroAmount,     // OFX only: a transaction of zero at two decimals is not written
+    tooFewFields,    // fewer fields than the layout's date, label and amount
+    noDate,          // the date field does not begin with a real date
+    noAmountValue,   // the amount field is empty or is not a number
+    zeroAmount,      // OFX only: a transaction of zero at two decimals is not written
+    missingColumns,  // a row of a file with a header line that has fewer fields than the header
+    notBooked,       // a row the bank has not booked yet (pending, no booking date)
+    otherCurrency,   // a row of an account kept in another currency than the euro
 };
 
 // An operation line left out, with its line number in the file (from 1).
 struct SkippedLine {
     int lineNumber = 0;
     SkipReason reason = SkipReason::tooFewFields;
-    int operationLine = 0;  // as in Operation
+    int operationLine = 0;    // as in Operation
+    std::string column = {};  // the column whose value is unreadable, in a file with named columns
 
     // The line number names the line: its place among the operation lines follows from it.
-    bool operator==(const SkippedLine& other) const { return lineNumber == other.lineNumber && reason == other.reason; }
+    bool operator==(const SkippedLine& other) const {
+        return lineNumber == other.lineNumber && reason == other.reason && column == other.column;
+    }
 };
 
 // The account a file names, when it names one.
@@ -69,17 +80,38 @@ struct StatementBalance {
     CalendarDate date;
 };
 
+// One account of a statement file: most files hold one, some hold every account of the customer.
+struct StatementAccount {
+    std::string number;                              // as the file writes it; empty when it names none
+    std::string label;                               // the account's name in the file, if any
+    std::optional<AccountIdentity> identity;         // when the file gives a whole RIB or IBAN
+    std::optional<StatementBalance> closingBalance;  // when the file carries one
+};
+
+// Where what a file says of itself (a balance, a running balance, an operation count) disagrees
+// with its operations.
+struct BalanceMismatch {
+    int lineNumber = 0;       // the first line where they disagree
+    std::string description;  // what disagrees, in French (UTF-8)
+};
+
 // A statement as read from one file, whatever its bank's layout.
 struct Statement {
     std::string formatName;                             // the layout that read it
+    std::string bankName;                               // its bank, as users name it; empty for the TSV export
     std::vector<Operation> operations;                  // in file order
     std::vector<SkippedLine> skippedLines;              // in file order
     std::vector<ReplacedCharacter> replacedCharacters;  // characters of the file read as "?"
     // The lines of the operation part of the file, empty ones and closing ones included: what the
     // user is shown as the operation count and what "the first N" counts. 0 for a file with none.
     int operationLineCount = 0;
-    std::optional<AccountIdentity> account;
-    std::optional<StatementBalance> closingBalance;
+    // The accounts the file names, in the order it names them; none for a file that names none,
+    // whose operations belong to the account of the preferences.
+    std::vector<StatementAccount> accounts;
+    std::optional<BalanceMismatch> balanceMismatch;
+
+    // For a text no layout reads: what was seen and what to do, in French (UTF-8).
+    std::string refusal;
 
     // False for a text no layout recognises, which holds nothing else.
     bool isRecognised() const { return !formatName.empty(); }

@@ -1,48 +1,94 @@
 #include "statement/StatementFormats.h"
 
-#include <array>
+#include <algorithm>
 
+#include "banks/BankLayouts.h"
+#include "delimited/ColumnReader.h"
+#include "delimited/DelimitedRecords.h"
+#include "delimited/FieldText.h"
+#include "statement/UnrecognisedText.h"
 #include "tsv/TsvLines.h"
 #include "tsv/TsvReader.h"
 
 namespace relvo {
 namespace {
 
-// To read one more layout: write its reader beside tsv/TsvReader and add its row here.
-constexpr std::array kFormats = {
-    StatementFormat{kTsvFormatName, recognisesTsvStatement, readTsvStatement, tsvStatementLines},
+std::vector<StatementFormat> allFormats() {
+    std::vector<StatementFormat> formats{{kTsvFormatName, {}, nullptr}};
+    for (const ColumnLayout* layout : bankLayouts()) formats.push_back({layout->name, layout->bank, layout});
+    return formats;
+}
+
+struct Recognition {
+    std::vector<const StatementFormat*> whole;     // bank layouts that recognise the text
+    std::vector<const StatementFormat*> bankOnly;  // bank layouts whose bank wrote it, in another variant
 };
+
+Recognition recognise(std::string_view text) {
+    Recognition recognition;
+    for (const StatementFormat& format : statementFormats()) {
+        if (format.layout == nullptr) continue;
+        const LayoutMatch match = matchLayout(*format.layout, text);
+        if (match == LayoutMatch::whole) recognition.whole.push_back(&format);
+        if (match == LayoutMatch::bankOnly) recognition.bankOnly.push_back(&format);
+    }
+    return recognition;
+}
+
+Statement readWith(const StatementFormat& format, std::string_view text) {
+    if (format.layout != nullptr) return readLayout(*format.layout, text);
+    Statement statement = readTsvStatement(text);
+    statement.formatName = format.name;
+    return statement;
+}
 
 }  // namespace
 
-std::span<const StatementFormat> statementFormats() { return kFormats; }
+std::span<const StatementFormat> statementFormats() {
+    static const std::vector<StatementFormat> formats = allFormats();
+    return formats;
+}
 
-const StatementFormat* recogniseStatement(std::string_view text) {
-    for (const StatementFormat& format : kFormats) {
-        if (format.recognises(text)) return &format;
+const StatementFormat* findStatementFormat(std::string_view name) {
+    const std::string wanted = columnKey(name);
+    for (const StatementFormat& format : statementFormats()) {
+        if (columnKey(format.name) == wanted) return &format;
     }
     return nullptr;
 }
 
-Statement readStatement(std::string_view text) {
-    const StatementFormat* format = recogniseStatement(text);
-    if (format == nullptr) return {};
-    Statement statement = format->read(text);
-    statement.formatName = format->name;
-    return statement;
+const StatementFormat* recogniseStatement(std::string_view text) {
+    const Recognition recognition = recognise(text);
+    if (recognition.whole.size() == 1) return recognition.whole.front();
+    if (recognition.whole.empty() && recognisesTsvStatement(text)) return &statementFormats().front();
+    return nullptr;
 }
 
-FileResult<Statement> readStatementFile(const std::filesystem::path& path) {
+Statement readStatement(std::string_view text, StatementEncoding encoding, const StatementFormat* forced) {
+    if (forced != nullptr) return readWith(*forced, text);
+    const Recognition recognition = recognise(text);
+    if (recognition.whole.size() == 1) return readWith(*recognition.whole.front(), text);
+    if (recognition.whole.empty() && recognisesTsvStatement(text)) return readWith(statementFormats().front(), text);
+    Statement refused;
+    std::vector<std::string_view> candidates, sameBank;
+    for (const StatementFormat* format : recognition.whole) candidates.push_back(format->name);
+    for (const StatementFormat* format : recognition.bankOnly) sameBank.push_back(format->bank);
+    refused.refusal = unrecognisedTextMessage(text, encoding, candidates, sameBank);
+    return refused;
+}
+
+FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced) {
     StatementReading reading = readStatementText(path);
     if (reading.kind != StatementReading::Kind::Read) return reading.readError;
-    Statement statement = readStatement(reading.statement.text);
+    Statement statement = readStatement(reading.statement.text, reading.statement.encoding, forced);
     statement.replacedCharacters = std::move(reading.statement.replacedCharacters);
     return statement;
 }
 
 std::vector<std::string_view> statementLines(std::string_view text) {
     const StatementFormat* format = recogniseStatement(text);
-    return (format != nullptr ? *format : kFormats.front()).lines(text);
+    if (format != nullptr && format->layout != nullptr) return physicalLines(text);
+    return tsvStatementLines(text);
 }
 
 }  // namespace relvo

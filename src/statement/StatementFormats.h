@@ -7,37 +7,45 @@
 
 #include "statement/Statement.h"
 #include "text/FileResult.h"
+#include "text/StatementText.h"
 
 namespace relvo {
+
+struct ColumnLayout;
 
 // One layout of statement file that Relvo reads. Each takes the file's text in Windows-1252
 // (decodeStatementText) and knows nothing of the others.
 struct StatementFormat {
-    std::string_view name;
-    // True when the text has this layout's operations.
-    bool (*recognises)(std::string_view text);
-    // The statement the text holds; called only for a text it recognises.
-    Statement (*read)(std::string_view text);
-    // The text cut into the lines the window shows and prints.
-    std::vector<std::string_view> (*lines)(std::string_view text);
+    std::string_view name;  // as `relvo-convert formats` lists it and `--format` names it
+    std::string_view bank;  // as users name it; empty for the TAB export Relvo was first written for
+    // A bank's delimited layout, read by the column reader; none for the TAB export, which has its own reader.
+    const ColumnLayout* layout = nullptr;
 };
 
-// Every layout, the first one being the layout shown when none recognises a text.
+// Every layout: the TAB export first, then each bank's.
 std::span<const StatementFormat> statementFormats();
 
-// The layout that recognises the text; nothing when none does.
+// The layout called `name` (compared without accents or case); nothing when none is.
+const StatementFormat* findStatementFormat(std::string_view name);
+
+// The layout that reads a text: the one bank layout that recognises it whole; the TAB export,
+// whose heading may be anything, only when no bank layout does; nothing when none does, or when
+// two bank layouts do.
 const StatementFormat* recogniseStatement(std::string_view text);
 
-// The statement a text in Windows-1252 holds, read by the layout that recognises it; a statement
-// with no format name and nothing in it when none does.
-Statement readStatement(std::string_view text);
+// The statement a text in Windows-1252 holds, read by the layout that recognises it (or by
+// `forced`, when given); when none does, a statement with no format name, nothing in it but its
+// refusal: what was seen (the encoding the file was read in, the separator, a line like a header,
+// a bank whose variant is unknown) and what to do.
+Statement readStatement(std::string_view text, StatementEncoding encoding = StatementEncoding::windows1252,
+                        const StatementFormat* forced = nullptr);
 
 // The same for a file in any encoding (readStatementText), with the characters its reading
 // replaced; the system's reason when it cannot be read. No size limit.
-FileResult<Statement> readStatementFile(const std::filesystem::path& path);
+FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced = nullptr);
 
-// The lines of a statement's text as the window shows them: by the layout that recognises it, or
-// the first layout's rule when none does.
+// The lines of a statement's text as the window shows them: by the TAB export's rule for its
+// files (a quoted label over two lines is one), each file line for any other.
 std::vector<std::string_view> statementLines(std::string_view text);
 
 }  // namespace relvo

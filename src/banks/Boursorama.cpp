@@ -1,0 +1,48 @@
+#include "banks/BankLayouts.h"
+
+namespace relvo {
+namespace {
+
+// Every account of the customer in one file; amounts with a decimal comma but the balance with a
+// point; ISO dates (some files day first). Each generation adds a column.
+ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_view> columns) {
+    return ColumnLayout{
+        .name = name,
+        .bank = "Boursorama",
+        .columns = std::move(columns),
+        .date = "dateop",
+        .valueDate = "dateval",
+        .labels = {"label"},
+        .amount = "amount",
+        .balance = "accountbalance",
+        .balanceDecimalMark = '.',
+        .account = "accountnum",
+        .accountLabel = "accountlabel",
+        .dateForm = DateForm::dayFirstOrIsoDate,
+    };
+}
+
+}  // namespace
+
+const ColumnLayout& boursorama2019Layout() {
+    static const ColumnLayout layout =
+        boursoramaColumns("Boursorama (2019)", {"dateop", "dateval", "label", "category", "categoryparent", "amount",
+                                                "accountnum", "accountlabel", "accountbalance"});
+    return layout;
+}
+
+const ColumnLayout& boursorama2022Layout() {
+    static const ColumnLayout layout =
+        boursoramaColumns("Boursorama (2022)", {"dateop", "dateval", "label", "category", "categoryparent", "amount",
+                                                "comment", "accountnum", "accountlabel", "accountbalance"});
+    return layout;
+}
+
+const ColumnLayout& boursoramaLayout() {
+    static const ColumnLayout layout =
+        boursoramaColumns("BoursoBank", {"dateop", "dateval", "label", "category", "categoryparent", "supplierfound",
+                                         "amount", "comment", "accountnum", "accountlabel", "accountbalance"});
+    return layout;
+}
+
+}  // namespace relvo

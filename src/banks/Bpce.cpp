@@ -1,0 +1,56 @@
+#include "banks/BankLayouts.h"
+
+namespace relvo {
+
+// The export Caisse d'Épargne and Banque Populaire share since 2023: no heading, three dates
+// (booking, operation, value), debits negative, credits sometimes with "+", no balance.
+const ColumnLayout& bpceLayout() {
+    static const ColumnLayout layout{
+        .name = "Caisse d'Épargne / Banque Populaire (13 colonnes)",
+        .bank = "Caisse d'Épargne / Banque Populaire",
+        .columns = {"date de comptabilisation", "libelle simplifie", "libelle operation", "reference",
+                    "informations complementaires", "type operation", "categorie", "sous categorie", "debit", "credit",
+                    "date operation", "date de valeur", "pointage operation"},
+        .date = "date de comptabilisation",
+        .valueDate = "date operation",
+        .labels = {"libelle operation", "informations complementaires"},
+        .debit = "debit",
+        .credit = "credit",
+    };
+    return layout;
+}
+
+// The same bank's export for professional accounts.
+const ColumnLayout& bpceProLayout() {
+    static const ColumnLayout layout{
+        .name = "Caisse d'Épargne / Banque Populaire (professionnels)",
+        .bank = "Caisse d'Épargne / Banque Populaire",
+        .columns = {"date comptable", "libelle simplifie", "reference", "informations complementaires",
+                    "type operation", "debit", "credit", "date operation", "date de valeur", "pointage"},
+        .date = "date comptable",
+        .valueDate = "date operation",
+        .labels = {"libelle simplifie", "informations complementaires"},
+        .debit = "debit",
+        .credit = "credit",
+    };
+    return layout;
+}
+
+// Banque Populaire before the shared export: every account of the customer in one file, the
+// account in the first column, the operation date sometimes empty.
+const ColumnLayout& banquePopulaireOldLayout() {
+    static const ColumnLayout layout{
+        .name = "Banque Populaire (avant 2022)",
+        .bank = "Banque Populaire",
+        .columns = {"compte", "date de comptabilisation", "date operation", "libelle", "reference", "date valeur",
+                    "montant"},
+        .date = "date de comptabilisation",
+        .valueDate = "date operation",
+        .labels = {"libelle"},
+        .amount = "montant",
+        .account = "compte",
+    };
+    return layout;
+}
+
+}  // namespace relvo

@@ -1,0 +1,82 @@
+#include "banks/BankLayouts.h"
+#include "banks/HeadingLines.h"
+
+namespace relvo {
+namespace {
+
+// The heading: the download day, the customer and account lines, "Solde au ..." with the balance,
+// "Liste des opérations du compte entre le ..."; over the years, lines came and went around these.
+bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+    bool download = false, list = false;
+    StatementAccount account;
+    for (const DelimitedRecord* line : nonBlank(records)) {
+        const std::string text = recordText(*line, ';');
+        const std::string key = columnKey(text);
+        download = download || key.starts_with("telechargement du");
+        list = list || key.starts_with("liste des operations du compte entre le");
+        if (const auto balanceText = afterKey(text, "Solde au ")) {
+            // "18/12/19 : 13,37 EUR" or "07/05/2026 917,01 €"
+            const std::size_t space = balanceText->find(' ');
+            std::string_view rest = std::string_view(*balanceText).substr(std::min(space, balanceText->size()));
+            rest = trimmedField(rest);
+            if (rest.starts_with(":")) rest.remove_prefix(1);
+            const std::string_view dateText = std::string_view(*balanceText).substr(0, space);
+            const auto date = readDate(dateText, DateForm::dayMonthAnyYear);
+            std::string amountText(rest);
+            while (!amountText.empty() && amountText.back() == ';') amountText.pop_back();
+            const auto balance = amountWithCurrency(amountText);
+            if (date && balance) {
+                account.closingBalance = StatementBalance{*balance, *date};
+                facts.closingBalanceLine = line->lineNumber;
+            }
+        }
+        const std::string_view first = trimmedField(line->field(0));
+        if (key.find(" no ") != std::string::npos || key.find(" n\xB0 ") != std::string::npos) {
+            if (const std::string digits = trailingDigits(first); digits.size() >= 8) account.number = digits;
+        }
+    }
+    if (!download || !list) return false;
+    facts.account = account;
+    return true;
+}
+
+// After the operations come the sections of the customer's cards: a holder's name, a card line,
+// "Pas d'opération..." or the card's operations, already debited as one monthly operation.
+bool startsCardSections(const DelimitedRecord& record) {
+    if (record.isBlank()) return false;
+    if (record.fields.size() < 3) return true;
+    return trimmedField(record.field(0)).empty();
+}
+
+ColumnLayout creditAgricoleColumns(std::string_view name, std::vector<std::string_view> columns,
+                                   std::string_view valueDate) {
+    return ColumnLayout{
+        .name = name,
+        .bank = "Crédit Agricole",
+        .columns = std::move(columns),
+        .date = "date",
+        .valueDate = valueDate,
+        .labels = {"libelle"},
+        .debit = "debit euros",
+        .credit = "credit euros",
+        .preamble = readHeading,
+        .endsTable = startsCardSections,
+    };
+}
+
+}  // namespace
+
+const ColumnLayout& creditAgricoleLayout() {
+    static const ColumnLayout layout =
+        creditAgricoleColumns("Crédit Agricole", {"date", "libelle", "debit euros", "credit euros"}, {});
+    return layout;
+}
+
+const ColumnLayout& creditAgricoleValueDateLayout() {
+    static const ColumnLayout layout =
+        creditAgricoleColumns("Crédit Agricole (date de valeur)",
+                              {"date", "date valeur", "libelle", "debit euros", "credit euros"}, "date valeur");
+    return layout;
+}
+
+}  // namespace relvo

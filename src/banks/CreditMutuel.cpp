@@ -1,0 +1,57 @@
+#include "banks/BankLayouts.h"
+
+namespace relvo {
+
+// Crédit Mutuel and CIC share one platform: ";", a running balance after each row. Files since
+// 2025 add four SEPA columns after these six, hence columns by name.
+const ColumnLayout& creditMutuelLayout() {
+    static const ColumnLayout layout{
+        .name = "Crédit Mutuel / CIC (Débit et Crédit)",
+        .bank = "Crédit Mutuel",
+        .columns = {"date", "date de valeur", "debit", "credit", "libelle", "solde"},
+        .columnsByName = true,
+        .date = "date",
+        .valueDate = "date de valeur",
+        .labels = {"libelle"},
+        .debit = "debit",
+        .credit = "credit",
+        .balance = "solde",
+        .runningBalance = true,
+    };
+    return layout;
+}
+
+const ColumnLayout& creditMutuelAmountLayout() {
+    static const ColumnLayout layout{
+        .name = "Crédit Mutuel / CIC (Montant)",
+        .bank = "Crédit Mutuel",
+        .columns = {"date", "date de valeur", "montant", "libelle", "solde"},
+        .date = "date",
+        .valueDate = "date de valeur",
+        .labels = {"libelle"},
+        .amount = "montant",
+        .balance = "solde",
+        .runningBalance = true,
+    };
+    return layout;
+}
+
+// CIC's comma-separated file, with decimal points.
+const ColumnLayout& cicCommaLayout() {
+    static const ColumnLayout layout{
+        .name = "CIC (virgules)",
+        .bank = "CIC",
+        .separator = ',',
+        .columns = {"date d'operation", "date de valeur", "montant", "libelle", "solde"},
+        .date = "date d'operation",
+        .valueDate = "date de valeur",
+        .labels = {"libelle"},
+        .amount = "montant",
+        .balance = "solde",
+        .runningBalance = true,
+        .decimalMark = '.',
+    };
+    return layout;
+}
+
+}  // namespace relvo

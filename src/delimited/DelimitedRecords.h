@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace relvo {
+
+// One record of a delimited text (CSV with ";" or ",", or TAB): its fields as the file means them.
+struct DelimitedRecord {
+    std::vector<std::string> fields;  // quotes removed, a doubled quote made one
+    int lineNumber = 0;               // the file line it starts on, from 1
+    int lastLineNumber = 0;           // the file line it ends on: later for a quoted field over several lines
+    bool unclosedQuote = false;       // a quoted field runs to the end of the text
+
+    // True for a record with no text in any field ("", ";;;", spaces).
+    bool isBlank() const;
+    // The field at `index`, or the empty text when the record is shorter.
+    std::string_view field(std::size_t index) const;
+};
+
+// The records of a text, as a spreadsheet writes them: fields separated by `separator`; a field
+// that opens with a double quote (or with `="`, a spreadsheet's text formula) holds everything up
+// to its closing quote, separators and line ends included, "" standing for one quote; a record
+// ends at CR LF, LF or CR outside quotes. An empty text has no record; a text that ends with a
+// line end has no empty record after it.
+std::vector<DelimitedRecord> splitRecords(std::string_view text, char separator);
+
+// The same records one at a time, for a reader that may stop early.
+class DelimitedReader {
+public:
+    DelimitedReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+    // The next record into `record`; false at the end of the text.
+    bool next(DelimitedRecord& record);
+
+private:
+    std::string_view text_;
+    char separator_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+};
+
+// The file lines of a text as they are shown: cut at CR LF, LF and CR alike.
+std::vector<std::string_view> physicalLines(std::string_view text);
+
+}  // namespace relvo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "statement/Statement.h"
+
+namespace relvo {
+
+// The RIB key of a bank code, branch code and account number (letters of the account number
+// counted as French banks count them): two digits, "01" to "97".
+std::optional<std::string> ribKey(std::string_view bankCode, std::string_view branchCode,
+                                  std::string_view accountNumber);
+
+// The identity a French RIB ("30004 01234 00012345678 90", spaces optional) or IBAN ("FR76 3000
+// 4012 3400 0123 4567 890", spaces optional) gives; nothing when its RIB key or IBAN check digits
+// are wrong, or when it is neither.
+std::optional<AccountIdentity> readFrenchAccountNumber(std::string_view text);
+
+// The identity of an account whose bank, branch and number a file gives without the key: the key computed.
+std::optional<AccountIdentity> identityWithKey(std::string_view bankCode, std::string_view branchCode,
+                                               std::string_view accountNumber);
+
+}  // namespace relvo
