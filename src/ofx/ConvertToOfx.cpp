@@ -51,7 +51,7 @@ TransactionList transactionList(const Statement& statement) {
     list.skippedLines = statement.skippedLines;
     for (const Operation& operation : statement.operations) {
         if (operation.amount.roundsToZero()) {
-            list.skippedLines.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine, {}});
+            list.skippedLines.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
             continue;
         }
         if (list.recordCount == 0 || operation.date < list.startDate) list.startDate = operation.date;

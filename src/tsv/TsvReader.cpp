@@ -42,7 +42,7 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
 
 // Reads one non-empty operation line into the statement.
 void readOperationLine(std::string_view line, int lineNumber, int operationLine, Statement& statement) {
-    const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine, {}}); };
+    const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine}); };
     const auto fields = firstThreeFields(line);
     if (!fields) return skip(SkipReason::tooFewFields);
     const std::string date = cleanField(fields->date);
