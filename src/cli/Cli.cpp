@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "cli/CliCommands.h"
+#include "text/StatementText.h"
 
 namespace relvo::cli {
 
@@ -9,28 +10,33 @@ const char* const kUsage =
     "Usage : relvo-convert COMMANDE [OPTIONS] FICHIER...\n"
     "\n"
     "Commandes :\n"
-    "  qif [--first N] [--comma] [--payee] [--invert] [--no-cheque-number] [--utf8] SOURCE [DESTINATION]\n"
-    "      Convertit un relevé TSV en QIF.\n"
+    "  qif [--first N] [--comma] [--payee] [--invert] [--no-cheque-number] [--utf8] [--format NOM]\n"
+    "      SOURCE [DESTINATION]\n"
+    "      Convertit un relevé (l'export TSV ou CSV d'une banque, reconnu de lui-même) en QIF.\n"
     "        --first N           ne convertit que les N premières lignes du relevé\n"
     "        --comma             virgule comme séparateur décimal (point par défaut)\n"
     "        --payee             libellé dans la ligne \"P\" (bénéficiaire) au lieu de \"M\" (notes)\n"
     "        --invert            inverse le signe des montants\n"
     "        --no-cheque-number  n'écrit pas de ligne \"N\" pour les chèques\n"
     "        --utf8              fichier QIF en UTF-8 (GnuCash, Skrooge) au lieu de Windows-1252\n"
+    "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
     "  ofx [--invert] [--name] [--bank CODE] [--branch CODE] [--account NUMERO] [--key CLE]\n"
-    "      [--server-time AAAAMMJJHHMMSS] [--balance MONTANT] SOURCE [DESTINATION]\n"
-    "      Convertit un relevé TSV en OFX 1.02 avec le RIB du fichier config_Relvo.ini.\n"
+    "      [--server-time AAAAMMJJHHMMSS] [--balance MONTANT] [--format NOM] SOURCE [DESTINATION]\n"
+    "      Convertit un relevé en OFX 1.02 avec le RIB du relevé, ou à défaut celui du fichier config_Relvo.ini.\n"
     "        --invert            inverse le signe des montants\n"
     "        --name              libellé dans NAME au lieu de MEMO\n"
     "        --bank, --branch, --account, --key   remplacent un champ du RIB\n"
     "        --server-time       date et heure de DTSERVER (par défaut : l'horloge locale)\n"
     "        --balance MONTANT   solde en fin de relevé (ex. : \"-1 234,56\"), à la date de la\n"
-    "                            plus récente opération, DTEND (par défaut : 00.00)\n"
+    "                            plus récente opération, DTEND (par défaut : celui du relevé, sinon 00.00)\n"
+    "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
     "  modify-ofx [--name] [--comma] [--preview] FICHIER\n"
     "      Réécrit sur place un relevé OFX (commentaires dans NAME au lieu de MEMO,\n"
     "      virgule au lieu du point) ; --preview affiche le résultat sans rien écrire.\n"
     "  show FICHIER\n"
     "      Affiche un relevé OFX mis en page pour la lecture.\n"
+    "  formats\n"
+    "      Liste les formats de relevé que Relvo reconnaît, un par ligne : nom, TAB, banque.\n"
     "\n"
     "DESTINATION vaut par défaut le nom de SOURCE avec l'extension qif ou ofx ;\n"
     "\"-\" écrit sur la sortie standard. DESTINATION ne peut pas être SOURCE elle-même\n"
@@ -39,7 +45,7 @@ const char* const kUsage =
     "Windows-1252 devient \"?\" et est signalé avec son numéro de ligne.\n"
     "\n"
     "Codes de sortie : 0 fait, 1 refusé, 2 mauvaise utilisation, 3 fichier illisible ou non inscriptible,\n"
-    "  4 destination identique à la source (rien n'est écrit),\n"
+    "  4 destination identique à la source (rien n'est écrit), 5 relevé d'un format non reconnu (rien n'est écrit),\n"
     "  128 + numéro du signal si interrompu (SIGINT, SIGTERM, SIGHUP ; aucun fichier temporaire ne reste).\n"
     "  --help      affiche cette aide\n"
     "  --version   affiche la version\n";
@@ -56,6 +62,22 @@ void sayDestinationNeeded(std::ostream& err, std::string_view command, const std
     err << "relvo-convert " << command << " : « " << source
         << " » n'est pas un fichier ordinaire (tube, périphérique) : il n'a pas de DESTINATION par défaut ; "
            "donnez-en une, ou « - » pour écrire sur la sortie standard\n";
+}
+
+const StatementFormat* formatNamed(const std::string& name, std::string_view command, std::ostream& err) {
+    // The terminal's text, UTF-8 or not, compared in Windows-1252 as the layouts' names are.
+    if (const StatementFormat* format = findStatementFormat(decodeStatementText(name).text)) return format;
+    err << "relvo-convert " << command << " : format inconnu « " << name
+        << " » ; « relvo-convert formats » donne la liste des formats\n";
+    return nullptr;
+}
+
+int runFormatsCommand(CliContext& context) {
+    for (const StatementFormat& format : statementFormats()) {
+        context.out << format.name << '\t' << (format.bank.empty() ? "export TSV de votre banque" : format.bank)
+                    << '\n';
+    }
+    return kDone;
 }
 
 int runCli(const std::vector<std::string>& arguments, CliContext& context) {
@@ -77,6 +99,7 @@ int runCli(const std::vector<std::string>& arguments, CliContext& context) {
     if (command == "ofx") return runOfxCommand(rest, context);
     if (command == "modify-ofx") return runModifyOfxCommand(rest, context);
     if (command == "show") return runShowCommand(rest, context);
+    if (command == "formats" && rest.empty()) return runFormatsCommand(context);
     context.err << "relvo-convert : commande inconnue « " << command << " »\n\n" << kUsage;
     return kWrongUsage;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "statement/StatementFormats.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo::cli {
@@ -17,6 +18,7 @@ enum ExitStatus : int {
     kWrongUsage = 2,           // unknown command or option (the usage text is printed)
     kFileError = 3,            // a file that cannot be read or written
     kDestinationIsSource = 4,  // the destination is the source file itself: nothing written
+    kNotRecognised = 5,        // no layout Relvo knows reads the source: nothing written
 };
 
 struct CliContext {
@@ -33,6 +35,10 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
 int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context);
 int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& context);
 int runShowCommand(const std::vector<std::string>& arguments, CliContext& context);
+int runFormatsCommand(CliContext& context);
+
+// The layout `--format` names, or nothing after saying, for `command`, which layouts there are.
+const StatementFormat* formatNamed(const std::string& name, std::string_view command, std::ostream& err);
 
 // The message for a file that cannot be written, "-" naming standard output.
 inline constexpr const char* kCannotWriteText = kCannotWriteFileMessage;

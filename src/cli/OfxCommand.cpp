@@ -77,6 +77,13 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
             }
             line.options.closingBalance = balance.balance;
             ++index;
+        } else if (argument == "--format") {
+            if (index + 1 == arguments.size() ||
+                !(line.options.format = formatNamed(arguments[index + 1], "ofx", err))) {
+                if (index + 1 == arguments.size()) err << "relvo-convert ofx : --format attend le nom d'un format\n";
+                return std::nullopt;
+            }
+            ++index;
         } else if (argument == "--invert") {
             line.options.invertAmounts = true;
         } else if (argument == "--name") {

@@ -49,6 +49,13 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
             line.options.decimalSeparator = DecimalSeparator::comma;
         } else if (argument == "--payee") {
             line.options.commentField = CommentField::name;
+        } else if (argument == "--format") {
+            if (index + 1 == arguments.size() ||
+                !(line.options.format = formatNamed(arguments[index + 1], "qif", err))) {
+                if (index + 1 == arguments.size()) err << "relvo-convert qif : --format attend le nom d'un format\n";
+                return std::nullopt;
+            }
+            ++index;
         } else if (argument == "--invert") {
             line.options.invertAmounts = true;
         } else if (argument == "--no-cheque-number") {

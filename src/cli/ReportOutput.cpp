@@ -12,9 +12,10 @@ namespace {
 // The window's message texts, with plain line ends for a terminal.
 std::string forTerminal(const std::string& message) { return replaceAll(message, "\r\n", "\n") + "\n"; }
 
-int exitStatusOf(ConversionReport::Outcome outcome) {
+int exitStatusOf(const ConversionReport& report) {
     using Outcome = ConversionReport::Outcome;
-    switch (outcome) {
+    if (report.notRecognised) return kNotRecognised;
+    switch (report.outcome) {
         case Outcome::written:
             return kDone;
         case Outcome::refused:
@@ -36,9 +37,10 @@ int printReport(const ConversionReport& report, std::ostream& err) {
         err << forTerminal(report.problem->text + report.terminalDetail);
     } else {
         if (!report.skippedLines.empty()) err << forTerminal(skippedLinesText(report.skippedLines));
+        if (report.balanceMismatch) err << forTerminal(balanceMismatchText(*report.balanceMismatch));
         if (report.keptForPayee > 0) err << forTerminal(keptForPayeeText(report.keptForPayee));
     }
-    return exitStatusOf(report.outcome);
+    return exitStatusOf(report);
 }
 
 }  // namespace relvo::cli

@@ -44,6 +44,11 @@ struct ConversionReport {
     // With written: the operation lines that gave no record, and the characters read as "?".
     std::vector<SkippedLine> skippedLines;
     std::vector<ReplacedCharacter> replacedCharacters;
+    // With written: where the file's balances or count disagree with its operations; the bank read.
+    std::optional<BalanceMismatch> balanceMismatch;
+    std::string bankName;
+    // Refused because no layout reads the file (the command line has its own exit status for it).
+    bool notRecognised = false;
     // With written, by a rewrite in place for NAME: the transactions left as they were for their PAYEE.
     int keptForPayee = 0;
     // Unless written: what went wrong, in the window's words. `terminalDetail` is what the command

@@ -67,7 +67,10 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
         report.skippedLines = std::move(outcome.skippedLines);
         report.replacedCharacters = std::move(outcome.replacedCharacters);
         report.resultText = std::move(outcome.ofxText);
+        report.balanceMismatch = std::move(outcome.balanceMismatch);
+        report.bankName = std::move(outcome.bankName);
     }
+    report.notRecognised = outcome.kind == Kind::NotATsvStatement && !outcome.refusal.empty();
     return report;
 }
 

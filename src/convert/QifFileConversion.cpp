@@ -29,7 +29,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         options.requestedCount >= options.availableCount) {
         return countTooLarge();
     }
-    const auto statement = readStatementFile(files.source);
+    const auto statement = readStatementFile(files.source, options.format);
     if (!statement) return unreadableSource(files, statement.error());
 
     QifConversionOptions chosen = options;
@@ -41,6 +41,8 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
     } else if (outcome.kind != QifConversionOutcome::Kind::Converted) {
         report = refusal({notATsvStatementText(outcome, options.convertAll), kQifNotTsvTitle, MessageIcon::error});
         report.problemStatus = kQifNotTsvStatus;
+        report.notRecognised = !outcome.refusal.empty();
+        if (report.notRecognised) report.problemStatus = "Conversion QIF refusée : format de relevé non reconnu";
     } else if (!files.writesToStandardOutput() && isSameFile(files.source, files.destination)) {
         // The destination box can be typed into: writing there must not destroy the statement.
         report.outcome = Outcome::destinationIsSource;
@@ -50,6 +52,8 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         report.recordCount = outcome.convertedCount;
         report.skippedLines = std::move(outcome.skippedLines);
         report.resultText = std::move(outcome.qifText);
+        report.balanceMismatch = std::move(outcome.balanceMismatch);
+        report.bankName = std::move(outcome.bankName);
     }
     report.replacedCharacters = statement->replacedCharacters;
     return report;

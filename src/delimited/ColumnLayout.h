@@ -23,8 +23,8 @@ struct LayoutFacts {
 // A bank's delimited layout, as data: which columns hold what. Column roles name columns by their
 // key (columnKey) in `columns`; an empty name is a role the layout does not have.
 struct ColumnLayout {
-    std::string_view name = {};  // the layout, as `relvo-convert formats` lists it
-    std::string_view bank = {};  // the bank, as users name it
+    std::string_view name = {};  // the layout, as `relvo-convert formats` lists it (UTF-8)
+    std::string_view bank = {};  // the bank, as users name it (UTF-8)
     char separator = ';';
     // The columns, by key, in file order. With `headerLine`, the header line holds exactly these
     // (one empty column after them allowed, for a trailing separator); without, they name the positions.

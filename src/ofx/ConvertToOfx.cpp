@@ -27,64 +27,86 @@ constexpr std::string_view kHeader =
 
 constexpr std::string_view kSignOnToServerDate =
     "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>";
-constexpr std::string_view kServerDateToBankCode =
-    "<LANGUAGE>FRE</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS><TRNUID>0000000000000<STATUS><CODE>0"
+constexpr std::string_view kLanguageToBank = "<LANGUAGE>FRE<FI><ORG>";
+constexpr std::string_view kStatementsStart = "</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1>";
+constexpr std::string_view kStatementToBankCode =
+    "<STMTTRNRS><TRNUID>0000000000000<STATUS><CODE>0"
     "<SEVERITY>INFO</STATUS><CLTCOOKIE>0000000000000<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>";
 constexpr std::string_view kLedgerBalance = "</BANKTRANLIST><LEDGERBAL><BALAMT>";
 constexpr std::string_view kAvailableBalance = "</LEDGERBAL><AVAILBAL><BALAMT>";
 constexpr std::string_view kBalanceDate = "<DTASOF>";
 constexpr std::string_view kUnknownBalance = "00.00";
-constexpr std::string_view kClosing = "</AVAILBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>";
+constexpr std::string_view kStatementEnd = "</AVAILBAL></STMTRS></STMTTRNRS>";
+constexpr std::string_view kClosing = "</BANKMSGSRSV1></OFX>";
 
-// What the operations give besides the records: how many there are and the statement's dates.
+// What an account's operations give besides the records: how many there are and their dates.
 struct TransactionList {
+    int account = 0;
     std::size_t recordCount = 0;
     CalendarDate startDate;  // DTSTART, the earliest date of the records
     CalendarDate endDate;    // DTEND, the latest
-    std::vector<SkippedLine> skippedLines;
 };
 
-// An operation of zero, or one that rounds to zero at two decimals, gives no transaction: it is
-// reported as a line left out, among the others in file order.
-TransactionList transactionList(const Statement& statement) {
-    TransactionList list;
-    list.skippedLines = statement.skippedLines;
+// An operation of zero, or one that rounds to zero at two decimals, gives no transaction.
+bool givesRecord(const Operation& operation) { return !operation.amount.roundsToZero(); }
+
+// The operations of each account, in the order the file names the accounts; one list for a file
+// that names none or one. An account without records has no statement.
+std::vector<TransactionList> transactionLists(const Statement& statement) {
+    std::vector<TransactionList> lists(std::max<std::size_t>(statement.accounts.size(), 1));
+    for (std::size_t index = 0; index < lists.size(); ++index) lists[index].account = static_cast<int>(index);
     for (const Operation& operation : statement.operations) {
-        if (operation.amount.roundsToZero()) {
-            list.skippedLines.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
-            continue;
-        }
+        if (!givesRecord(operation)) continue;
+        TransactionList& list = lists[static_cast<std::size_t>(operation.account)];
         if (list.recordCount == 0 || operation.date < list.startDate) list.startDate = operation.date;
         if (list.recordCount == 0 || list.endDate < operation.date) list.endDate = operation.date;
         ++list.recordCount;
     }
-    std::stable_sort(
-        list.skippedLines.begin(), list.skippedLines.end(),
-        [](const SkippedLine& first, const SkippedLine& second) { return first.lineNumber < second.lineNumber; });
-    return list;
+    std::erase_if(lists, [](const TransactionList& list) { return list.recordCount == 0; });
+    return lists;
 }
 
-// The records of the operations, added at the end of `text`.
-void appendRecords(std::string& text, const Statement& statement, const OfxConversionOptions& options) {
+// The lines left out, the operations of zero among them, in file order.
+std::vector<SkippedLine> skippedLines(const Statement& statement) {
+    std::vector<SkippedLine> skipped = statement.skippedLines;
+    for (const Operation& operation : statement.operations) {
+        if (!givesRecord(operation)) {
+            skipped.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
+        }
+    }
+    std::stable_sort(skipped.begin(), skipped.end(), [](const SkippedLine& first, const SkippedLine& second) {
+        return first.lineNumber < second.lineNumber;
+    });
+    return skipped;
+}
+
+// The records of one account's operations, added at the end of `text`. Without the bank's own
+// identifier, the FITID is the hash of the operation's values with its rank among equal ones.
+void appendRecords(std::string& text, const Statement& statement, int account, const OfxConversionOptions& options) {
     std::vector<std::uint64_t> hashes;
     for (const Operation& operation : statement.operations) {
-        if (!operation.amount.roundsToZero()) hashes.push_back(fnv1a64(operation.fitidSource));
+        if (operation.account == account && givesRecord(operation)) hashes.push_back(fnv1a64(operation.fitidSource));
     }
     const std::vector<std::size_t> ranks = repeatRanks(hashes);
     std::size_t index = 0;  // among the records
     std::string amountText;
     std::string fitid;
     for (const Operation& operation : statement.operations) {
-        if (operation.amount.roundsToZero()) continue;
+        if (operation.account != account || !givesRecord(operation)) continue;
         // TRNAMT: two decimals after a point, no leading zero, the sign turned over by the inversion.
         const bool negative = operation.amount.negative != options.invertAmounts;
         amountText.clear();
         appendTwoDecimals(amountText, operation.amount, '.', negative);
         fitid.clear();
-        appendFitid(fitid, hashes[index], ranks[index]);
+        if (operation.bankReference.empty()) {
+            appendFitid(fitid, hashes[index], ranks[index]);
+        } else {
+            fitid = operation.bankReference;
+        }
         ++index;
         const OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
                                           operation.date,
+                                          operation.valueDate,
                                           amountText,
                                           fitid,
                                           operation.chequeNumber,
@@ -102,33 +124,76 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
     return std::nullopt;
 }
 
-std::string document(const Statement& statement, const TransactionList& list, const OfxConversionOptions& options,
-                     const BankIdentity& identity, const LocalDateTime& now) {
-    const std::string startDate = compactDate(list.startDate);
-    const std::string endDate = compactDate(list.endDate);
-    // A balance the user gives is the one at the statement's end; the unknown one keeps the bytes
-    // written without it.
-    const std::string balance =
-        options.closingBalance ? ofxBalanceText(*options.closingBalance) : std::string(kUnknownBalance);
-    const std::string& balanceDate = options.closingBalance ? endDate : startDate;
+// The identity of an account's statement: the whole one its file gives; else the preferences',
+// with the account number the file gives when it is a plain one (a masked "****1234" is not).
+BankIdentity accountIdentity(const Statement& statement, int account, const BankIdentity& preferences) {
+    if (statement.accounts.empty()) return preferences;
+    const StatementAccount& named = statement.accounts[static_cast<std::size_t>(account)];
+    if (named.identity) {
+        return BankIdentity{named.identity->bankCode, named.identity->branchCode, named.identity->accountNumber,
+                            named.identity->ribKey};
+    }
+    BankIdentity identity = preferences;
+    const bool plain = !named.number.empty() && std::all_of(named.number.begin(), named.number.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+    });
+    if (plain) {
+        identity.accountNumber = named.number;
+        if (checkBankIdentity(identity)) identity.accountNumber = preferences.accountNumber;
+    }
+    return identity;
+}
 
+// The balance of an account's statement and its day: the one the user gives (a file of one
+// account), as of DTEND; else the one the file carries, as of its day; else unknown, as of DTSTART.
+std::pair<std::string, std::string> balanceOf(const Statement& statement, const TransactionList& list,
+                                              const OfxConversionOptions& options) {
+    if (options.closingBalance && statement.accounts.size() <= 1) {
+        return {ofxBalanceText(*options.closingBalance), compactDate(list.endDate)};
+    }
+    if (static_cast<std::size_t>(list.account) < statement.accounts.size()) {
+        if (const auto& balance = statement.accounts[static_cast<std::size_t>(list.account)].closingBalance) {
+            return {ofxBalanceText(balance->amount), compactDate(balance->date)};
+        }
+    }
+    return {std::string(kUnknownBalance), compactDate(list.startDate)};
+}
+
+void appendStatement(std::string& text, const Statement& statement, const TransactionList& list,
+                     const OfxConversionOptions& options, const BankIdentity& identity) {
+    text.append(kStatementToBankCode).append(identity.bankCode);
+    text.append("<BRANCHID>").append(identity.branchCode);
+    text.append("<ACCTID>").append(identity.accountNumber);
+    text.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
+    text.append("</BANKACCTFROM><BANKTRANLIST><DTSTART>").append(compactDate(list.startDate));
+    text.append("<DTEND>").append(compactDate(list.endDate));
+    appendRecords(text, statement, list.account, options);
+    const auto [balance, balanceDate] = balanceOf(statement, list, options);
+    text.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
+    text.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
+    text.append(kStatementEnd);
+}
+
+std::string document(const Statement& statement, const std::vector<TransactionList>& lists,
+                     const std::vector<BankIdentity>& identities, const OfxConversionOptions& options,
+                     const LocalDateTime& now) {
     // Room for the tags around each record and its label, so that the text is not moved as it grows.
-    constexpr std::size_t kRecordTags = 160;
-    std::size_t size = kHeader.size() + 1024;
+    constexpr std::size_t kRecordTags = 180;
+    std::size_t size = kHeader.size() + 1024 * lists.size();
     for (const Operation& operation : statement.operations) size += kRecordTags + operation.label.size();
     std::string text;
     reserveLargeText(text, size);
     text.append(kHeader);
     text.append(kSignOnToServerDate).append(compactDateTime(now));
-    text.append(kServerDateToBankCode).append(identity.bankCode);
-    text.append("<BRANCHID>").append(identity.branchCode);
-    text.append("<ACCTID>").append(identity.accountNumber);
-    text.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
-    text.append("</BANKACCTFROM><BANKTRANLIST><DTSTART>").append(startDate);
-    text.append("<DTEND>").append(endDate);
-    appendRecords(text, statement, options);
-    text.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
-    text.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
+    // The bank, for the programs that match a file to its account by it: its name and its code.
+    const std::string& bankCode = identities.front().bankCode;
+    text.append(kLanguageToBank);
+    appendOfxLabel(text, statement.bankName.empty() ? bankCode : decodeStatementText(statement.bankName).text);
+    text.append("<FID>").append(bankCode).append("</FI>");
+    text.append(kStatementsStart);
+    for (std::size_t index = 0; index < lists.size(); ++index) {
+        appendStatement(text, statement, lists[index], options, identities[index]);
+    }
     text.append(kClosing);
     return text;
 }
@@ -143,22 +208,33 @@ OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
 
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now) {
-    TransactionList list = transactionList(statement);
-    if (list.recordCount == 0) return outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
-    if (const auto emptyField = firstEmptyField(identity)) {
-        OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
-        outcome.emptyField = *emptyField;
-        return outcome;
+    const std::vector<TransactionList> lists = transactionLists(statement);
+    if (lists.empty()) {
+        OfxConversionOutcome refused = outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
+        refused.refusal = statement.refusal;
+        return refused;
     }
-    if (const auto refusal = checkBankIdentity(identity)) {
-        OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityInvalid);
-        outcome.emptyField = refusal->field;
-        return outcome;
+    std::vector<BankIdentity> identities;
+    for (const TransactionList& list : lists) {
+        const BankIdentity accountIdentityOfList = accountIdentity(statement, list.account, identity);
+        if (const auto emptyField = firstEmptyField(accountIdentityOfList)) {
+            OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
+            outcome.emptyField = *emptyField;
+            return outcome;
+        }
+        if (const auto refusal = checkBankIdentity(accountIdentityOfList)) {
+            OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityInvalid);
+            outcome.emptyField = refusal->field;
+            return outcome;
+        }
+        identities.push_back(accountIdentityOfList);
     }
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
-    outcome.ofxText = document(statement, list, options, identity, now);
-    outcome.recordCount = static_cast<int>(list.recordCount);
-    outcome.skippedLines = std::move(list.skippedLines);
+    outcome.ofxText = document(statement, lists, identities, options, now);
+    for (const TransactionList& list : lists) outcome.recordCount += static_cast<int>(list.recordCount);
+    outcome.skippedLines = skippedLines(statement);
+    outcome.balanceMismatch = statement.balanceMismatch;
+    outcome.bankName = statement.bankName;
     return outcome;
 }
 
@@ -169,7 +245,7 @@ OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversion
 
 OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
                                       const BankIdentity& identity, const LocalDateTime& now) {
-    const auto statement = readStatementFile(sourcePath);
+    const auto statement = readStatementFile(sourcePath, options.format);
     if (!statement) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
         outcome.readError = statement.error();

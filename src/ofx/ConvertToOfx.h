@@ -12,6 +12,7 @@
 #include "settings/Settings.h"
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
+#include "statement/StatementFormats.h"
 #include "text/FileIo.h"
 #include "text/StatementText.h"
 
@@ -22,8 +23,9 @@ struct OfxConversionOptions {
     bool invertAmounts = false;
     CommentField commentField = CommentField::notes;  // label line in MEMO (notes) or NAME (name)
     // The balance at the statement's end (readClosingBalance): both BALAMT carry it, as of DTEND.
-    // Without one, both BALAMT are 00.00 as of DTSTART.
+    // Without one, the balance the file carries, as of its day, or 00.00 as of DTSTART.
     std::optional<DecimalAmount> closingBalance;
+    const StatementFormat* format = nullptr;  // the layout to read the file with; by default the one that recognises it
 };
 
 struct OfxConversionOutcome {
@@ -47,6 +49,11 @@ struct OfxConversionOutcome {
     std::vector<SkippedLine> skippedLines;
     // With Converted, by a conversion that read the file: the file's characters that Windows-1252 lacks, read as "?".
     std::vector<ReplacedCharacter> replacedCharacters;
+    // With Converted: where the file's balances or count disagree with its operations, and its bank's name.
+    std::optional<BalanceMismatch> balanceMismatch;
+    std::string bankName;
+    // With NotATsvStatement, for a file no layout reads: what was seen and what to do (UTF-8).
+    std::string refusal;
 };
 
 // Reads the statement at `sourcePath` again (readStatementFile) and writes its OFX document to

@@ -42,6 +42,10 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
             return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath), "Ouverture de fichier...",
                                         Icon::information};
         case Kind::NotATsvStatement:
+            if (!outcome.refusal.empty()) {
+                return OfxConversionMessage{outcome.refusal + "\r\n\r\nIl ne peut pas être converti !", "Attention !",
+                                            Icon::error};
+            }
             return OfxConversionMessage{
                 "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !",
                 "Attention !", Icon::error};

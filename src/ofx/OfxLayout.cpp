@@ -66,8 +66,13 @@ std::string layoutOfxForDisplay(std::string_view text, std::string_view referenc
     constexpr std::size_t kMarkerStart = 523;  // the 524th character
     constexpr std::size_t kMarkerLength = 15;
     constexpr auto npos = std::string_view::npos;
+    // The bank's <FI> element, which files once lacked, does not move the marker off the end date.
+    std::size_t markerStart = kMarkerStart;
+    const std::size_t bank = referenceText.find("<FI>");
+    const std::size_t bankEnd = referenceText.find("</FI>", bank == npos ? 0 : bank);
+    if (bank < markerStart && bankEnd != npos) markerStart += bankEnd + std::string_view("</FI>").size() - bank;
     const std::string_view marker =
-        referenceText.size() > kMarkerStart ? referenceText.substr(kMarkerStart, kMarkerLength) : std::string_view{};
+        referenceText.size() > markerStart ? referenceText.substr(markerStart, kMarkerLength) : std::string_view{};
 
     // One pass doing the seven steps at once. Every step only inserts line breaks, and a tag holds
     // no CR, LF or inner "<", so the breaks of one step never make a tag for a later one; they

@@ -37,10 +37,14 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
     records += record.type;
     records += "<DTPOSTED>";
     records += compactDate(record.postedDate);
+    if (record.userDate) {
+        records += "<DTUSER>";
+        records += compactDate(*record.userDate);
+    }
     records += "<TRNAMT>";
     records += record.amountText;
     records += "<FITID>";
-    records += record.fitid;
+    appendOfxLabel(records, record.fitid);
     // An empty CHECKNUM element is not valid OFX and makes importers reject the whole file.
     if (record.type == "CHECK" && !record.chequeNumber.empty()) {
         records += "<CHECKNUM>";

@@ -18,6 +18,7 @@ void appendOfxLabel(std::string& text, std::string_view label);
 struct OfxTransactionRecord {
     std::string_view type;
     CalendarDate postedDate;
+    OtherDate userDate;           // DTUSER, when the file gives a second date
     std::string_view amountText;  // TRNAMT
     std::string_view fitid;
     std::string_view chequeNumber;  // written for a CHECK record only

@@ -59,6 +59,43 @@ bool startsWithShortLine(const Statement& statement) {
            !isFullLine(statement.skippedLines.front());
 }
 
+// A file that holds several accounts gives one block each, so that no operation of one account
+// lands in another's register: "!Account" with the account's number (its name in the file as
+// description), then its register.
+void appendAccountBlocks(std::string& text, const Statement& statement, int selectedLines,
+                         const QifConversionOptions& options, int& convertedCount) {
+    bool first = true;
+    for (std::size_t account = 0; account < statement.accounts.size(); ++account) {
+        const auto inAccount = [&](const Operation& operation) {
+            return operation.account == static_cast<int>(account) && operation.operationLine < selectedLines;
+        };
+        if (std::none_of(statement.operations.begin(), statement.operations.end(), inAccount)) continue;
+        if (!first) text += kCrLf;
+        first = false;
+        const StatementAccount& named = statement.accounts[account];
+        text += "!Account";
+        text += kCrLf;
+        text += 'N';
+        text += named.number.empty() ? named.label : named.number;
+        text += kCrLf;
+        if (!named.label.empty() && !named.number.empty()) {
+            text += 'D';
+            text += named.label;
+            text += kCrLf;
+        }
+        text += "TBank";
+        text += kCrLf;
+        text += '^';
+        text += kCrLf;
+        text += kHeader;
+        for (const Operation& operation : statement.operations) {
+            if (!inAccount(operation)) continue;
+            appendRecord(text, operation, options);
+            ++convertedCount;
+        }
+    }
+}
+
 }  // namespace
 
 std::string qifFileBytes(std::string_view qifText) {
@@ -79,6 +116,7 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
     if (!statement.isRecognised()) {
         QifConversionOutcome refusal = outcomeOf(Kind::NotATsvStatement);
         refusal.noOperationLine = true;
+        refusal.refusal = statement.refusal;
         return refusal;
     }
     // A count beyond the operation lines the file has now converts those there are.
@@ -99,23 +137,29 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
     std::size_t size = kHeader.size() + 2;
     for (const Operation& operation : statement.operations) size += kRecordLetters + operation.label.size();
     reserveLargeText(text, size);
-    text += kHeader;
-    for (const Operation& operation : statement.operations) {
-        if (operation.operationLine >= selectedLines) break;
-        appendRecord(text, operation, options);
-        ++outcome.convertedCount;
+    if (statement.accounts.size() <= 1) {
+        text += kHeader;
+        for (const Operation& operation : statement.operations) {
+            if (operation.operationLine >= selectedLines) break;
+            appendRecord(text, operation, options);
+            ++outcome.convertedCount;
+        }
+    } else {
+        appendAccountBlocks(text, statement, selectedLines, options, outcome.convertedCount);
     }
     for (const SkippedLine& skipped : statement.skippedLines) {
         if (skipped.operationLine >= selectedLines) break;
         outcome.skippedLines.push_back(skipped);
     }
     text += kCrLf;
+    outcome.balanceMismatch = statement.balanceMismatch;
+    outcome.bankName = statement.bankName;
     return outcome;
 }
 
 QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const QifConversionOptions& options) {
     if (isCountTooLarge(options)) return outcomeOf(QifConversionOutcome::Kind::CountTooLarge);
-    const auto statement = readStatementFile(sourcePath);
+    const auto statement = readStatementFile(sourcePath, options.format);
     if (!statement) return outcomeOf(QifConversionOutcome::Kind::CannotOpenSource);
     QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
     outcome.replacedCharacters = statement->replacedCharacters;

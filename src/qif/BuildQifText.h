@@ -7,6 +7,7 @@
 
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
+#include "statement/StatementFormats.h"
 
 namespace relvo {
 
@@ -21,8 +22,9 @@ struct QifConversionOptions {
     CommentField commentField = CommentField::notes;
     bool invertAmounts = false;
     bool takeChequeNumber = true;
-    bool launchAfterConversion = false;  // read by the window's command only
-    bool utf8File = false;               // the file in UTF-8 without BOM (qifFileBytes), for GnuCash and Skrooge
+    bool launchAfterConversion = false;       // read by the window's command only
+    bool utf8File = false;                    // the file in UTF-8 without BOM (qifFileBytes), for GnuCash and Skrooge
+    const StatementFormat* format = nullptr;  // the layout to read the file with; by default the one that recognises it
 };
 
 struct QifConversionOutcome {
@@ -41,6 +43,11 @@ struct QifConversionOutcome {
     bool noOperationLine = false;
     // By buildQifText: the statement's characters that Windows-1252 lacks, read as "?".
     std::vector<ReplacedCharacter> replacedCharacters;
+    // With Converted: where the file's balances or count disagree with its operations, and its bank's name.
+    std::optional<BalanceMismatch> balanceMismatch;
+    std::string bankName;
+    // With NotATsvStatement, for a file no layout reads: what was seen and what to do (UTF-8).
+    std::string refusal;
 };
 
 // Reads the statement at `sourcePath` (readStatementFile) and converts it. The count is checked before the file

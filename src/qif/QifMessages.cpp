@@ -14,6 +14,8 @@ std::string qifSkippedLinesText(const QifConversionOutcome& outcome) { return sk
 
 std::string notATsvStatementText(const QifConversionOutcome& outcome, bool convertAll) {
     if (!outcome.noOperationLine) return notATsvStatementText(convertAll);
+    // A file no layout reads: what was seen and what to do.
+    if (!outcome.refusal.empty()) return outcome.refusal + "\r\n\r\nIl ne peut pas être converti !";
     return "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !";
 }
 

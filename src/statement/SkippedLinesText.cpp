@@ -64,4 +64,11 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
     return text;
 }
 
+std::string balanceMismatchText(const BalanceMismatch& mismatch) {
+    return "Le relevé ne concorde pas avec lui-même, ligne " + std::to_string(mismatch.lineNumber) + " : " +
+           mismatch.description +
+           ".\r\nLes opérations ont été converties telles quelles : comparez le solde dans votre logiciel avec celui "
+           "de la banque.";
+}
+
 }  // namespace relvo

@@ -16,4 +16,8 @@ inline constexpr std::size_t kListedSkippedLines = 20;
 // lignes"), counts grouped by thousands; empty when none was left out.
 std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines);
 
+// The warning for a statement whose balances or operation count disagree with its operations, in
+// UTF-8: the line and what disagrees.
+std::string balanceMismatchText(const BalanceMismatch& mismatch);
+
 }  // namespace relvo

@@ -98,7 +98,7 @@ struct BalanceMismatch {
 // A statement as read from one file, whatever its bank's layout.
 struct Statement {
     std::string formatName;                             // the layout that read it
-    std::string bankName;                               // its bank, as users name it; empty for the TSV export
+    std::string bankName;                               // its bank, as users name it (UTF-8); empty for the TSV export
     std::vector<Operation> operations;                  // in file order
     std::vector<SkippedLine> skippedLines;              // in file order
     std::vector<ReplacedCharacter> replacedCharacters;  // characters of the file read as "?"

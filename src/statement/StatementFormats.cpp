@@ -52,7 +52,7 @@ std::span<const StatementFormat> statementFormats() {
 const StatementFormat* findStatementFormat(std::string_view name) {
     const std::string wanted = columnKey(name);
     for (const StatementFormat& format : statementFormats()) {
-        if (columnKey(format.name) == wanted) return &format;
+        if (columnKey(decodeStatementText(format.name).text) == wanted) return &format;
     }
     return nullptr;
 }

@@ -16,8 +16,8 @@ struct ColumnLayout;
 // One layout of statement file that Relvo reads. Each takes the file's text in Windows-1252
 // (decodeStatementText) and knows nothing of the others.
 struct StatementFormat {
-    std::string_view name;  // as `relvo-convert formats` lists it and `--format` names it
-    std::string_view bank;  // as users name it; empty for the TAB export Relvo was first written for
+    std::string_view name;  // as `relvo-convert formats` lists it and `--format` names it (UTF-8)
+    std::string_view bank;  // as users name it (UTF-8); empty for the TAB export Relvo was first written for
     // A bank's delimited layout, read by the column reader; none for the TAB export, which has its own reader.
     const ColumnLayout* layout = nullptr;
 };
@@ -25,7 +25,7 @@ struct StatementFormat {
 // Every layout: the TAB export first, then each bank's.
 std::span<const StatementFormat> statementFormats();
 
-// The layout called `name` (compared without accents or case); nothing when none is.
+// The layout called `name` (Windows-1252, compared without accents or case); nothing when none is.
 const StatementFormat* findStatementFormat(std::string_view name);
 
 // The layout that reads a text: the one bank layout that recognises it whole; the TAB export,

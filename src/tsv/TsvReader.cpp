@@ -64,12 +64,36 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     operation.operationLine = operationLine;
 }
 
+// The balance of a closing line ("Solde final<TAB>13 999,99"): a first field that begins with
+// "Solde", whatever its case, and an amount in the second field, or in the third (the amounts'
+// column) after an empty second; nothing for any other line.
+std::optional<DecimalAmount> closingBalanceOf(std::string_view line) {
+    const std::size_t tab = fieldEnd(line, 0);
+    if (tab == line.size()) return std::nullopt;
+    const std::string first = cleanField(line.substr(0, tab));
+    if (first.size() < 5 || !std::equal(first.begin(), first.begin() + 5, "solde", [](char a, char b) {
+            return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+        })) {
+        return std::nullopt;
+    }
+    std::string_view rest = line.substr(tab + 1);
+    std::size_t end = fieldEnd(rest, 0);
+    if (end == 0 && end < rest.size()) {
+        rest.remove_prefix(1);
+        end = fieldEnd(rest, 0);
+    }
+    if (end != rest.size()) return std::nullopt;
+    return parseAmount(cleanField(rest.substr(0, end)));
+}
+
 }  // namespace
 
 bool recognisesTsvStatement(std::string_view text) {
     TsvLineReader reader(text);
     for (TsvLine line; reader.next(line);) {
-        if (isDateLine(line.text)) return true;
+        // From the first dated line on, the operations are fields between TABs.
+        if (isDateLine(line.text))
+            return text.find('\t', static_cast<std::size_t>(line.text.data() - text.data())) != std::string_view::npos;
     }
     return false;
 }
@@ -84,11 +108,14 @@ Statement readTsvStatement(std::string_view text) {
     TsvLineReader reader(text);
     TsvLine line;
     bool inOperations = false;
+    std::optional<DecimalAmount> closingBalance;
     while (reader.next(line)) {
         inOperations = inOperations || isDateLine(line.text);
         if (!inOperations) continue;
         const int operationLine = statement.operationLineCount++;
         if (line.text.empty()) continue;
+        // A balance line followed by further lines was no closing line: it stays a line left out.
+        closingBalance.reset();
         const std::size_t skippedBefore = statement.skippedLines.size();
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
@@ -102,6 +129,16 @@ Statement readTsvStatement(std::string_view text) {
             ++second.lineNumber;
             statement.skippedLines.push_back(second);
         }
+        if (statement.skippedLines.size() == skippedBefore + 1) closingBalance = closingBalanceOf(line.text);
+    }
+    if (closingBalance && !statement.operations.empty()) {
+        // The closing balance the bank writes after the operations is no operation, and no line lost.
+        statement.skippedLines.pop_back();
+        // The balance is the one after the latest operation.
+        const auto latest = std::max_element(statement.operations.begin(), statement.operations.end(),
+                                             [](const Operation& a, const Operation& b) { return a.date < b.date; });
+        statement.accounts.push_back({});
+        statement.accounts.front().closingBalance = StatementBalance{std::move(*closingBalance), latest->date};
     }
     return statement;
 }

@@ -19,6 +19,10 @@ QString applyConversionReport(Services& services, QWidget& window, StatementView
             services.showMessage(&window, QString::fromStdString(skipped), QStringLiteral("Attention !"),
                                  MessageIcon::warning);
         }
+        if (report.balanceMismatch) {
+            services.showMessage(&window, QString::fromStdString(balanceMismatchText(*report.balanceMismatch)),
+                                 QStringLiteral("Attention !"), MessageIcon::warning);
+        }
         if (report.keptForPayee > 0) {
             services.showMessage(&window, QString::fromStdString(keptForPayeeText(report.keptForPayee)),
                                  QStringLiteral("Attention !"), MessageIcon::warning);

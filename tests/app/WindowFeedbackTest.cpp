@@ -9,8 +9,10 @@
 
 #include "MainWindowFixture.h"
 #include "settings/Settings.h"
+#include "statement/StatementFormats.h"
 #include "support/Controls.h"
 #include "ui/StatementView.h"
+#include "ui/StatusText.h"
 
 namespace relvo::test {
 namespace {
@@ -60,6 +62,9 @@ TEST_F(WindowFeedbackTest, OfxConversionFailureIsSaidOnOneLine) {
     storeIdentity();
     const auto folderDestination = folder.path() / "dossier.ofx";
     std::filesystem::create_directory(folderDestination);
+    // What the reader saw in the file, then the end of every conversion's refusal.
+    const QString notRecognised = QString::fromStdString(readStatement("bonjour\r\n").refusal) +
+                                  QStringLiteral("\r\n\r\nIl ne peut pas être converti !");
     const struct {
         const char* name;
         std::string statement;
@@ -70,10 +75,8 @@ TEST_F(WindowFeedbackTest, OfxConversionFailureIsSaidOnOneLine) {
         {"not a statement",
          "bonjour\r\n",
          folder.path() / "releve.ofx",
-         {QStringLiteral(
-              "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !"),
-          QStringLiteral("Attention !"), MessageIcon::error},
-         QStringLiteral("Ce n'est pas un fichier conforme aux fichiers bancaires TSV Il ne peut pas être converti !")},
+         {notRecognised, QStringLiteral("Attention !"), MessageIcon::error},
+         failureStatus(notRecognised)},
         {"destination cannot be written",
          tsvStatement(2),
          folderDestination,

@@ -10,8 +10,10 @@
 #include "cli/CliCommands.h"
 #include "ofx/ConvertToOfx.h"
 #include "settings/Settings.h"
+#include "statement/StatementFormats.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
+#include "text/TextReplace.h"
 
 namespace relvo::cli {
 namespace {
@@ -231,8 +233,8 @@ TEST_F(OfxCommand, RefusalsAndFileErrorsWithTheWindowsMessages) {
     } cases[] = {
         {"not a statement, even without identity",
          {notAStatement.string(), destination},
-         kRefused,
-         "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\nIl ne peut pas être converti !\n"},
+         kNotRecognised,
+         replaceAll(readStatement("bonjour\r\n").refusal, "\r\n", "\n") + "\n\nIl ne peut pas être converti !\n"},
         {"no configuration: no bank code",
          {statement.string(), destination},
          kRefused,

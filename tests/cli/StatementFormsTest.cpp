@@ -10,8 +10,10 @@
 #include "cli/CliCommands.h"
 #include "ofx/ConvertToOfx.h"
 #include "qif/BuildQifText.h"
+#include "statement/StatementFormats.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
+#include "text/TextReplace.h"
 #include "text/Windows1252.h"
 
 namespace relvo::cli {
@@ -137,13 +139,14 @@ TEST(StatementForms, ATextWithoutOperationIsNeitherConvertedNorWritten) {
     const std::string notes = folder.write("notes.txt", readBytes(kStatements + "notes.txt")).string();
     const auto qifFile = folder.write("releve.qif", "ancien QIF");
     const auto ofxFile = folder.write("releve.ofx", "ancien OFX");
-    const std::string message =
-        "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\nIl ne peut pas \xC3\xAAtre converti !\n";
+    const std::string message = replaceAll(readStatement(readBytes(notes)).refusal, "\r\n", "\n") +
+                                "\n\nIl ne peut pas \xC3\xAAtre converti !\n";
+    EXPECT_TRUE(message.starts_with("Format de relev\xC3\xA9 non reconnu.\nEncodage lu : Windows-1252"));
     for (const std::string command : {"qif", "ofx"}) {
         SCOPED_TRACE(command);
         const fs::path destination = command == "qif" ? qifFile : ofxFile;
         const test::CliRun refused = run(command, {notes, destination.string()}, folder.path());
-        EXPECT_EQ(refused.status, kRefused);
+        EXPECT_EQ(refused.status, kNotRecognised);
         EXPECT_EQ(refused.err, message);
         EXPECT_EQ(readBytes(destination), command == "qif" ? "ancien QIF" : "ancien OFX");
     }

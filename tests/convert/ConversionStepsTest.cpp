@@ -43,8 +43,7 @@ TEST(ConversionSteps, ReportWhatTheyWroteInOneShape) {
     EXPECT_EQ(qif.outcome, Outcome::written);
     EXPECT_EQ(qif.destinationName, (folder.path() / "releve.qif").string());
     EXPECT_EQ(qif.recordCount, 2);
-    EXPECT_EQ(qif.skippedLines,
-              (std::vector<SkippedLine>{{4, SkipReason::noAmountValue}, {6, SkipReason::tooFewFields}}));
+    EXPECT_EQ(qif.skippedLines, (std::vector<SkippedLine>{{4, SkipReason::noAmountValue}}));
     EXPECT_EQ(readBytes(folder.path() / "releve.qif"), *qif.resultText + "\r\n");
     EXPECT_FALSE(qif.problem);
 
@@ -52,8 +51,9 @@ TEST(ConversionSteps, ReportWhatTheyWroteInOneShape) {
     EXPECT_EQ(ofx.outcome, Outcome::written);
     EXPECT_EQ(ofx.recordCount, 1);
     EXPECT_EQ(ofx.skippedLines,
-              (std::vector<SkippedLine>{
-                  {3, SkipReason::zeroAmount}, {4, SkipReason::noAmountValue}, {6, SkipReason::tooFewFields}}));
+              (std::vector<SkippedLine>{{3, SkipReason::zeroAmount}, {4, SkipReason::noAmountValue}}));
+    // The closing balance line is the balance of the statement, as of its latest operation.
+    EXPECT_NE(ofx.resultText->find("<LEDGERBAL><BALAMT>13999.99<DTASOF>20240306"), std::string::npos);
     EXPECT_EQ(readBytes(folder.path() / "releve.ofx"), *ofx.resultText);
 }
 

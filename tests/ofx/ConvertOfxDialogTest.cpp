@@ -17,6 +17,7 @@
 #include "ofx/OfxLayout.h"
 #include "settings/Settings.h"
 #include "statement/SourceText.h"
+#include "statement/StatementFormats.h"
 #include "support/Controls.h"
 #include "support/LayoutChecks.h"
 #include "support/ScriptedServices.h"
@@ -348,8 +349,8 @@ TEST_F(ConvertOfxDialogTest, FailuresKeepTheEarlierResult) {
     const auto blocked = folder.path() / "releve.tsv" / "releve.ofx";  // under a regular file
     const FailureCase cases[] = {
         {"not a statement: closes, then says so", [&] { folder.write("releve.tsv", "bonjour\r\n"); },
-         QStringLiteral(
-             "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !"),
+         QString::fromStdString(readStatement("bonjour\r\n").refusal) +
+             QStringLiteral("\r\n\r\nIl ne peut pas être converti !"),
          QStringLiteral("Attention !"), MessageIcon::error, false},
         {"destination cannot be written: closes, then says so",
          [&] { boxNamed(window, "Text8")->setText(QString::fromStdString(blocked.string())); },

@@ -237,9 +237,10 @@ TEST(ConvertToOfx, AnEmptyLabelGivesNoNameElement) {
 struct DatesCase {
     const char* name;
     std::vector<std::string> lines;
-    const char* start;  // DTSTART and both DTASOF
+    const char* start;  // DTSTART, and both DTASOF without a balance
     const char* end;    // DTEND
     std::size_t recordCount;
+    const char* balanceDate = nullptr;  // both DTASOF, for a statement that carries its balance
 };
 
 const DatesCase kDatesCases[] = {
@@ -261,11 +262,12 @@ const DatesCase kDatesCases[] = {
      "20070529",
      "20070529",
      1},
-    {"a closing balance line leaves the date of the last dated line",
+    {"a closing balance line leaves the date of the last dated line and is the balance at it",
      {"30/05/2007\tA\t-1", "29/05/2007\tB\t-2", "", "Solde final\t13 999,99"},
      "20070529",
      "20070530",
-     2},
+     2,
+     "20070530"},
     {"text after the date in its field is left out", {"30/05/2007 X\tA\t-1"}, "20070530", "20070530", 1},
 };
 
@@ -278,8 +280,9 @@ TEST(ConvertToOfx, StatementDates) {
         EXPECT_EQ(elementValue(ofx, "<DTSERVER>"), "20070530090507");
         EXPECT_EQ(elementValue(ofx, "<DTSTART>"), testCase.start);
         EXPECT_EQ(elementValue(ofx, "<DTEND>"), testCase.end);
-        EXPECT_EQ(elementValue(ofx, "<DTASOF>"), testCase.start);
-        EXPECT_EQ(elementValue(ofx, "<DTASOF>", ofx.find("<AVAILBAL>")), testCase.start);
+        const char* balanceDate = testCase.balanceDate != nullptr ? testCase.balanceDate : testCase.start;
+        EXPECT_EQ(elementValue(ofx, "<DTASOF>"), balanceDate);
+        EXPECT_EQ(elementValue(ofx, "<DTASOF>", ofx.find("<AVAILBAL>")), balanceDate);
         EXPECT_EQ(recordsWithoutFitid(ofx).size(), testCase.recordCount);
     }
 }
@@ -334,8 +337,7 @@ TEST(ConvertToOfx, LinesLeftOutAreNumberedWithTheirReason) {
                                                               {7, noAmountValue},
                                                               {8, noDate},
                                                               {9, noDate},
-                                                              {10, noDate},
-                                                              {11, tooFewFields}}));
+                                                              {10, noDate}}));
     EXPECT_EQ(elementValue(outcome.ofxText, "<DTSTART>"), "20070528");
 }
 

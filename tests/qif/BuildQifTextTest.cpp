@@ -65,7 +65,7 @@ TEST(BuildQifText, ConvertsTheSampleStatementWithEachOption) {
     const QifConversionOutcome whole = buildQifText(source, {});
     ASSERT_EQ(whole.kind, Kind::Converted);
     EXPECT_EQ(whole.convertedCount, 7);  // the records: not the empty line nor the closing line
-    EXPECT_EQ(whole.skippedLines, (std::vector<SkippedLine>{{17, SkipReason::tooFewFields}}));
+    EXPECT_TRUE(whole.skippedLines.empty());
     EXPECT_EQ(qifFileBytes(whole.qifText), readBytes(kDataFolder + "releve-court-all.qif"));
 
     QifConversionOptions options = firstOperations(3, 9);
@@ -257,7 +257,10 @@ TEST(BuildQifText, CountsEmptyAndShortLinesWithoutARecord) {
     ASSERT_EQ(whole.kind, Kind::Converted);
     EXPECT_EQ(whole.convertedCount, 1);
     EXPECT_EQ(whole.qifText, "!Type:Bank\r\n\r\nD28/05/2007\r\nT1.00\r\nMA\r\n^\r\n");
-    EXPECT_EQ(whole.skippedLines, (std::vector<SkippedLine>{{3, SkipReason::tooFewFields}}));
+    // The closing balance line is no line lost; another short line is.
+    EXPECT_TRUE(whole.skippedLines.empty());
+    EXPECT_EQ(convertBytes("28/05/2007\tA\t1\r\nTotal\t13 999,99\r\n").skippedLines,
+              (std::vector<SkippedLine>{{2, SkipReason::tooFewFields}}));
 
     // An empty line among the first operations is one of them, without a record.
     const QifConversionOutcome first =
@@ -353,7 +356,7 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
     const Row kRows[] = {
         {"every operation: first line short", dateOnlyThenOperation, {}, Kind::NotATsvStatement, 0},
         {"every operation: two fields first", "28/05/2007\tA\r\n27/05/2007\tB\t2\r\n", {}, Kind::NotATsvStatement, 0},
-        {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::Converted, 0},
+        {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::NotATsvStatement, 0},
         {"every operation: no operation line", "Date\tLibell\xE9\tMontant\r\n", {}, Kind::NotATsvStatement, 0},
         {"every operation: empty file", "", {}, Kind::NotATsvStatement, 0},
         {"first operations: none complete", "28/05/2007\r\n\r\n27/05/2007\tB\t2\r\n", firstOperations(2, 3),
@@ -373,18 +376,21 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
         }
     }
     // Converted without any record: the header and the final CR LF.
-    EXPECT_EQ(convertBytes("28/05/2007\r\n").qifText, "!Type:Bank\r\n\r\n");
+    EXPECT_EQ(convertBytes("28/05/2007\t\r\n").qifText, "!Type:Bank\r\n\r\n");
 }
 
 // A file without any operation line is refused in both modes with the OFX conversion's message; a
 // statement whose operations yield no record keeps the message of its mode.
 TEST(BuildQifText, RefusesAFileWithoutOperationLineWithTheOfxMessage) {
+    const std::string notAStatement = "Notes\r\npas de relev\xE9 ici\r\n";
+    // What was seen, then the end of the OFX conversion's refusal.
     const std::string ofxMessage =
-        "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas \xC3\xAAtre converti !";
+        readStatement(notAStatement).refusal + "\r\n\r\nIl ne peut pas \xC3\xAAtre converti !";
+    EXPECT_TRUE(ofxMessage.starts_with("Format de relev\xC3\xA9 non reconnu."));
     for (const bool convertAll : {true, false}) {
         SCOPED_TRACE(convertAll ? "every operation" : "first operations");
         const QifConversionOptions options = convertAll ? QifConversionOptions{} : firstOperations(-1, 0);
-        const QifConversionOutcome outcome = convertBytes("Notes\r\npas de relev\xE9 ici\r\n", options);
+        const QifConversionOutcome outcome = convertBytes(notAStatement, options);
         ASSERT_EQ(outcome.kind, Kind::NotATsvStatement);
         EXPECT_TRUE(outcome.noOperationLine);
         EXPECT_EQ(notATsvStatementText(outcome, convertAll), ofxMessage);

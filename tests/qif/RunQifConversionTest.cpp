@@ -7,6 +7,7 @@
 
 #include "QifWindowFixture.h"
 #include "settings/Settings.h"
+#include "statement/StatementFormats.h"
 #include "support/Controls.h"
 #include "ui/StatusText.h"
 
@@ -315,9 +316,11 @@ TEST_F(RunQifConversion, TheUtf8BoxWritesTheSameTextInUtf8) {
 }
 
 TEST_F(RunQifConversion, AFileWithoutAnyOperationLineIsRefusedAsTheOfxConversionDoes) {
-    const QString noOperation = QStringLiteral(
-        "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !");
-    holdStatement("Liste de courses\r\npain\t1\t2\r\n\r\n", QStringLiteral("2"));
+    const std::string notAStatement = "Liste de courses\r\npain\t1\t2\r\n\r\n";
+    const QString noOperation = QString::fromStdString(readStatement(notAStatement).refusal) +
+                                QStringLiteral("\r\n\r\nIl ne peut pas être converti !");
+    EXPECT_TRUE(noOperation.startsWith(QStringLiteral("Format de relevé non reconnu.")));
+    holdStatement(notAStatement, QStringLiteral("2"));
     folder_.write("releve.qif", "ancien QIF");
     viewNamed(window_, "Text1")->showStatement("ancienne conversion");
     for (const bool every : {true, false}) {
@@ -333,9 +336,7 @@ TEST_F(RunQifConversion, AFileWithoutAnyOperationLineIsRefusedAsTheOfxConversion
             [&] { services_.expectMessage(noOperation, QStringLiteral("Attention !"), MessageIcon::error); });
         EXPECT_EQ(readBytes(destination()), "ancien QIF");
         EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
-        EXPECT_EQ(
-            statusText(),
-            QStringLiteral("Conversion QIF refusée : ce n'est pas un fichier conforme aux fichiers bancaires TSV"));
+        EXPECT_EQ(statusText(), QStringLiteral("Conversion QIF refusée : format de relevé non reconnu"));
     }
 }
 

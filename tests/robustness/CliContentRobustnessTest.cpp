@@ -14,6 +14,7 @@
 #include "settings/Settings.h"
 #include "statement/SkippedLinesText.h"
 #include "statement/SourceText.h"
+#include "statement/StatementFormats.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
 #include "text/TextReplace.h"
@@ -113,8 +114,11 @@ TEST(BadContentCliTest, QifCommandWritesTheConversionOrRefusesWithTheMessage) {
             EXPECT_TRUE(sameBytes(readBytes(destination), buildQifText(source, {}).qifText + "\r\n"));
             EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before, {"releve.qif"}));
         } else {
-            EXPECT_EQ(run.status, 1);
-            EXPECT_TRUE(holds(run.err, "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"));
+            // A file no layout reads says what was seen, with its own status; one read without any record is refused.
+            const std::string refusal = readStatement(content.bytes).refusal;
+            EXPECT_EQ(run.status, refusal.empty() ? 1 : 5) << run.err;
+            EXPECT_TRUE(holds(run.err, refusal.empty() ? "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"
+                                                       : "Il ne peut pas \xC3\xAAtre converti !"));
             EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
         }
     }
@@ -142,8 +146,11 @@ TEST(BadContentCliTest, OfxCommandWritesTheConversionOrRefusesWithTheMessage) {
             EXPECT_EQ(run.err, replaceAll(skippedLinesText(content.ofxSkipped), "\r\n", "\n") +
                                    (content.ofxSkipped.empty() ? "" : "\n"));
         } else {
-            EXPECT_EQ(run.status, 1);
-            EXPECT_TRUE(holds(run.err, "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"));
+            // A file no layout reads says what was seen, with its own status; one read without any record is refused.
+            const std::string refusal = readStatement(content.bytes).refusal;
+            EXPECT_EQ(run.status, refusal.empty() ? 1 : 5) << run.err;
+            EXPECT_TRUE(holds(run.err, refusal.empty() ? "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"
+                                                       : "Il ne peut pas \xC3\xAAtre converti !"));
             EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
         }
     }

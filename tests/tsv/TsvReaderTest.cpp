@@ -47,10 +47,15 @@ TEST(ReadTsvStatement, TakesEveryLineFromTheFirstDateLine) {
          kHeading + "06/03/2024\tPRLV SEPA\t-1234,56\r\n05/03/2024\tVIR SEPA\t2345,67",
          2,
          {"4 @0 2024-3-6 -1234,56 |PRLV SEPA|", "5 @1 2024-3-5 2345,67 |VIR SEPA|"}},
-        {"empty line and closing line after the operations count as operation lines",
+        {"empty line and closing balance line after the operations count as operation lines",
          "06/03/2024\tX\t-1\r\n\r\nSolde final\t13 999,99\r\n",
          3,
-         {"1 @0 2024-3-6 -1,00 |X|", "3 @2 left out: tooFewFields"}},
+         {"1 @0 2024-3-6 -1,00 |X|"}},
+        {"a closing line without a balance is a line left out",
+         "06/03/2024\tX\t-1\r\nSolde final\r\nSolde\tinconnu\r\nSolde\t1\t2\r\n",
+         4,
+         {"1 @0 2024-3-6 -1,00 |X|", "2 @1 left out: tooFewFields", "3 @2 left out: tooFewFields",
+          "4 @3 left out: noDate"}},
         {"heading line starting with a date is the first operation line",
          "15/04/2024 : t\xE9l\xE9"
          "chargement\r\nDate\tLibell\xE9\tMontant\r\n",
@@ -204,7 +209,12 @@ TEST(ReadStatementFile, ReadsTheShortSample) {
     EXPECT_EQ(statement->operations[6].label,
               "PAIEMENT PAR CARTE X4527 LIBRAIRIE L'\xC9"
               "CUME 07/03");
-    EXPECT_EQ(statement->skippedLines, (std::vector<SkippedLine>{{17, SkipReason::tooFewFields}}));
+    // The closing "Solde final" line is the balance after the latest operation, not a line lost.
+    EXPECT_TRUE(statement->skippedLines.empty());
+    ASSERT_EQ(statement->accounts.size(), 1u);
+    ASSERT_TRUE(statement->accounts[0].closingBalance);
+    EXPECT_EQ(formatTwoDecimals(statement->accounts[0].closingBalance->amount), "13999,99");
+    EXPECT_EQ(statement->accounts[0].closingBalance->date, (CalendarDate{2024, 3, 8}));
 }
 
 TEST(ReadStatementFile, KeepsTheCharactersReplacedAndTheSystemsReason) {
