@@ -135,13 +135,18 @@ TEST_F(PrefTest, TextTheFileCannotHoldIsRefused) {
 }
 
 TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
-    const QString message = QStringLiteral("Impossible d'enregistrer la configuration : ") + configPathText();
+    // The message names the file and the system's reason.
+    const auto failureFor = [&](std::errc reason) {
+        return [this, reason] {
+            services_.expectMessage(
+                QStringLiteral("Impossible d'enregistrer la configuration : ") + configPathText() +
+                    QStringLiteral(" (%1)").arg(QString::fromStdString(std::make_error_code(reason).message())),
+                QStringLiteral("Erreur !"), MessageIcon::error);
+        };
+    };
 
     // A write failing half way (as on a full disk) leaves the old file whole.
     writeConfig(kStoredSettings);
-    const auto expectFailure = [&] {
-        services_.expectMessage(message, QStringLiteral("Erreur !"), MessageIcon::error);
-    };
     showFromMenu(
         [&](QDialog& pref) {
             fill(pref, QStringLiteral("D:\\nouveau\\") + QString(200, QLatin1Char('x')), QStringLiteral("11111"),
@@ -154,7 +159,7 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
             EXPECT_TRUE(pref.isVisible());
             EXPECT_EQ(boxTexts(pref), typed);
         },
-        expectFailure);
+        failureFor(std::errc::file_too_large));
     EXPECT_EQ(configBytes(), settingsFileText(kStoredSettings));
 
     // A folder where the file should be.
@@ -167,7 +172,7 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
             buttonNamed(pref, "Ok")->click();
             EXPECT_TRUE(pref.isVisible());
         },
-        expectFailure);
+        failureFor(std::errc::is_a_directory));
     EXPECT_TRUE(std::filesystem::is_directory(configFile()));
 }
 
