@@ -1,4 +1,6 @@
 // The checks and the saving of the Ok button.
+#include <unistd.h>
+
 #include <QPushButton>
 
 #include "settings/FileSizeLimit.h"
@@ -174,6 +176,33 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
         },
         failureFor(std::errc::is_a_directory));
     EXPECT_TRUE(std::filesystem::is_directory(configFile()));
+}
+
+// A configuration file that is a link another user left in a shared sticky folder is not followed:
+// the message says so and the file the link leads to is untouched.
+TEST_F(PrefTest, ConfigurationLinkAnotherUserPlantedIsNotFollowed) {
+    const auto victim = folder_.write(".bashrc", "mine");
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::create_symlink(victim, configFile());
+    ASSERT_EQ(::lchown(configFile().c_str(), 65534, 65534), 0);
+    showFromMenu(
+        [&](QDialog& pref) {
+            fill(pref, QString(), QStringLiteral("11111"), QStringLiteral("22222"), QStringLiteral("1234567A123"),
+                 QStringLiteral("33"));
+            buttonNamed(pref, "Ok")->click();
+            EXPECT_TRUE(pref.isVisible());
+        },
+        [&] {
+            services_.expectMessage(
+                QStringLiteral(
+                    "Impossible d'enregistrer la configuration : %1 (%2)\nLe lien symbolique %1 a été laissé "
+                    "par un autre utilisateur dans un dossier partagé : il n'a pas été suivi et rien n'a "
+                    "été écrit.")
+                    .arg(configPathText(),
+                         QString::fromStdString(std::make_error_code(std::errc::permission_denied).message())),
+                QStringLiteral("Erreur !"), MessageIcon::error);
+        });
+    EXPECT_EQ(readBytes(victim), "mine");
 }
 
 // The identity goes into OFX files: a character that would break one is refused in every box, with
