@@ -286,6 +286,10 @@ std::optional<std::uintmax_t> regularFileSize(const fs::path& path) {
 }
 
 FileResult<void> writeFileBytes(const fs::path& path, std::string_view bytes) {
+    // The kernel refuses such a link only when fs.protected_symlinks is on.
+    ReplaceFailure chain;
+    finalTarget(path, chain);
+    if (!chain.plantedLink.empty()) return chain.cause;
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return lastError();
     if (!writeAll(descriptor, bytes)) {

@@ -21,7 +21,8 @@ FileResult<std::string> readFileBytes(const std::filesystem::path& path);
 // Size in bytes of a regular file; nothing when it cannot be read (missing, a folder).
 std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path);
 
-// Creates the file, or empties it, and writes the bytes; the failure when any step fails.
+// Creates the file, or empties it, and writes the bytes; the failure when any step fails. A link that
+// another user left in a shared sticky folder is refused, as replaceFileContent refuses it.
 FileResult<void> writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Why a replacement failed.

@@ -473,8 +473,10 @@ TEST(ReplaceFileContent, RefusesALinkAnotherUserPlantedInASharedStickyFolder) {
 
         ReplaceFailure failure;
         const bool replaced = replaceFileContent(link, "<OFX>", failure);
+        const std::error_code emptied = writeFileBytes(link, "<OFX>").error();  // as "Enregistrer sous" does
         if (testCase.refused) {
             EXPECT_FALSE(replaced);
+            EXPECT_EQ(emptied, std::errc::permission_denied);
             EXPECT_EQ(failure.cause, std::errc::permission_denied);
             EXPECT_EQ(failure.plantedLink, link);
             EXPECT_EQ(readBytes(victim), testCase.dangling ? "" : "mine");
@@ -485,6 +487,7 @@ TEST(ReplaceFileContent, RefusesALinkAnotherUserPlantedInASharedStickyFolder) {
                                                          "partagé : il n'a pas été suivi et rien n'a été écrit.");
         } else {
             EXPECT_TRUE(replaced) << failure.cause.message();
+            EXPECT_FALSE(emptied) << emptied.message();
             EXPECT_EQ(readBytes(victim), "<OFX>");
         }
         EXPECT_TRUE(fs::is_symlink(link));
