@@ -49,8 +49,7 @@ int copyTo(int file, const fs::path& place) {
 
 std::vector<fs::path> safetyCopyPlaces(const fs::path& file, const struct stat& status) {
     const std::string name = file.filename().string();
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    std::vector<fs::path> places{folder / (name + "." + kCopyWord)};
+    std::vector<fs::path> places{file.parent_path() / (name + "." + kCopyWord)};
     const std::string prefix =
         std::string(kCopyWord) + "-" + std::to_string(status.st_dev) + "-" + std::to_string(status.st_ino) + "-";
     const std::string temporaryName = prefix + name.substr(0, kLongestName - prefix.size());
