@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "text/FileIo.h"
+#include "text/InterruptingSignals.h"
 
 namespace relvo::cli {
 namespace {
@@ -18,9 +19,13 @@ extern "C" void onInterruption(int signalNumber) {
 void installInterruptionHandlers() {
     struct sigaction action {};
     action.sa_handler = onInterruption;
-    sigemptyset(&action.sa_mask);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, signalNumber);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signalNumber, &action, nullptr);
+    action.sa_mask = interruptingSignals();
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        if (sigismember(&action.sa_mask, signalNumber) == 1) ::sigaction(signalNumber, &action, nullptr);
+    }
+    // A write beyond the file size limit (ulimit -f) then fails with EFBIG, and the rewrite puts the
+    // old content back and says so, instead of the program dying with the file half written.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace relvo::cli

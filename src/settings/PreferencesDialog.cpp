@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <string>
+#include <tuple>
 
 #include "settings/BankIdentityChecks.h"
 #include "settings/BankIdentityLengths.h"
+#include "text/FileIoMessages.h"
 #include "ui/CommonDialog.h"
 #include "ui/FormMessages.h"
 #include "ui/QtText.h"
@@ -72,7 +74,7 @@ void PreferencesDialog::buildControls() {
     programPathBox_ = make.pathBox("Text1", programPathLabel_->text());
     browseButton_ = make.button("Chercher", QStringLiteral("Chercher..."));
     identityFrame_ = make.frame("Frame8", QStringLiteral("Relevé d'Identité Bancaire (RIB/RIP)"));
-    // The limits are set before any value goes in, so that values from the file are cut too.
+    // The limits stop typing; a longer value from the file is left out by showValues, never cut.
     bankCodeLabel_ = make.label("Label7", QStringLiteral("Banque"));
     bankCodeBox_ = ribBox(make, "Text10", bankCodeLabel_, kBankCodeLength, kFiveDigitsTip);
     branchCodeLabel_ = make.label("Label8", QStringLiteral("Guichet"));
@@ -129,10 +131,23 @@ void PreferencesDialog::buildControls() {
 void PreferencesDialog::showValues(const Settings& settings) {
     const BankIdentity& bank = settings.bankIdentity;
     programPathBox_->setText(fromWindows1252(settings.accountingProgramPath));
-    bankCodeBox_->setText(fromWindows1252(bank.bankCode));
-    branchCodeBox_->setText(fromWindows1252(bank.branchCode));
-    accountNumberBox_->setText(fromWindows1252(bank.accountNumber));
-    ribKeyBox_->setText(fromWindows1252(bank.ribKey));
+    const std::tuple<BankIdentityField, const std::string*, QLineEdit*> parts[] = {
+        {BankIdentityField::bankCode, &bank.bankCode, bankCodeBox_},
+        {BankIdentityField::branchCode, &bank.branchCode, branchCodeBox_},
+        {BankIdentityField::accountNumber, &bank.accountNumber, accountNumberBox_},
+        {BankIdentityField::ribKey, &bank.ribKey, ribKeyBox_},
+    };
+    for (const auto& [field, value, box] : parts) {
+        // A value longer than its box is left out rather than cut, and said: a shortened account
+        // number names another account. The empty box then stops Ok until the value is typed again.
+        if (value->size() > static_cast<std::size_t>(box->maxLength())) {
+            const BankIdentityCheckMessage message = bankIdentityCheckMessage({field, BankIdentityProblem::tooLong});
+            services_.showMessage(parentWidget(), QString::fromStdString(message.text),
+                                  QString::fromStdString(message.title), MessageIcon::information);
+            continue;
+        }
+        box->setText(fromWindows1252(*value));
+    }
 }
 
 void PreferencesDialog::chooseProgram() {
@@ -181,11 +196,14 @@ void PreferencesDialog::saveAndClose() {
     if (!passesChecks()) return;
     const std::optional<Settings> settings = typedSettings();
     if (!settings) return;
-    if (!saveSettings(settingsFile_, *settings)) {
+    ReplaceFailure failure;
+    if (!saveSettings(settingsFile_, *settings, failure)) {
         // The form stays open with what was typed, so nothing is lost.
         const QString path = fromFileSystemPath(settingsFile_);
-        services_.showMessage(this, QStringLiteral("Impossible d'enregistrer la configuration : ") + path, kErrorTitle,
-                              MessageIcon::error);
+        services_.showMessage(this,
+                              QStringLiteral("Impossible d'enregistrer la configuration : ") + path +
+                                  QString::fromStdString(replaceFailureDetail(failure)),
+                              kErrorTitle, MessageIcon::error);
         return;
     }
     savedSettings_ = settings;

@@ -16,8 +16,8 @@ namespace relvo {
 class Services;
 
 // The preferences form (objectName "Pref"): shows the settings it is given, each box limited in
-// length before its value goes in. Ok checks the boxes and saves them to `settingsFile`, then
-// closes; Annuler and the close box close without saving.
+// length; a stored value longer than its box is left out, with its field's message. Ok checks the boxes and saves them
+// to `settingsFile`, then closes; Annuler and the close box close without saving.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:

@@ -124,7 +124,12 @@ Settings loadSettings(const std::filesystem::path& settingsFile) {
 }
 
 bool saveSettings(const std::filesystem::path& settingsFile, const Settings& settings) {
-    return replaceFileContent(settingsFile, settingsFileText(settings));
+    ReplaceFailure ignored;
+    return saveSettings(settingsFile, settings, ignored);
+}
+
+bool saveSettings(const std::filesystem::path& settingsFile, const Settings& settings, ReplaceFailure& failure) {
+    return replaceFileContent(settingsFile, settingsFileText(settings), failure);
 }
 
 }  // namespace relvo

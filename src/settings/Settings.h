@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "text/FileIo.h"
+
 namespace relvo {
 
 // The account's bank identity (RIB). Each part is Windows-1252 text kept exactly as typed;
@@ -60,7 +62,8 @@ SettingsReading readSettingsFile(const std::filesystem::path& settingsFile);
 Settings loadSettings(const std::filesystem::path& settingsFile);
 
 // Replaces the configuration file at `settingsFile` with the eleven lines, never leaving it half
-// written. False when it could not be written; the old file then stays as it was.
+// written. False when it could not be written, with why in `failure`; the old file then stays as it was.
 bool saveSettings(const std::filesystem::path& settingsFile, const Settings& settings);
+bool saveSettings(const std::filesystem::path& settingsFile, const Settings& settings, ReplaceFailure& failure);
 
 }  // namespace relvo

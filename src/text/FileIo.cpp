@@ -16,7 +16,10 @@
 #include <limits>
 #include <vector>
 
+#include "text/DescriptorCopy.h"
 #include "text/HugePages.h"
+#include "text/InterruptingSignals.h"
+#include "text/SafetyCopy.h"
 
 namespace relvo {
 namespace {
@@ -25,46 +28,16 @@ namespace fs = std::filesystem;
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Copies every byte from one descriptor to the other, from where each stands.
-bool copyAll(int from, int to) {
-    char buffer[65536];
-    while (true) {
-        const ssize_t count = ::read(from, buffer, sizeof buffer);
-        if (count == 0) return true;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (!writeAll(to, std::string_view(buffer, static_cast<std::size_t>(count)))) return false;
-    }
-}
-
 // The name of the temporary file being written, for a signal handler: written only while the
 // interrupting signals are held, so the handler never sees it half made.
 char pendingName[4096];
 std::atomic<bool> hasPendingName{false};
 
-// Holds SIGINT, SIGTERM and SIGHUP while it lives; one that arrives meanwhile is delivered after.
+// Holds the interrupting signals while it lives; one that arrives meanwhile is delivered after.
 class InterruptionsHeld {
 public:
     InterruptionsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        sigaddset(&held, SIGINT);
-        sigaddset(&held, SIGTERM);
-        sigaddset(&held, SIGHUP);
+        const sigset_t held = interruptingSignals();
         ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
     }
     ~InterruptionsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
@@ -98,26 +71,42 @@ bool settlePendingTemporary(const std::string& temporary, const fs::path& to) {
     return renamed;
 }
 
+fs::path folderOf(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// A link that another user left in a folder everyone may write and only owners may clean (sticky,
+// as /tmp): the kernel's fs.protected_symlinks would not follow it, and neither does the program,
+// which follows links itself. A link of the user, or of the folder's owner, is trusted.
+bool isPlantedLink(const fs::path& link, const struct stat& linkStatus) {
+    struct stat folder {};
+    if (::stat(folderOf(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return shared && linkStatus.st_uid != ::geteuid() && linkStatus.st_uid != folder.st_uid;
+}
+
 // The file a path leads to through any chain of symbolic links, followed even when the last one
-// points to nothing yet, so that the link stays and its target is written.
-fs::path finalTarget(const fs::path& path, std::error_code& error) {
+// points to nothing yet, so that the link stays and its target is written. Empty, with the reason
+// in `failure`, for a loop or a link another user planted in a shared folder.
+fs::path finalTarget(const fs::path& path, ReplaceFailure& failure) {
     fs::path target = path;
     for (int hops = 0;; ++hops) {
         struct stat status {};
         if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
-        if (hops == 40) {
-            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (isPlantedLink(target, status)) {
+            failure.cause = std::make_error_code(std::errc::permission_denied);
+            failure.plantedLink = target;
             return {};
         }
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) return {};
+        if (hops == 40) {
+            failure.cause = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return {};
+        }
+        const fs::path next = fs::read_symlink(target, failure.cause);
+        if (failure.cause) return {};
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-}
-
-fs::path folderOf(const fs::path& file) {
-    const fs::path folder = file.parent_path();
-    return folder.empty() ? fs::path(".") : folder;
 }
 
 // Extended attributes (and with them access lists) of the file, given to the new one where the
@@ -187,39 +176,20 @@ bool restoreFromCopy(int file, int copy) {
     return size >= 0 && ::ftruncate(file, size) == 0 && ::fsync(file) == 0;
 }
 
-// The folders where a rewrite in place may keep the copy of the old content, in order: $TMPDIR
-// when it names a folder, then /tmp. Never the current folder.
-std::vector<fs::path> safetyCopyFolders() {
-    std::vector<fs::path> folders;
-    const char* variable = std::getenv("TMPDIR");
-    struct stat status {};
-    if (variable != nullptr && variable[0] == '/' && ::stat(variable, &status) == 0 && S_ISDIR(status.st_mode)) {
-        folders.emplace_back(variable);
-    }
-    if (folders.empty() || folders.front() != "/tmp") folders.emplace_back("/tmp");
-    return folders;
-}
-
-// A copy of the file's bytes, synced, in the first temporary folder that takes it; its name is
-// given back in `copyName`. -1 when none does, with `failure` naming the last folder and why.
-int makeSafetyCopy(int file, std::string& copyName, ReplaceFailure& failure) {
-    for (const fs::path& folder : safetyCopyFolders()) {
-        copyName = (folder / "relvo-XXXXXX").string();
-        const int copy = ::mkostemp(copyName.data(), O_CLOEXEC);
-        if (copy >= 0 && ::lseek(file, 0, SEEK_SET) == 0 && copyAll(file, copy) && ::fsync(copy) == 0) return copy;
-        failure.cause = lastError();
-        failure.copyFolder = folder;
-        if (copy >= 0) {
-            ::close(copy);
-            ::unlink(copyName.c_str());
-        }
-    }
-    return -1;
+// A copy of the old content that an interrupted rewrite left (killed, as SIGKILL does, before it
+// could put the file back or remove the copy): the file may be half written, so it is left as it is
+// until the user has looked at the copy the message names.
+bool refusesForLeftCopy(const std::vector<fs::path>& places, ReplaceFailure& failure) {
+    const std::optional<fs::path> left = leftSafetyCopy(places);
+    if (!left) return false;
+    failure.cause = std::make_error_code(std::errc::file_exists);
+    failure.leftCopy = *left;
+    return true;
 }
 
 // The file written over in place, so that its inode (hard links, owner, attributes) stays; a copy
-// in the temporary folder stands guard until the rewrite is complete. Interruptions wait meanwhile,
-// so the file is never left half written by Ctrl-C.
+// of its old content (SafetyCopy.h) stands guard until the rewrite is complete. Interruptions wait
+// meanwhile, so the file is never left half written by Ctrl-C.
 bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailure& failure) {
     const InterruptionsHeld held;
     const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
@@ -235,8 +205,15 @@ bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailu
         ::close(file);
         return false;
     }
-    std::string copyName;
-    const int copy = makeSafetyCopy(file, copyName, failure);
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        failure.cause = lastError();
+        ::close(file);
+        return false;
+    }
+    const std::vector<fs::path> places = safetyCopyPlaces(target, status);
+    fs::path copyPath;
+    const int copy = refusesForLeftCopy(places, failure) ? -1 : makeSafetyCopy(file, places, copyPath, failure);
     if (copy < 0) {
         ::close(file);
         return false;
@@ -253,9 +230,9 @@ bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailu
     if (rewritten && !closed) failure.cause = lastError();
     ::close(copy);
     if (rewritten || failure.restoredFromCopy) {
-        ::unlink(copyName.c_str());
+        ::unlink(copyPath.c_str());
     } else {
-        failure.keptCopy = copyName;
+        failure.keptCopy = copyPath;
     }
     return rewritten && closed;
 }
@@ -309,6 +286,10 @@ std::optional<std::uintmax_t> regularFileSize(const fs::path& path) {
 }
 
 FileResult<void> writeFileBytes(const fs::path& path, std::string_view bytes) {
+    // The kernel refuses such a link only when fs.protected_symlinks is on.
+    ReplaceFailure chain;
+    finalTarget(path, chain);
+    if (!chain.plantedLink.empty()) return chain.cause;
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return lastError();
     if (!writeAll(descriptor, bytes)) {
@@ -327,7 +308,7 @@ bool replaceFileContent(const fs::path& path, std::string_view bytes) {
 
 bool replaceFileContent(const fs::path& path, std::string_view bytes, ReplaceFailure& failure) {
     failure = {};
-    const fs::path target = finalTarget(path, failure.cause);
+    const fs::path target = finalTarget(path, failure);
     if (failure.cause) return false;
 
     struct stat existing {};
@@ -358,6 +339,7 @@ bool replaceFileContent(const fs::path& path, std::string_view bytes, ReplaceFai
     }
     const bool folderTakesFiles = ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
     if (existing.st_nlink > 1 || !folderTakesFiles) return replaceInPlace(target, bytes, failure);
+    if (refusesForLeftCopy(safetyCopyPlaces(target, existing), failure)) return false;
     return replaceThroughRename(target, &existing, bytes, failure.cause);
 }
 

@@ -21,7 +21,8 @@ FileResult<std::string> readFileBytes(const std::filesystem::path& path);
 // Size in bytes of a regular file; nothing when it cannot be read (missing, a folder).
 std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path);
 
-// Creates the file, or empties it, and writes the bytes; the failure when any step fails.
+// Creates the file, or empties it, and writes the bytes; the failure when any step fails. A link that
+// another user left in a shared sticky folder is refused, as replaceFileContent refuses it.
 FileResult<void> writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Why a replacement failed.
@@ -36,18 +37,25 @@ struct ReplaceFailure {
     std::filesystem::path copyFolder;
     // Another rewrite in place of the same file (another Relvo) holds it: the file was not touched.
     bool heldByAnotherRewrite = false;
+    // A symbolic link on the way that another user left in a shared folder (sticky and writable by
+    // all, as /tmp): not followed, nothing was written.
+    std::filesystem::path plantedLink;
+    // The copy of the old content that an earlier rewrite, killed midway, left: the file may be half
+    // written, so it was not touched.
+    std::filesystem::path leftCopy;
 };
 
 // Replaces the file's content with the bytes without ever leaving it half written, and keeps what
 // the file was: its permissions, owner and group (when the process may set them), extended
 // attributes and hard links. The bytes go to a temporary file beside it, which is renamed over it;
 // a file with several hard links, or in a folder that takes no new file, is instead rewritten in
-// place after a copy is made in the temporary folder ($TMPDIR when it names a folder, else /tmp, and
-// /tmp again when $TMPDIR takes no copy), put back from that copy if the rewrite fails, and the copy
-// removed; the file is locked (flock) for the whole rewrite, and one that another rewrite holds is
-// refused at once rather than waited for. A symbolic link, even dangling, is written through; a device or a pipe is
-// written directly; a missing file is created. Refused: a folder, and a file the user may not write
-// (no write right, or no write permission bit at all, which even the superuser respects here).
+// place after a copy of its old content is made (SafetyCopy.h: beside it, else in the temporary
+// folder), put back from that copy if the rewrite fails, and the copy removed; the file is locked
+// (flock) for the whole rewrite, and one that another rewrite holds is refused at once rather than
+// waited for. A symbolic link, even dangling, is written through, unless another user left it in a
+// shared sticky folder (as /tmp); a device or a pipe is written directly; a missing file is created.
+// Refused: a folder, a file the user may not write (no write right, or no write permission bit at
+// all, which even the superuser respects here), and a file whose copy an interrupted rewrite left.
 // False when the file was not replaced; it is then as it was.
 bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes);
 bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes, ReplaceFailure& failure);

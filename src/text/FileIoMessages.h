@@ -24,8 +24,9 @@ std::string systemReasonSuffix(const std::error_code& cause);
 
 // For a rewrite in place that failed midway, a line (after a line break) saying whether the file
 // was put back as it was or where the copy of its old content was left, or, when that copy could
-// not be made, in which temporary folder and why; empty otherwise. The
-// windows add it to their write-failure message.
+// not be made, in which temporary folder and why; for a refused one, the link another user planted
+// or the copy an interrupted rewrite left; empty otherwise. The windows add it to their
+// write-failure message.
 std::string rewriteFailureNote(const ReplaceFailure& failure);
 
 // The system's reason, then, for a rewrite in place that failed midway, a line saying whether the

@@ -1,4 +1,6 @@
 // The checks and the saving of the Ok button.
+#include <unistd.h>
+
 #include <QPushButton>
 
 #include "settings/FileSizeLimit.h"
@@ -135,13 +137,18 @@ TEST_F(PrefTest, TextTheFileCannotHoldIsRefused) {
 }
 
 TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
-    const QString message = QStringLiteral("Impossible d'enregistrer la configuration : ") + configPathText();
+    // The message names the file and the system's reason.
+    const auto failureFor = [&](std::errc reason) {
+        return [this, reason] {
+            services_.expectMessage(
+                QStringLiteral("Impossible d'enregistrer la configuration : ") + configPathText() +
+                    QStringLiteral(" (%1)").arg(QString::fromStdString(std::make_error_code(reason).message())),
+                QStringLiteral("Erreur !"), MessageIcon::error);
+        };
+    };
 
     // A write failing half way (as on a full disk) leaves the old file whole.
     writeConfig(kStoredSettings);
-    const auto expectFailure = [&] {
-        services_.expectMessage(message, QStringLiteral("Erreur !"), MessageIcon::error);
-    };
     showFromMenu(
         [&](QDialog& pref) {
             fill(pref, QStringLiteral("D:\\nouveau\\") + QString(200, QLatin1Char('x')), QStringLiteral("11111"),
@@ -154,7 +161,7 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
             EXPECT_TRUE(pref.isVisible());
             EXPECT_EQ(boxTexts(pref), typed);
         },
-        expectFailure);
+        failureFor(std::errc::file_too_large));
     EXPECT_EQ(configBytes(), settingsFileText(kStoredSettings));
 
     // A folder where the file should be.
@@ -167,8 +174,35 @@ TEST_F(PrefTest, FailedSaveIsReportedAndTheFormStaysOpen) {
             buttonNamed(pref, "Ok")->click();
             EXPECT_TRUE(pref.isVisible());
         },
-        expectFailure);
+        failureFor(std::errc::is_a_directory));
     EXPECT_TRUE(std::filesystem::is_directory(configFile()));
+}
+
+// A configuration file that is a link another user left in a shared sticky folder is not followed:
+// the message says so and the file the link leads to is untouched.
+TEST_F(PrefTest, ConfigurationLinkAnotherUserPlantedIsNotFollowed) {
+    const auto victim = folder_.write(".bashrc", "mine");
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::create_symlink(victim, configFile());
+    ASSERT_EQ(::lchown(configFile().c_str(), 65534, 65534), 0);
+    showFromMenu(
+        [&](QDialog& pref) {
+            fill(pref, QString(), QStringLiteral("11111"), QStringLiteral("22222"), QStringLiteral("1234567A123"),
+                 QStringLiteral("33"));
+            buttonNamed(pref, "Ok")->click();
+            EXPECT_TRUE(pref.isVisible());
+        },
+        [&] {
+            services_.expectMessage(
+                QStringLiteral(
+                    "Impossible d'enregistrer la configuration : %1 (%2)\nLe lien symbolique %1 a été laissé "
+                    "par un autre utilisateur dans un dossier partagé : il n'a pas été suivi et rien n'a "
+                    "été écrit.")
+                    .arg(configPathText(),
+                         QString::fromStdString(std::make_error_code(std::errc::permission_denied).message())),
+                QStringLiteral("Erreur !"), MessageIcon::error);
+        });
+    EXPECT_EQ(readBytes(victim), "mine");
 }
 
 // The identity goes into OFX files: a character that would break one is refused in every box, with

@@ -58,17 +58,53 @@ TEST_F(PrefTest, RibBoxesAreLimitedCentredAndExplained) {
     }
 }
 
-TEST_F(PrefTest, ValuesFromTheFileAreCutToTheBoxes) {
+// A stored value longer than its box is never cut (a shortened account number names another
+// account): its box stays empty and its field's message says why; the path, which has no limit, is
+// shown whole. The empty box then stops Ok, and the file stays as it was.
+TEST_F(PrefTest, ValuesLongerThanTheirBoxesAreLeftOutAndSaid) {
     const std::string longPath = "C:\\" + std::string(300, 'p') + ".exe";
-    writeConfig({longPath, {"123456", "1234567", "1234567A1234", "123"}});
-
-    showFromMenu([&](QDialog& pref) {
-        EXPECT_EQ(boxTexts(pref),
-                  (std::vector<QString>{QString::fromStdString(longPath), QStringLiteral("12345"),
-                                        QStringLiteral("12345"), QStringLiteral("1234567A123"), QStringLiteral("12")}));
-        buttonNamed(pref, "Ok")->click();
-    });
-    EXPECT_EQ(configBytes(), settingsFileText({longPath, {"12345", "12345", "1234567A123", "12"}}));
+    const auto tooLong = [](const char16_t* label, int length, const char16_t* title) {
+        return std::pair{
+            QStringLiteral("Le champ \"%1\" a plus de %2 caractères.").arg(QString::fromUtf16(label)).arg(length),
+            QString::fromUtf16(title)};
+    };
+    const struct {
+        const char* name;
+        BankIdentity stored;
+        std::vector<std::pair<QString, QString>> messages;  // text and title, in the order of the boxes
+        std::vector<QString> shown;
+        std::pair<QString, QString> okMessage;
+    } cases[] = {
+        {"every part too long",
+         {"123456", "1234567", "1234567A1234", "123"},
+         {tooLong(u"Banque", 5, u"Code Banque"), tooLong(u"Guichet", 5, u"Code Guichet"),
+          tooLong(u"N° de compte", 11, u"Numéro de compte"), tooLong(u"Clé", 2, u"Code Clé")},
+         {QString::fromStdString(longPath), {}, {}, {}, {}},
+         {QStringLiteral("Vous devez entrer 5 caractères numériques pour le code Banque"),
+          QStringLiteral("Code Banque")}},
+        {"an account of twelve and a key of three",
+         {"30003", "01234", "000123456789", "901"},
+         {tooLong(u"N° de compte", 11, u"Numéro de compte"), tooLong(u"Clé", 2, u"Code Clé")},
+         {QString::fromStdString(longPath), QStringLiteral("30003"), QStringLiteral("01234"), {}, {}},
+         {QStringLiteral("Vous devez rentrer les informations concernant le N° de compte"),
+          QStringLiteral("Numéro de compte")}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        writeConfig({longPath, testCase.stored});
+        const std::string stored = configBytes();
+        for (const auto& [text, title] : testCase.messages)
+            services_.expectMessage(text, title, MessageIcon::information);
+        services_.expectModal(QStringLiteral("Pref"), [&](QDialog& pref) {
+            EXPECT_EQ(boxTexts(pref), testCase.shown);
+            services_.expectMessage(testCase.okMessage.first, testCase.okMessage.second, MessageIcon::information);
+            buttonNamed(pref, "Ok")->click();
+            EXPECT_TRUE(pref.isVisible());
+        });
+        actionNamed(window_, "mnu_pref")->trigger();
+        services_.verifyAllUsed();
+        EXPECT_EQ(configBytes(), stored);
+    }
 }
 
 TEST_F(PrefTest, LeavingWithoutOkSavesNothingAndUnloads) {

@@ -9,10 +9,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "support/TempFolder.h"
 #include "text/FileIo.h"
@@ -431,6 +434,178 @@ TEST(ReplaceFileContent, WritesThroughADanglingLinkAndTakesALongName) {
     EXPECT_EQ(entriesIn(folder.path()), 3u);
 }
 
+// A link another user left in a folder that everyone may write and only owners may clean (sticky,
+// as /tmp) is not followed, whether it leads to a file or nowhere: the kernel's protected_symlinks
+// would refuse it too. The links that rule trusts are written through.
+TEST(ReplaceFileContent, RefusesALinkAnotherUserPlantedInASharedStickyFolder) {
+    constexpr uid_t kOther = 65534;
+    const uid_t me = ::geteuid();
+    const fs::perms sharedByAll = fs::perms::all | fs::perms::sticky_bit;
+    const struct {
+        const char* name;
+        fs::perms folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool dangling;
+        bool refused;
+    } cases[] = {
+        {"another user's link to a file", sharedByAll, me, kOther, false, true},
+        {"another user's dangling link", sharedByAll, me, kOther, true, true},
+        {"the user's own link", sharedByAll, me, me, false, false},
+        {"a link of the folder's owner", sharedByAll, kOther, kOther, false, false},
+        {"a folder that is not sticky", fs::perms::all, me, kOther, false, false},
+        {"a sticky folder only its owner writes",
+         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+             fs::perms::others_exec | fs::perms::sticky_bit,
+         me, kOther, false, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TempFolder folder;
+        const auto victim = testCase.dangling ? folder.path() / "absent.txt" : folder.write(".bashrc", "mine");
+        const auto shared = folder.path() / "partage";
+        fs::create_directory(shared);
+        const auto link = shared / "releve.ofx";
+        fs::create_symlink(victim, link);
+        ASSERT_EQ(::lchown(link.c_str(), testCase.linkOwner, testCase.linkOwner), 0);
+        ASSERT_EQ(::chown(shared.c_str(), testCase.folderOwner, testCase.folderOwner), 0);
+        fs::permissions(shared, testCase.folderMode);
+
+        ReplaceFailure failure;
+        const bool replaced = replaceFileContent(link, "<OFX>", failure);
+        const std::error_code emptied = writeFileBytes(link, "<OFX>").error();  // as "Enregistrer sous" does
+        if (testCase.refused) {
+            EXPECT_FALSE(replaced);
+            EXPECT_EQ(emptied, std::errc::permission_denied);
+            EXPECT_EQ(failure.cause, std::errc::permission_denied);
+            EXPECT_EQ(failure.plantedLink, link);
+            EXPECT_EQ(readBytes(victim), testCase.dangling ? "" : "mine");
+            EXPECT_EQ(fs::exists(victim), !testCase.dangling);
+            EXPECT_EQ(replaceFailureDetail(failure), " (" + failure.cause.message() + ")\nLe lien symbolique " +
+                                                         link.string() +
+                                                         " a été laissé par un autre utilisateur dans un dossier "
+                                                         "partagé : il n'a pas été suivi et rien n'a été écrit.");
+        } else {
+            EXPECT_TRUE(replaced) << failure.cause.message();
+            EXPECT_FALSE(emptied) << emptied.message();
+            EXPECT_EQ(readBytes(victim), "<OFX>");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(entriesIn(shared), 1u);
+    }
+}
+
+// The planted link is refused wherever it stands in a chain: here the user's own link leads to it.
+TEST(ReplaceFileContent, RefusesAPlantedLinkFurtherDownAChain) {
+    TempFolder folder;
+    const auto victim = folder.write(".bashrc", "mine");
+    const auto shared = folder.path() / "partage";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const auto planted = shared / "releve.ofx";
+    fs::create_symlink(victim, planted);
+    ASSERT_EQ(::lchown(planted.c_str(), 65534, 65534), 0);
+    const auto mine = folder.path() / "raccourci.ofx";
+    fs::create_symlink(planted, mine);
+    ReplaceFailure failure;
+    EXPECT_FALSE(replaceFileContent(mine, "<OFX>", failure));
+    EXPECT_EQ(failure.plantedLink, planted);
+    EXPECT_EQ(readBytes(victim), "mine");
+}
+
+// The path of the entry of `folder` whose name holds `word`; empty when there is none.
+fs::path entryNamed(const fs::path& folder, const std::string& word) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(word) != std::string::npos) return entry.path();
+    }
+    return {};
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a child process that became the user "nobody", who may not write every folder as
+// the superuser may; its exit status is what `body` gives.
+pid_t runAsNobody(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        ::_exit(dropped ? body() : 99);
+    }
+    return child;
+}
+
+int exitStatusOf(pid_t child) {
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A rewrite in place killed by SIGKILL, which no program can catch, leaves a whole copy of the old
+// content under a name that says what it is: beside the file, or in the temporary folder when the
+// file's folder takes no new file. The next rewrite of the file finds it, leaves the file as it is
+// and names the copy.
+TEST(ReplaceFileContent, RewriteKilledMidwayLeavesANamedCopyTheNextRewriteNames) {
+    TempFolder temporary;
+    fs::permissions(temporary.path(), fs::perms::all);
+    const TemporaryFolderVariable tmpdir(temporary.path().string());
+    const std::string oldContent(16 << 20, 'o');
+    const std::string newContent(16 << 20, 'n');
+    const struct {
+        const char* name;
+        bool folderTakesFiles;  // else the copy goes to the temporary folder
+    } cases[] = {{"a file of two links", true}, {"a file in a folder the user may not write", false}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TempFolder folder;
+        const auto file = folder.write("releve.ofx", oldContent);
+        ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        if (testCase.folderTakesFiles) {
+            fs::create_hard_link(file, folder.path() / "copie.ofx");
+            ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+        } else {
+            fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+        }
+        const fs::path copyFolder = testCase.folderTakesFiles ? folder.path() : temporary.path();
+
+        // The rewrite runs over and over until it is killed while its copy stands.
+        fs::path copy;
+        for (int attempt = 0; attempt < 20 && copy.empty(); ++attempt) {
+            const pid_t child = runAsNobody([&] {
+                while (true) replaceFileContent(file, newContent);
+                return 0;
+            });
+            ASSERT_GT(child, 0);
+            for (int wait = 0; wait < 20000 && entryNamed(copyFolder, "relvo-sauvegarde").empty(); ++wait) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            copy = entryNamed(copyFolder, "relvo-sauvegarde");
+        }
+        ASSERT_FALSE(copy.empty()) << "no rewrite was killed while its copy stood";
+        const std::string copyName = copy.filename().string();
+        if (testCase.folderTakesFiles) {
+            EXPECT_EQ(copyName, "releve.ofx.relvo-sauvegarde");
+        } else {
+            EXPECT_TRUE(copyName.starts_with("relvo-sauvegarde-") && copyName.ends_with("-releve.ofx")) << copyName;
+        }
+        const std::string kept = readBytes(copy);
+        EXPECT_TRUE(kept == oldContent || kept == newContent) << "the copy is whole";
+
+        const std::string before = readBytes(file);
+        const pid_t next = runAsNobody([&] {
+            ReplaceFailure failure;
+            const bool refused = !replaceFileContent(file, "new", failure) && failure.leftCopy == copy &&
+                                 replaceFailureDetail(failure).find(copy.string()) != std::string::npos;
+            return refused ? 0 : 1;
+        });
+        EXPECT_EQ(exitStatusOf(next), 0) << "the next rewrite names the copy and leaves the file";
+        EXPECT_EQ(readBytes(file), before);
+        EXPECT_TRUE(fs::exists(copy));
+    }
+}
+
 TEST(IsSameFile, FindsTheSourceUnderEveryName) {
     TempFolder folder;
     const auto source = folder.write("releve.tsv", "x");
@@ -465,7 +640,6 @@ TEST(ReplaceFileContent, FileInAFolderTheUserMayNotWriteIsRewrittenInPlace) {
     fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
     const auto file = folder.write("releve.ofx", "old content");
-    constexpr uid_t kNobody = 65534;
     ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
