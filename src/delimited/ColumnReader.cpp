@@ -367,7 +367,15 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text) {
         if (records[index].isBlank()) continue;
         reader.readRow(records[index], operationLine);
     }
-    if (layout.trailer != nullptr) layout.trailer(std::span(records).subspan(end), facts);
+    if (layout.trailer != nullptr && !layout.trailer(std::span(records).subspan(end), facts)) {
+        // The lines that end the bank's file are missing or not its own: the file was cut short or altered.
+        const int line =
+            end < records.size() ? records[end].lineNumber : (records.empty() ? 1 : records.back().lastLineNumber + 1);
+        statement.balanceMismatch =
+            BalanceMismatch{line,
+                            "les lignes de fin du relevé (solde de début de période) manquent : le fichier "
+                            "semble tronqué"};
+    }
     readBalanceColumn(layout, reader.rows(), statement);
     checkFacts(facts, statement, reader.rows());
     statement.formatName = layout.name;
