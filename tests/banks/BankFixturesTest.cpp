@@ -341,3 +341,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace relvo
+
+namespace relvo {
+namespace {
+
+// Boursorama lists every account newest first. An account whose rows are all of one day takes its
+// closing balance from its first row, as the file's other accounts show which way it runs.
+TEST(ClosingBalanceTest, AnAccountOfOneDayFollowsTheFilesOrder) {
+    const std::string text =
+        "dateOp;dateVal;label;category;categoryParent;supplierFound;amount;comment;accountNum;accountLabel;"
+        "accountbalance\n"
+        "2026-02-10;2026-02-10;\"B\";\"\";\"\";\"\";-10,00;;00040000002;Livret;490.00\n"
+        "2026-02-10;2026-02-10;\"A\";\"\";\"\";\"\";-2,00;;00040000001;Compte;98.00\n"
+        "2026-02-10;2026-02-10;\"C\";\"\";\"\";\"\";-5,00;;00040000002;Livret;500.00\n"
+        "2026-02-03;2026-02-03;\"D\";\"\";\"\";\"\";100,00;;00040000001;Compte;100.00\n";
+    EXPECT_EQ(
+        describeAccounts(readStatement(text)),
+        (std::vector<std::string>{"00040000002|Livret|490,00 10/02/2026|", "00040000001|Compte|98,00 10/02/2026|"}));
+}
+
+// A running balance over rows of one day tells which way the file runs: the closing balance is the
+// one the other rows lead to.
+TEST(ClosingBalanceTest, RowsOfOneDayFollowTheRunningBalance) {
+    const std::string header = "Date;Date de valeur;Montant;Libell\xE9;Solde\r\n";
+    const std::string newestFirst = header +
+                                    "03/10/2025;03/10/2025;-10,00;C;70,00\r\n"
+                                    "03/10/2025;03/10/2025;-20,00;B;80,00\r\n"
+                                    "03/10/2025;03/10/2025;-30,00;A;100,00\r\n";
+    const Statement statement = readStatement(newestFirst);
+    EXPECT_FALSE(statement.balanceMismatch);
+    EXPECT_EQ(describeAccounts(statement), std::vector<std::string>{"||70,00 03/10/2025|"});
+}
+
+}  // namespace
+}  // namespace relvo
