@@ -3,9 +3,10 @@
 namespace relvo {
 namespace {
 
-// Every account of the customer in one file; amounts with a decimal comma but the balance with a
-// point; ISO dates (some files day first). Each generation adds a column.
-ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_view> columns) {
+// Every account of the customer in one file; amounts with a decimal comma, the balance with a
+// point since 2022 (a comma before); ISO dates (some files day first). Each generation adds a column.
+ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_view> columns,
+                               char balanceDecimalMark = '.') {
     return ColumnLayout{
         .name = name,
         .bank = "Boursorama",
@@ -15,7 +16,7 @@ ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_vi
         .labels = {"label"},
         .amount = "amount",
         .balance = "accountbalance",
-        .balanceDecimalMark = '.',
+        .balanceDecimalMark = balanceDecimalMark,
         .account = "accountnum",
         .accountLabel = "accountlabel",
         .dateForm = DateForm::dayFirstOrIsoDate,
@@ -25,9 +26,10 @@ ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_vi
 }  // namespace
 
 const ColumnLayout& boursorama2019Layout() {
-    static const ColumnLayout layout =
-        boursoramaColumns("Boursorama (2019)", {"dateop", "dateval", "label", "category", "categoryparent", "amount",
-                                                "accountnum", "accountlabel", "accountbalance"});
+    static const ColumnLayout layout = boursoramaColumns("Boursorama (2019)",
+                                                         {"dateop", "dateval", "label", "category", "categoryparent",
+                                                          "amount", "accountnum", "accountlabel", "accountbalance"},
+                                                         ',');
     return layout;
 }
 

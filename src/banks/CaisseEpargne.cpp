@@ -5,7 +5,8 @@
 namespace relvo {
 namespace {
 
-// "Clé : valeur" fields of the heading: the value of the first field whose key starts with `key`.
+// "Clé : valeur" fields of the heading: the value of the first field whose key starts with `key`
+// (written without accents: the file's text is Windows-1252, this source UTF-8).
 std::optional<std::string> headingValue(const DelimitedRecord& record, std::string_view key) {
     for (const std::string& field : record.fields) {
         if (const auto value = afterKey(field, key)) {
@@ -31,7 +32,7 @@ bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     const std::vector<const DelimitedRecord*> lines = nonBlank(records);
     if (lines.size() != 3) return false;
     const auto bank = headingValue(*lines[0], "Code de la banque");
-    const auto account = headingValue(*lines[1], "Numéro de compte");
+    const auto account = headingValue(*lines[1], "Numero de compte");
     if (!bank || !account || !columnKey(lines[2]->field(0)).starts_with("solde en fin de periode")) return false;
     StatementAccount statementAccount;
     statementAccount.number = *account;
@@ -40,7 +41,7 @@ bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     }
     statementAccount.label = headingValue(*lines[1], "Nom du compte").value_or("");
     // The day of the closing balance is the period's end.
-    if (const auto end = headingValue(*lines[0], "Date de fin de téléchargement")) {
+    if (const auto end = headingValue(*lines[0], "Date de fin de telechargement")) {
         const auto date = readDate(*end, DateForm::dayMonthAnyYear);
         const auto balance = lineBalance(*lines[2]);
         if (date && balance) statementAccount.closingBalance = StatementBalance{*balance, *date};

@@ -42,10 +42,13 @@ bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
 
 // After the operations come the sections of the customer's cards: a holder's name, a card line,
 // "Pas d'opération..." or the card's operations, already debited as one monthly operation.
+// A row cut short by the end of the file is no card section; a row opens with the digits of its
+// date, a holder's or a card's line (";;;" after it in 4-column files) with a letter.
 bool startsCardSections(const DelimitedRecord& record) {
-    if (record.isBlank()) return false;
+    if (record.isBlank() || record.unclosedQuote) return false;
     if (record.fields.size() < 3) return true;
-    return trimmedField(record.field(0)).empty();
+    const std::string_view first = trimmedField(record.field(0));
+    return first.empty() || first.front() < '0' || first.front() > '9';
 }
 
 ColumnLayout creditAgricoleColumns(std::string_view name, std::vector<std::string_view> columns,

@@ -271,26 +271,31 @@ std::optional<std::size_t> firstRunningMismatch(const std::vector<const ReadRow*
 void readBalanceColumn(const ColumnLayout& layout, const std::vector<ReadRow>& rows, Statement& statement) {
     if (layout.balance.empty() || rows.empty()) return;
     if (statement.accounts.empty()) statement.accounts.emplace_back();
+    // An account whose rows are all of one day runs the way the whole file does.
+    const bool fileNewestFirst = rows.back().date < rows.front().date;
     for (std::size_t account = 0; account < statement.accounts.size(); ++account) {
         std::vector<const ReadRow*> accountRows;
         for (const ReadRow& row : rows) {
             if (row.account == static_cast<int>(account)) accountRows.push_back(&row);
         }
         if (accountRows.empty()) continue;
-        const bool newestFirst = accountRows.back()->date < accountRows.front()->date;
+        const bool oneDay = accountRows.front()->date == accountRows.back()->date;
+        bool newestFirst = oneDay ? fileNewestFirst : accountRows.back()->date < accountRows.front()->date;
+        std::optional<std::size_t> mismatch;
+        if (layout.runningBalance) {
+            mismatch = firstRunningMismatch(accountRows, newestFirst);
+            // Rows of one day come in either order: the way the running balance agrees is the file's.
+            if (mismatch && oneDay && !firstRunningMismatch(accountRows, !newestFirst)) {
+                newestFirst = !newestFirst;
+                mismatch.reset();
+            }
+        }
         const ReadRow& latest = newestFirst ? *accountRows.front() : *accountRows.back();
         if (latest.balanceCents && !statement.accounts[account].closingBalance) {
             statement.accounts[account].closingBalance =
                 StatementBalance{amountOfCents(*latest.balanceCents), latest.date};
         }
-        if (!layout.runningBalance || statement.balanceMismatch) continue;
-        // Rows of one day come in either order: the way that agrees further is the file's.
-        auto mismatch = firstRunningMismatch(accountRows, newestFirst);
-        if (mismatch && accountRows.front()->date == accountRows.back()->date) {
-            const auto other = firstRunningMismatch(accountRows, !newestFirst);
-            if (!other) mismatch.reset();
-        }
-        if (mismatch) {
+        if (mismatch && !statement.balanceMismatch) {
             const ReadRow& row = *accountRows[*mismatch];
             statement.balanceMismatch = BalanceMismatch{
                 row.lineNumber, "le solde écrit (" + frenchAmount(*row.balanceCents) +
@@ -367,7 +372,15 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text) {
         if (records[index].isBlank()) continue;
         reader.readRow(records[index], operationLine);
     }
-    if (layout.trailer != nullptr) layout.trailer(std::span(records).subspan(end), facts);
+    if (layout.trailer != nullptr && !layout.trailer(std::span(records).subspan(end), facts)) {
+        // The lines that end the bank's file are missing or not its own: the file was cut short or altered.
+        const int line =
+            end < records.size() ? records[end].lineNumber : (records.empty() ? 1 : records.back().lastLineNumber + 1);
+        statement.balanceMismatch =
+            BalanceMismatch{line,
+                            "les lignes de fin du relevé (solde de début de période) manquent : le fichier "
+                            "semble tronqué"};
+    }
     readBalanceColumn(layout, reader.rows(), statement);
     checkFacts(facts, statement, reader.rows());
     statement.formatName = layout.name;
