@@ -100,7 +100,11 @@ TEST(RecognitionTest, TheTabExportSampleStillReadsAsBefore) {
     EXPECT_EQ(read->formatName, "TSV");
     EXPECT_TRUE(read->bankName.empty());
     EXPECT_FALSE(read->operations.empty());
-    EXPECT_TRUE(read->accounts.empty());
+    // Only its closing balance line is read for the account: the heading is never read.
+    ASSERT_EQ(read->accounts.size(), 1u);
+    EXPECT_TRUE(read->accounts[0].number.empty());
+    EXPECT_FALSE(read->accounts[0].identity);
+    EXPECT_TRUE(read->accounts[0].closingBalance);
 }
 
 }  // namespace
