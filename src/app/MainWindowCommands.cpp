@@ -99,7 +99,8 @@ bool MainWindow::handleFileDrop(QEvent* event) {
         const auto file = droppedFile(drop->mimeData());
         if (!file) return false;
         drop->acceptProposedAction();
-        openChosenFile(services_, *this, openTarget(), *file);
+        showStatus(openChosenFile(services_, *this, openTarget(), *file));
+        takeBackFocus();
         return true;
     }
     return false;
@@ -129,7 +130,10 @@ bool MainWindow::passesTabGuard(int commandTab, bool sourceIsEmpty) {
     return true;
 }
 
-void MainWindow::runOpen() { runOpenCommand(services_, *commonDialog_, *this, openTarget()); }
+void MainWindow::runOpen() {
+    const QString status = runOpenCommand(services_, *commonDialog_, *this, openTarget());
+    if (!status.isEmpty()) showStatus(status);
+}
 void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
 void MainWindow::runPrint() { runPrintCommand(services_, *commonDialog_, *this, printSourceOf(*this)); }
 
@@ -163,6 +167,8 @@ void MainWindow::runModifyOfx() {
                             tab.nameOption->isChecked() ? CommentField::name : CommentField::notes,
                             tab.commaOption->isChecked() ? DecimalSeparator::comma : DecimalSeparator::point);
     if (!status.isEmpty()) showStatus(status);
+    // The tab shows the file as it was written, not as it was opened.
+    showOfxFileAgain(openTarget(), tab.sourcePathBox->text());
 }
 
 void MainWindow::runConvertOfx() {

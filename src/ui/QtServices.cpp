@@ -1,13 +1,19 @@
 #include "ui/QtServices.h"
 
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 
 #include "print/PrinterChoice.h"
 #include "print/PrinterDevice.h"
@@ -103,9 +109,17 @@ void QtServices::setClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool QtServices::startProgram(const QString& path) {
-    if (path.isEmpty()) return false;
-    return QProcess::startDetached(path, {});
+ProgramStart QtServices::startProgram(const QString& path) {
+    if (path.isEmpty()) return {};
+    QProcess process;
+    process.setProgram(path);
+    if (process.startDetached()) return {true, QString()};
+    // The file itself gives the usual reasons (missing, a folder, not executable) in the system's
+    // language; QProcess only says which call failed.
+    const auto reason = [](int error) { return ProgramStart{false, QString::fromLocal8Bit(std::strerror(error))}; };
+    if (QFileInfo(path).isDir()) return reason(EISDIR);
+    if (::access(QFile::encodeName(path).constData(), X_OK) != 0) return reason(errno);
+    return {false, process.errorString()};
 }
 
 bool QtServices::openMailLink(const QUrl& link) {

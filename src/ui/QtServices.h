@@ -19,7 +19,7 @@ public:
     int showModal(QDialog& dialog) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
-    bool startProgram(const QString& path) override;
+    ProgramStart startProgram(const QString& path) override;
     bool openMailLink(const QUrl& link) override;
 };
 

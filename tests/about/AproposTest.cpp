@@ -31,7 +31,7 @@ TEST_F(AproposTest, ShowsItsTextsVersionPictureAndOkCloses) {
     bool closedByOk = false;
     showAbout([&](QDialog& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("A propos ?"));
-        EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "fixed size";
+        EXPECT_NE(box.minimumSize(), box.maximumSize()) << "resizable";
         EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(labelNamed(box, "Label1")->text(),
                   QStringLiteral("Ce programme permet de convertir des relevés bancaires (TSV) au format QIF ou OFX. "

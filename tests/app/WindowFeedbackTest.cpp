@@ -116,7 +116,8 @@ TEST_F(WindowFeedbackTest, SaveAsSaysWhichFileItCreatedOrCouldNotCreate) {
         std::filesystem::path chosen;
         QString said;
     } cases[] = {
-        {"created", created, QStringLiteral("Fichier écrit : ") + pathOf(created)},
+        // Only an empty file: the conversion writes it.
+        {"created", created, QStringLiteral("Fichier vide créé : ") + pathOf(created)},
         {"cannot be created", unreachable, QStringLiteral("Impossible d'écrire le fichier : ") + pathOf(unreachable)}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -60,7 +60,7 @@ public:
     }
     QString clipboardText() override { return clipboard_; }
     void setClipboardText(const QString& text) override { clipboard_ = text; }
-    bool startProgram(const QString&) override { return false; }
+    relvo::ProgramStart startProgram(const QString&) override { return {}; }
     bool openMailLink(const QUrl&) override { return false; }
 
 private:
