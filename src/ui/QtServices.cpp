@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,14 +39,8 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 
 constexpr int kMailQueryMilliseconds = 3000;
 
-std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
-                                     const QString& initialName, const QString& defaultSuffix) {
-    // Given a file path, the dialog opens in its folder with its name selected.
-    QFileDialog dialog(parent, QString(), initialName);
-    prepareFileDialog(dialog, mode, filter, defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
+// The kind of file a dialog is for: its filter's first pattern ("*.tsv", "*.ofx", "*.exe", "*.qif").
+QString fileKind(const QString& filter) { return filter.section(QLatin1Char('|'), 1, 1); }
 
 int runMessageBox(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                   QMessageBox::StandardButtons buttons) {
@@ -85,6 +80,25 @@ void QtServices::showMessage(QWidget* parent, const QString& text, const QString
 
 bool QtServices::askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) {
     return runMessageBox(parent, text, title, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtServices::runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
+                                                 const QString& initialName, const QString& defaultSuffix) {
+    // Given a file path, the dialog opens in its folder with its name selected. Without one, it opens
+    // where a file of its kind was last taken, not where Qt's last dialog was: a program chosen in
+    // /usr/bin must not send the next statement's dialog there.
+    const QString kind = fileKind(filter);
+    QString start = initialName;
+    if (start.isEmpty()) {
+        const auto folder = lastFolders_.find(kind);
+        start = folder != lastFolders_.end() ? folder->second : QDir::currentPath();
+    }
+    QFileDialog dialog(parent, QString(), start);
+    prepareFileDialog(dialog, mode, filter, defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolders_[kind] = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 std::optional<QString> QtServices::chooseFileToOpen(QWidget* parent, const QString& filter,
