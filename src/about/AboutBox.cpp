@@ -115,13 +115,18 @@ AboutBox::AboutBox(Services& services, QString address, QWidget* parent)
     trademarksLabel_ = make.label("Label6", kTrademarks);
     trademarksLabel_->setAlignment(Qt::AlignCenter);
 
-    auto* mail = new QHBoxLayout;
+    // The link's row is one widget, hidden as a whole without an address: an empty row of hidden
+    // labels would leave the column of texts its narrowest width beside the picture.
+    auto* mailRow = new QWidget;
+    auto* mail = new QHBoxLayout(mailRow);
+    mail->setContentsMargins(0, 0, 0, 0);
     mail->addWidget(mailCaptionLabel_);
     mail->addWidget(mailLinkLabel_, 1);
+    mailRow->setVisible(!address_.isEmpty());
     auto* text = new QVBoxLayout;
     text->addWidget(descriptionLabel_);
     text->addWidget(disclaimerLabel_, 1);
-    text->addLayout(mail);
+    text->addWidget(mailRow);
     auto* side = new QVBoxLayout;
     side->addWidget(pictureFrame_, 0, Qt::AlignHCenter);
     side->addWidget(versionLabel_);

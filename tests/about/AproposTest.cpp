@@ -32,19 +32,24 @@ protected:
 // column of wrapped text; every text still shows whole.
 TEST(AproposSizeTest, TakesTheSizeOfItsText) {
     test::ScriptedServices services;
-    int previousWidth = 0;
-    for (const int points : {0, 11, 13}) {
-        SCOPED_TRACE(points == 0 ? std::string("system font") : std::to_string(points) + " points");
-        const test::SystemFontScope font(points);
-        AboutBox box(services, QStringLiteral("relvo@example.org"));
-        box.show();
-        EXPECT_GE(box.width(), 455);
-        EXPECT_GE(box.height(), 280);
-        // Within the step by which the box widens.
-        EXPECT_LE(box.height() * 455, (box.width() + 455 / 20) * 280) << box.width() << "x" << box.height();
-        EXPECT_GE(box.width(), previousWidth);
-        previousWidth = box.width();
-        EXPECT_EQ(test::layoutFaults(box), std::vector<std::string>());
+    for (const QString& address : {QStringLiteral("relvo@example.org"), QString()}) {
+        SCOPED_TRACE(address.isEmpty() ? "without a mail link" : "with a mail link");
+        int previousWidth = 0;
+        for (const int points : {0, 11, 13}) {
+            SCOPED_TRACE(points == 0 ? std::string("system font") : std::to_string(points) + " points");
+            const test::SystemFontScope font(points);
+            AboutBox box(services, address);
+            box.show();
+            EXPECT_GE(box.width(), 455);
+            EXPECT_GE(box.height(), 280);
+            // Within the step by which the box widens.
+            EXPECT_LE(box.height() * 455, (box.width() + 455 / 20) * 280) << box.width() << "x" << box.height();
+            EXPECT_GE(box.width(), previousWidth);
+            previousWidth = box.width();
+            // The texts take two thirds of the width, beside the picture.
+            EXPECT_GE(labelNamed(box, "Label5")->width(), box.width() / 2);
+            EXPECT_EQ(test::layoutFaults(box), std::vector<std::string>());
+        }
     }
 }
 
