@@ -162,13 +162,13 @@ void MainWindow::runModifyOfx() {
     const OfxModificationTabControls& tab = ofxModificationTab_;
     if (!passesTabGuard(kOfxModificationTab, tab.sourcePathBox->text().isEmpty())) return;
     // The box may have been edited since the file was opened: its text now is the file to rewrite.
-    const QString status =
+    const OfxModification modification =
         runModifyOfxCommand(services_, *this, tab.sourcePathBox->text(),
                             tab.nameOption->isChecked() ? CommentField::name : CommentField::notes,
                             tab.commaOption->isChecked() ? DecimalSeparator::comma : DecimalSeparator::point);
-    if (!status.isEmpty()) showStatus(status);
-    // The tab shows the file as it was written, not as it was opened.
-    showOfxFileAgain(openTarget(), tab.sourcePathBox->text());
+    if (!modification.status.isEmpty()) showStatus(modification.status);
+    // The tab shows the file as it was written, not as it was opened; a file left alone is not shown.
+    if (modification.written) showOfxFileAgain(openTarget(), tab.sourcePathBox->text());
 }
 
 void MainWindow::runConvertOfx() {

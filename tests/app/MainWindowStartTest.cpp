@@ -20,6 +20,7 @@
 #include "support/Controls.h"
 #include "ui/CommonDialog.h"
 #include "ui/StatementView.h"
+#include "ui/WindowPlacement.h"
 
 namespace relvo::test {
 namespace {
@@ -282,7 +283,9 @@ TEST_F(MainWindowTest, IsAResizableCentredWindow) {
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_LE((window.frameGeometry().center() - screen->availableGeometry().center()).manhattanLength(), 24);
+    // Centred with the frame the window manager is expected to add, whether it adds one or not.
+    EXPECT_LE((window.frameGeometry().center() - screen->availableGeometry().center()).manhattanLength(),
+              (kWindowFrameAllowance.width() + kWindowFrameAllowance.height()) / 2);
 }
 
 }  // namespace

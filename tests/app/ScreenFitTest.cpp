@@ -101,7 +101,9 @@ TEST_F(ScreenFitTest, TheMainWindowFitsOnEveryTab) {
     if (roomyScreen()) {
         EXPECT_EQ(window.size(), QSize(851, 596)) << "its usual size";
         const QPoint centre = window.screen()->availableGeometry().center();
-        EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 24) << "centred";
+        EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(),
+                  (kWindowFrameAllowance.width() + kWindowFrameAllowance.height()) / 2)
+            << "centred";
     }
 }
 

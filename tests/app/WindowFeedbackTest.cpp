@@ -100,12 +100,16 @@ TEST_F(WindowFeedbackTest, OfxModificationSaysWhatItWroteOrWhatFailed) {
     actionNamed(window, "mnu_OFX")->trigger();
     EXPECT_EQ(status(), QStringLiteral("Fichier écrit : ") + pathOf(ofx) + QStringLiteral(" (2 opérations)"));
 
+    // The view shows the file written; a file the modification refused is not shown in its place.
+    const std::string written = viewNamed(window, "TextOFX")->statementText();
+    EXPECT_NE(written.find("1.5"), std::string::npos);
     const auto notOfx = folder.write("releve.tsv", tsvStatement(1));
     boxNamed(window, "ChemSourceOFX")->setText(pathOf(notOfx));
     services.expectMessage(QStringLiteral("Ce fichier n'est pas un relevé OFX : il n'a pas été modifié."),
                            QStringLiteral("Attention !"), MessageIcon::warning);
     actionNamed(window, "mnu_OFX")->trigger();
     EXPECT_EQ(status(), QStringLiteral("Ce fichier n'est pas un relevé OFX : il n'a pas été modifié."));
+    EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(), written);
 }
 
 TEST_F(WindowFeedbackTest, SaveAsSaysWhichFileItCreatedOrCouldNotCreate) {
