@@ -64,8 +64,9 @@ QString openChosenFile(Services& services, QWidget& window, const OpenTarget& ta
         return failureStatus(kCannotOpenFileText + chosenPath);
     }
     const SourceText& source = reading.source;
-    if (target.kind == SourceKind::ofxFile)
+    if (target.kind == SourceKind::ofxFile) {
         return openedFileStatus(chosenPath, showOfxFile(target, chosenPath, source));
+    }
     const int count = showStatement(services, target, chosenPath, source);
     // The statement is shown first, so the user sees the "?" the warning speaks of.
     warnOfReplacedCharacters(services, &window, source.replacedCharacters);
