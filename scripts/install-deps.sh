@@ -13,7 +13,7 @@ packages=(
     ofx python3-ofxparse libfinance-qif-perl
     clang libclang-rt-14-dev clang-format
     hyperfine
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file lintian
     locales
 )
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "about/AboutPicture.h"
+#include "ui/ReadableColours.h"
 #include "ui/Services.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WindowPlacement.h"
@@ -51,8 +52,7 @@ AboutBox::AboutBox(Services& services, QString address, QWidget* parent)
     : QDialog(parent), services_(services), address_(std::move(address)) {
     setObjectName(QStringLiteral("Apropos"));
     setWindowTitle(QStringLiteral("A propos ?"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     WidgetFactory make;
 
     descriptionLabel_ = make.label("Label1", kDescription);
@@ -90,8 +90,15 @@ AboutBox::AboutBox(Services& services, QString address, QWidget* parent)
     linkFont.setItalic(true);
     linkFont.setUnderline(true);
     mailLinkLabel_->setFont(linkFont);
+    // Blue where it reads on the box's background; otherwise the theme's own link colour, or its text.
     QPalette linkPalette = mailLinkLabel_->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    const QColor background = linkPalette.color(QPalette::Window);
+    for (const QColor& link : {QColor(Qt::blue), linkPalette.color(QPalette::Link)}) {
+        if (readsOn(link, background)) {
+            linkPalette.setColor(QPalette::WindowText, link);
+            break;
+        }
+    }
     mailLinkLabel_->setPalette(linkPalette);
     mailLinkLabel_->setAlignment(Qt::AlignCenter);
     mailLinkLabel_->setCursor(Qt::PointingHandCursor);
@@ -108,13 +115,18 @@ AboutBox::AboutBox(Services& services, QString address, QWidget* parent)
     trademarksLabel_ = make.label("Label6", kTrademarks);
     trademarksLabel_->setAlignment(Qt::AlignCenter);
 
-    auto* mail = new QHBoxLayout;
+    // The link's row is one widget, hidden as a whole without an address: an empty row of hidden
+    // labels would leave the column of texts its narrowest width beside the picture.
+    auto* mailRow = new QWidget;
+    auto* mail = new QHBoxLayout(mailRow);
+    mail->setContentsMargins(0, 0, 0, 0);
     mail->addWidget(mailCaptionLabel_);
     mail->addWidget(mailLinkLabel_, 1);
+    mailRow->setVisible(!address_.isEmpty());
     auto* text = new QVBoxLayout;
     text->addWidget(descriptionLabel_);
     text->addWidget(disclaimerLabel_, 1);
-    text->addLayout(mail);
+    text->addWidget(mailRow);
     auto* side = new QVBoxLayout;
     side->addWidget(pictureFrame_, 0, Qt::AlignHCenter);
     side->addWidget(versionLabel_);
@@ -128,10 +140,18 @@ AboutBox::AboutBox(Services& services, QString address, QWidget* parent)
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
     layout->addWidget(trademarksLabel_);
 
-    // About 455 by 280 pixels; the wrapped texts decide the height their width needs.
-    const int width = std::max(kBoxSize.width(), layout->totalMinimumSize().width());
-    setFixedSize(width, std::max(kBoxSize.height(), layout->totalHeightForWidth(width)));
-    centreOnScreen(*this);
+    placeOnScreen(*this, sizeForText(*layout));
+}
+
+QSize AboutBox::sizeForText(QLayout& layout) const {
+    // About 455 by 280 pixels at 96 dpi. Larger text widens the box in the same proportions rather
+    // than wrapping the texts into a tall, narrow column; the wrapped texts decide the height.
+    const int widest = std::max(kBoxSize.width(), roomOnScreen(*this).width());
+    int width = std::max(kBoxSize.width(), layout.totalMinimumSize().width());
+    while (width < widest && layout.totalHeightForWidth(width) * kBoxSize.width() > width * kBoxSize.height()) {
+        width = std::min(widest, width + kBoxSize.width() / 20);
+    }
+    return {width, std::max(kBoxSize.height(), layout.totalHeightForWidth(width))};
 }
 
 void AboutBox::writeToAuthors() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QFrame;
+class QLayout;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +27,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The box's starting size for its laid-out texts.
+    QSize sizeForText(QLayout& layout) const;
+
     Services& services_;
     QString address_;
     QLabel* descriptionLabel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ MainWindow::MainWindow(Services& services, std::filesystem::path programFolder, 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Relvo"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     commonDialog_ = new CommonDialog(services_, this);
 
     buildMenus();
@@ -52,15 +53,12 @@ MainWindow::MainWindow(Services& services, std::filesystem::path programFolder, 
     buildStatusBar();
     connectCommands();
     acceptFileDrops();
-    fixSizeAndCentre();
+    sizeAndPlace();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildStatusBar() {
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setSizeGripEnabled(false);  // the window has a fixed size
-}
+void MainWindow::buildStatusBar() { statusBar()->setObjectName(QStringLiteral("StatusBar")); }
 
 void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text); }
 
@@ -262,15 +260,23 @@ void MainWindow::layOutTabs() {
 }
 
 void MainWindow::connectCommands() {
-    connect(openAction_, &QAction::triggered, this, &MainWindow::runOpen);
-    connect(saveAsAction_, &QAction::triggered, this, &MainWindow::runSaveAs);
-    connect(printAction_, &QAction::triggered, this, &MainWindow::runPrint);
-    connect(quitAction_, &QAction::triggered, this, &MainWindow::runQuit);
-    connect(convertToQifAction_, &QAction::triggered, this, &MainWindow::runConvert);
-    connect(modifyOfxAction_, &QAction::triggered, this, &MainWindow::runModifyOfx);
-    connect(convertToOfxAction_, &QAction::triggered, this, &MainWindow::runConvertOfx);
-    connect(preferencesAction_, &QAction::triggered, this, &MainWindow::runPreferences);
-    connect(aboutAction_, &QAction::triggered, this, &MainWindow::runAbout);
+    const std::pair<QAction*, void (MainWindow::*)()> commands[] = {
+        {openAction_, &MainWindow::runOpen},
+        {saveAsAction_, &MainWindow::runSaveAs},
+        {printAction_, &MainWindow::runPrint},
+        {quitAction_, &MainWindow::runQuit},
+        {convertToQifAction_, &MainWindow::runConvert},
+        {modifyOfxAction_, &MainWindow::runModifyOfx},
+        {convertToOfxAction_, &MainWindow::runConvertOfx},
+        {preferencesAction_, &MainWindow::runPreferences},
+        {aboutAction_, &MainWindow::runAbout},
+    };
+    for (const auto& [action, command] : commands) {
+        connect(action, &QAction::triggered, this, [this, command = command] {
+            (this->*command)();
+            takeBackFocus();
+        });
+    }
     // Every tab button runs its menu command and nothing else.
     const std::pair<QPushButton*, QAction*> routes[] = {
         {qifOpenButton_, openAction_},
@@ -296,11 +302,17 @@ void MainWindow::acceptFileDrops() {
     }
 }
 
-void MainWindow::fixSizeAndCentre() {
-    // A fixed window of about 867 by 635 pixels at 96 dpi, larger when the fonts need it.
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(851, 596)));
-    centreOnScreen(*this);
+void MainWindow::sizeAndPlace() {
+    // About 867 by 635 pixels outside at 96 dpi, larger when the fonts need it, smaller when the
+    // screen is: the user resizes it from there.
+    placeOnScreen(*this, sizeHint().expandedTo(QSize(851, 596)));
+}
+
+void MainWindow::takeBackFocus() {
+    // Once its dialogs and messages closed, a window manager may leave no window active: the keyboard
+    // (Alt+F) would then do nothing until a click.
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr) return;
+    activateWindow();
 }
 
 std::filesystem::path MainWindow::settingsFile() const { return settingsFilePath(programFolder_); }

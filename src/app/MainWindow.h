@@ -105,7 +105,9 @@ private:
     void buildStatusBar();
     void connectCommands();
     void acceptFileDrops();
-    void fixSizeAndCentre();
+    void sizeAndPlace();
+    // Makes the window active again after a command's dialogs closed.
+    void takeBackFocus();
 
     // The boxes and views of the current tab that a file opens on.
     OpenTarget openTarget() const;

@@ -99,7 +99,8 @@ bool MainWindow::handleFileDrop(QEvent* event) {
         const auto file = droppedFile(drop->mimeData());
         if (!file) return false;
         drop->acceptProposedAction();
-        openChosenFile(services_, *this, openTarget(), *file);
+        showStatus(openChosenFile(services_, *this, openTarget(), *file));
+        takeBackFocus();
         return true;
     }
     return false;
@@ -129,7 +130,10 @@ bool MainWindow::passesTabGuard(int commandTab, bool sourceIsEmpty) {
     return true;
 }
 
-void MainWindow::runOpen() { runOpenCommand(services_, *commonDialog_, *this, openTarget()); }
+void MainWindow::runOpen() {
+    const QString status = runOpenCommand(services_, *commonDialog_, *this, openTarget());
+    if (!status.isEmpty()) showStatus(status);
+}
 void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
 void MainWindow::runPrint() { runPrintCommand(services_, *commonDialog_, *this, printSourceOf(*this)); }
 
@@ -158,11 +162,13 @@ void MainWindow::runModifyOfx() {
     const OfxModificationTabControls& tab = ofxModificationTab_;
     if (!passesTabGuard(kOfxModificationTab, tab.sourcePathBox->text().isEmpty())) return;
     // The box may have been edited since the file was opened: its text now is the file to rewrite.
-    const QString status =
+    const OfxModification modification =
         runModifyOfxCommand(services_, *this, tab.sourcePathBox->text(),
                             tab.nameOption->isChecked() ? CommentField::name : CommentField::notes,
                             tab.commaOption->isChecked() ? DecimalSeparator::comma : DecimalSeparator::point);
-    if (!status.isEmpty()) showStatus(status);
+    if (!modification.status.isEmpty()) showStatus(modification.status);
+    // The tab shows the file as it was written, not as it was opened; a file left alone is not shown.
+    if (modification.written) showOfxFileAgain(openTarget(), tab.sourcePathBox->text());
 }
 
 void MainWindow::runConvertOfx() {

@@ -11,6 +11,7 @@
 #include "ui/ReplacedCharactersWarning.h"
 #include "ui/Services.h"
 #include "ui/StatementView.h"
+#include "ui/StatusText.h"
 
 namespace relvo {
 namespace {
@@ -18,49 +19,58 @@ namespace {
 const QString kTsvFilter = QStringLiteral("Tous les fichiers bancaires (*.tsv)|*.tsv|Tous les fichiers (*.*)|*.*");
 const QString kOfxFilter = QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
 
-void showStatement(Services& services, const OpenTarget& target, const QString& chosen, const SourceText& source) {
+// Each shows the file on the tab and gives its count of operations.
+int showStatement(Services& services, const OpenTarget& target, const QString& chosen, const SourceText& source) {
     if (target.countToClipboard) services.setClipboardText(QString::number(source.operationLineCount));
     target.sourceView->showStatement(source.text);
     target.sourcePathBox->setText(chosen);
     target.destinationPathBox->setText(
         QString::fromStdString(defaultDestinationPath(chosen.toStdString(), target.destinationExtension)));
+    return source.operationLineCount;
 }
 
-void showOfxFile(const OpenTarget& target, const QString& chosen, const SourceText& source) {
+int showOfxFile(const OpenTarget& target, const QString& chosen, const SourceText& source) {
     target.sourceView->showStatement(layoutOfxForDisplay(source.text, source.text));
     target.sourcePathBox->setText(chosen);
-    target.operationCountBox->setText(QString::number(countOfxTransactions(source.text)));
+    const int count = countOfxTransactions(source.text);
+    target.operationCountBox->setText(QString::number(count));
+    return count;
 }
 
 }  // namespace
 
-void runOpenCommand(Services& services, CommonDialog& dialogs, QWidget& window, const OpenTarget& target) {
-    const auto chosen = dialogs.showOpen(target.kind == SourceKind::ofxFile ? kOfxFilter : kTsvFilter, QString());
-    if (chosen) openChosenFile(services, window, target, *chosen);
+void showOfxFileAgain(const OpenTarget& target, const QString& path) {
+    const SourceReading reading = readSourceText(toFileSystemPath(path), SourceKind::ofxFile, kLargestOpenedFile);
+    if (reading.kind == SourceReading::Kind::Read) showOfxFile(target, path, reading.source);
 }
 
-void openChosenFile(Services& services, QWidget& window, const OpenTarget& target, const QString& chosenPath) {
+QString runOpenCommand(Services& services, CommonDialog& dialogs, QWidget& window, const OpenTarget& target) {
+    const auto chosen = dialogs.showOpen(target.kind == SourceKind::ofxFile ? kOfxFilter : kTsvFilter, QString());
+    return chosen ? openChosenFile(services, window, target, *chosen) : QString();
+}
+
+QString openChosenFile(Services& services, QWidget& window, const OpenTarget& target, const QString& chosenPath) {
     // A statement is read in any encoding; the limit applies to its text in Windows-1252.
     const SourceReading reading = readSourceText(toFileSystemPath(chosenPath), target.kind, kLargestOpenedFile);
     if (reading.kind == SourceReading::Kind::TooLarge) {
         services.showMessage(&window, QString::fromUtf8(kTooLargeToOpenText), QString::fromUtf8(kTooLargeToOpenTitle),
                              MessageIcon::error);
-        return;
+        return failureStatus(QString::fromUtf8(kTooLargeToOpenText));
     }
     if (target.resultView != nullptr) target.resultView->clearStatement();
 
     if (reading.kind != SourceReading::Kind::Read) {
         services.showMessage(&window, kCannotOpenFileText + chosenPath, kCannotOpenFileTitle, MessageIcon::information);
-        return;
+        return failureStatus(kCannotOpenFileText + chosenPath);
     }
     const SourceText& source = reading.source;
     if (target.kind == SourceKind::ofxFile) {
-        showOfxFile(target, chosenPath, source);
-    } else {
-        showStatement(services, target, chosenPath, source);
-        // The statement is shown first, so the user sees the "?" the warning speaks of.
-        warnOfReplacedCharacters(services, &window, source.replacedCharacters);
+        return openedFileStatus(chosenPath, showOfxFile(target, chosenPath, source));
     }
+    const int count = showStatement(services, target, chosenPath, source);
+    // The statement is shown first, so the user sees the "?" the warning speaks of.
+    warnOfReplacedCharacters(services, &window, source.replacedCharacters);
+    return openedFileStatus(chosenPath, count);
 }
 
 }  // namespace relvo

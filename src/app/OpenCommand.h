@@ -29,10 +29,15 @@ struct OpenTarget {
 };
 
 // Opens a source statement for the target tab: dialog, size limit, reading, the tab's boxes.
-// Messages go over `window`.
-void runOpenCommand(Services& services, CommonDialog& dialogs, QWidget& window, const OpenTarget& target);
+// Messages go over `window`. Gives back what the status bar says: the file opened and its count of
+// operations, or why it was not; nothing when the dialog was cancelled.
+QString runOpenCommand(Services& services, CommonDialog& dialogs, QWidget& window, const OpenTarget& target);
 
 // What the Open command does once a file is chosen: a dialog's answer or a file dropped on the window.
-void openChosenFile(Services& services, QWidget& window, const OpenTarget& target, const QString& chosenPath);
+QString openChosenFile(Services& services, QWidget& window, const OpenTarget& target, const QString& chosenPath);
+
+// Shows the OFX file at `path` again on the modification tab, as it now is on disk, without any
+// message; the tab stays as it was when the file cannot be read.
+void showOfxFileAgain(const OpenTarget& target, const QString& path);
 
 }  // namespace relvo

@@ -69,7 +69,7 @@ void runSaveAsCommand(MainWindow& window) {
         }
         // A file that cannot be created gets no message box; the path is recorded all the same.
         const bool created = writeFileBytes(toFileSystemPath(*chosen), {}).hasValue();
-        window.showStatus(created ? writtenFileStatus(*chosen) : failureStatus(kCannotWriteFileText + *chosen));
+        window.showStatus(created ? emptyFileStatus(*chosen) : failureStatus(kCannotWriteFileText + *chosen));
     }
     services.showMessage(&window,
                          QStringLiteral("Vous devez cliquer sur \"Convertir\" pour enregistrer sous un nouveau nom..."),

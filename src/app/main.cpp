@@ -45,6 +45,10 @@ int main(int argc, char* argv[]) {
     // The system's reasons of failures in the user's language and character set; numbers keep their
     // point whatever the language (Qt takes the environment's locale again when it starts).
     std::setlocale(LC_ALL, "");
+    // The menus stay in the window, as everywhere else: asking the desktop over D-Bus for a global menu
+    // bar (and starting a bus when there is none) took 10 to 25 ms of the start
+    // (scripts/measure-startup.sh).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const QtMessageHandler previousHandler = qInstallMessageHandler(reportFatalAndExit);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);

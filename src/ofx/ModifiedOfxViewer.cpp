@@ -28,26 +28,25 @@ ModifiedOfxViewer::ModifiedOfxViewer(const std::string& viewText, QWidget* paren
     const WidgetFactory make;
     frame_ = make.frame("Frame1", QStringLiteral("Editeur OFX"));
     textView_ = make.view("Text1", QStringLiteral("Fichier OFX modifié"));
-    textView_->setFixedHeight(380);  // the upper three quarters; the width follows the frame
     noteLabel_ = make.label("Label1", QString::fromUtf8(kNote));
     noteLabel_->setAlignment(Qt::AlignCenter);
     QFont noteFont(QStringLiteral("Tahoma"));
     noteFont.setPointSizeF(9.75);
     noteLabel_->setFont(noteFont);
-    noteLabel_->setMinimumSize(430, 50);
+    noteLabel_->setMinimumSize(QSize(430, 50).expandedTo(noteLabel_->sizeHint()));
     okButton_ = make.button("Command1", QStringLiteral("Ok"));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* frame = new QVBoxLayout(frame_);
-    frame->addWidget(textView_);
-    frame->addWidget(noteLabel_, 1, Qt::AlignHCenter);
+    // The text takes what the window gains or loses; at the starting size, its upper three quarters.
+    frame->addWidget(textView_, 1);
+    frame->addWidget(noteLabel_, 0, Qt::AlignHCenter);
     frame->addWidget(okButton_, 0, Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame_);
 
-    setFixedSize(800, 540);
-    centreOnScreen(*this);
+    placeOnScreen(*this, QSize(800, 540));
     textView_->showStatement(viewText);
 }
 

@@ -8,8 +8,8 @@
 
 namespace relvo {
 
-QString runModifyOfxCommand(Services& services, QWidget& window, const QString& shownPath, CommentField commentField,
-                            DecimalSeparator decimalSeparator) {
+OfxModification runModifyOfxCommand(Services& services, QWidget& window, const QString& shownPath,
+                                    CommentField commentField, DecimalSeparator decimalSeparator) {
     const ConversionFiles files{toFileSystemPath(shownPath), toFileSystemPath(shownPath), shownPath.toStdString(),
                                 shownPath.toStdString()};
     // The viewer offers no way to decline: however it was closed, the file is rewritten.
@@ -18,7 +18,8 @@ QString runModifyOfxCommand(Services& services, QWidget& window, const QString& 
         services.showModal(viewer);
     };
     const ConversionReport report = modifyOfxFileInPlace(files, commentField, decimalSeparator, showModified);
-    return applyConversionReport(services, window, nullptr, report);
+    return {applyConversionReport(services, window, nullptr, report),
+            report.outcome == ConversionReport::Outcome::written};
 }
 
 }  // namespace relvo

@@ -55,8 +55,7 @@ OfxConversionDialog::OfxConversionDialog(Services& services, QString sourcePath,
       storedIdentity_(storedIdentity) {
     setObjectName(QStringLiteral("ConvertOFX"));
     setWindowTitle(QStringLiteral("Modification OFX"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildIdentityFrame();
     buildOptionFrames();
     const WidgetFactory make;
@@ -157,10 +156,8 @@ void OfxConversionDialog::layOutControls() {
     layout->addLayout(balance);
     layout->addLayout(buttons);
 
-    // About 377 by 242 pixels at 96 dpi, larger when the fonts need it; centred on the screen.
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(377, 242)));
-    centreOnScreen(*this);
+    // About 377 by 242 pixels at 96 dpi, larger when the fonts need it, within the screen.
+    placeOnScreen(*this, sizeHint().expandedTo(QSize(377, 242)));
 }
 
 void OfxConversionDialog::fillIdentityAtOpening() {

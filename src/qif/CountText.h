@@ -9,4 +9,8 @@ namespace relvo {
 // decimals, out of range) reads as 0.
 int readCountText(std::string_view text);
 
+// True when the text is a whole number as readCountText reads it: digits with an optional leading
+// "-", spaces and tabs around them, whatever its size.
+bool isWholeNumberText(std::string_view text);
+
 }  // namespace relvo

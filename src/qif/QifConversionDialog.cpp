@@ -14,6 +14,8 @@
 
 #include "qif/CountText.h"
 #include "qif/RunQifConversion.h"
+#include "ui/FormMessages.h"
+#include "ui/Services.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WindowPlacement.h"
 
@@ -21,6 +23,9 @@ namespace relvo {
 namespace {
 
 constexpr int kFrameWidth = 209;
+
+const QString kCountNotANumberText =
+    QStringLiteral("Le nombre d'opérations à convertir doit être un nombre entier, par exemple 12.");
 
 // A frame of captionless buttons, each with its label to the right.
 void layOutPairs(QGroupBox* frame, std::initializer_list<std::pair<QWidget*, QLabel*>> pairs) {
@@ -43,8 +48,7 @@ QifConversionDialog::QifConversionDialog(Services& services, QString sourcePath,
     : QDialog(parent), services_(services), sourcePath_(std::move(sourcePath)), readSettings_(std::move(readSettings)) {
     setObjectName(QStringLiteral("Convert"));
     setWindowTitle(QStringLiteral("Conversion QIF"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildControls();
     layOutControls();
 
@@ -195,10 +199,8 @@ void QifConversionDialog::layOutControls() {
     layout->addWidget(optionsFrame_, 1);
     layout->addLayout(buttons);
 
-    // About 465 by 441 pixels outside at 96 dpi, larger when the fonts need it; centred on the screen.
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(449, 402)));
-    centreOnScreen(*this);
+    // About 465 by 441 pixels outside at 96 dpi, larger when the fonts need it, within the screen.
+    placeOnScreen(*this, sizeHint().expandedTo(QSize(449, 402)));
 }
 
 QifConversionOptions QifConversionDialog::chosenOptions() const {
@@ -236,6 +238,14 @@ void QifConversionDialog::setCountBoxEnabled(bool enabled) {
 }
 
 void QifConversionDialog::convert() {
+    // Letters would read as a count of 0, which the conversion refuses as a file that is not a
+    // statement: the user is told what is wrong with what they typed, and may type it again.
+    if (countOption_->isChecked() && !isWholeNumberText(requestedCountBox_->text().toStdString())) {
+        services_.showMessage(this, kCountNotANumberText, kErrorTitle, MessageIcon::warning);
+        requestedCountBox_->setFocus();
+        requestedCountBox_->selectAll();
+        return;
+    }
     conversion_ = runQifConversion(services_, *this, sourcePath_, destinationPath_, readSettings_, chosenOptions());
 }
 

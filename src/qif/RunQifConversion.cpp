@@ -18,6 +18,16 @@ void showProblem(Services& services, QWidget& parent, const ConversionReport& re
 
 }  // namespace
 
+QString programNotStartedText(const QString& programPath, const QString& reason) {
+    if (programPath.isEmpty()) {
+        return QStringLiteral(
+            "Aucun logiciel de comptabilité n'est indiqué : choisissez-le dans le menu Options > Préférences.");
+    }
+    QString text = QStringLiteral("Le logiciel de comptabilité n'a pas pu être lancé : ") + programPath;
+    if (!reason.isEmpty()) text += QStringLiteral(" (") + reason + QStringLiteral(")");
+    return text;
+}
+
 std::optional<ConversionReport> runQifConversion(Services& services, QDialog& dialog, const QString& sourcePath,
                                                  const QString& destinationPath,
                                                  const std::function<const Settings&()>& readSettings,
@@ -42,7 +52,11 @@ std::optional<ConversionReport> runQifConversion(Services& services, QDialog& di
         if (options.launchAfterConversion) {
             services.showMessage(&dialog, QStringLiteral("Lancement de l'application"), QStringLiteral("Lancement..."),
                                  MessageIcon::information);
-            services.startProgram(programPath);  // a program that does not start is not reported
+            const ProgramStart start = services.startProgram(programPath);
+            if (!start.started) {
+                services.showMessage(&dialog, programNotStartedText(programPath, start.reason),
+                                     QStringLiteral("Lancement..."), MessageIcon::warning);
+            }
         }
     }
     dialog.accept();

@@ -57,8 +57,7 @@ PreferencesDialog::PreferencesDialog(Services& services, const Settings& shown, 
     : QDialog(parent), services_(services), settingsFile_(std::move(settingsFile)) {
     setObjectName(QStringLiteral("Pref"));
     setWindowTitle(QStringLiteral("Paramètres..."));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildControls();
     showValues(shown);
 
@@ -123,9 +122,8 @@ void PreferencesDialog::buildControls() {
     layout->addStretch();
     layout->addLayout(buttons);
 
-    // About 440 by 275 pixels outside at 96 dpi, larger when the fonts need it; centred on the screen.
-    setFixedSize(minimumSizeHint().expandedTo(QSize(432, 244)));
-    centreOnScreen(*this);
+    // About 440 by 275 pixels outside at 96 dpi, larger when the fonts need it, within the screen.
+    placeOnScreen(*this, minimumSizeHint().expandedTo(QSize(432, 244)));
 }
 
 void PreferencesDialog::showValues(const Settings& settings) {

@@ -1,13 +1,20 @@
 #include "ui/QtServices.h"
 
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 
 #include "print/PrinterChoice.h"
 #include "print/PrinterDevice.h"
@@ -32,14 +39,8 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 
 constexpr int kMailQueryMilliseconds = 3000;
 
-std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
-                                     const QString& initialName, const QString& defaultSuffix) {
-    // Given a file path, the dialog opens in its folder with its name selected.
-    QFileDialog dialog(parent, QString(), initialName);
-    prepareFileDialog(dialog, mode, filter, defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
+// The kind of file a dialog is for: its filter's first pattern ("*.tsv", "*.ofx", "*.exe", "*.qif").
+QString fileKind(const QString& filter) { return filter.section(QLatin1Char('|'), 1, 1); }
 
 int runMessageBox(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                   QMessageBox::StandardButtons buttons) {
@@ -81,6 +82,25 @@ bool QtServices::askYesNo(QWidget* parent, const QString& text, const QString& t
     return runMessageBox(parent, text, title, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+std::optional<QString> QtServices::runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
+                                                 const QString& initialName, const QString& defaultSuffix) {
+    // Given a file path, the dialog opens in its folder with its name selected. Without one, it opens
+    // where a file of its kind was last taken, not where Qt's last dialog was: a program chosen in
+    // /usr/bin must not send the next statement's dialog there.
+    const QString kind = fileKind(filter);
+    QString start = initialName;
+    if (start.isEmpty()) {
+        const auto folder = lastFolders_.find(kind);
+        start = folder != lastFolders_.end() ? folder->second : QDir::currentPath();
+    }
+    QFileDialog dialog(parent, QString(), start);
+    prepareFileDialog(dialog, mode, filter, defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolders_[kind] = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 std::optional<QString> QtServices::chooseFileToOpen(QWidget* parent, const QString& filter,
                                                     const QString& initialName) {
     return runFileDialog(parent, QFileDialog::AcceptOpen, filter, initialName, QString());
@@ -103,9 +123,17 @@ void QtServices::setClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool QtServices::startProgram(const QString& path) {
-    if (path.isEmpty()) return false;
-    return QProcess::startDetached(path, {});
+ProgramStart QtServices::startProgram(const QString& path) {
+    if (path.isEmpty()) return {};
+    QProcess process;
+    process.setProgram(path);
+    if (process.startDetached()) return {true, QString()};
+    // The file itself gives the usual reasons (missing, a folder, not executable) in the system's
+    // language; QProcess only says which call failed.
+    const auto reason = [](int error) { return ProgramStart{false, QString::fromLocal8Bit(std::strerror(error))}; };
+    if (QFileInfo(path).isDir()) return reason(EISDIR);
+    if (::access(QFile::encodeName(path).constData(), X_OK) != 0) return reason(errno);
+    return {false, process.errorString()};
 }
 
 bool QtServices::openMailLink(const QUrl& link) {

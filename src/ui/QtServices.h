@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFileDialog>
+#include <map>
 
 #include "ui/Services.h"
 
 namespace relvo {
 
-// The program's Services: Qt's message boxes, file and print dialogs, clipboard and processes.
+// The program's Services: Qt's message boxes, file and print dialogs, clipboard and processes. Its
+// file dialogs open where a file of their kind was last taken.
 class QtServices : public Services {
 public:
     void showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
@@ -19,8 +21,15 @@ public:
     int showModal(QDialog& dialog) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
-    bool startProgram(const QString& path) override;
+    ProgramStart startProgram(const QString& path) override;
     bool openMailLink(const QUrl& link) override;
+
+private:
+    std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
+                                         const QString& initialName, const QString& defaultSuffix);
+
+    // The folder of the file last chosen, by kind of file.
+    std::map<QString, QString> lastFolders_;
 };
 
 // Prepares the Open or Save As dialog as QtServices shows it: Qt's own dialog, the files listed

@@ -33,6 +33,10 @@ double contrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+bool readsOn(const QColor& text, const QColor& background) {
+    return contrastRatio(text, background) >= kReadableContrast;
+}
+
 void makeGreyedTextReadable(QWidget& box) {
     QPalette palette = box.palette();
     const QColor background = palette.color(QPalette::Disabled, QPalette::Base);

@@ -12,6 +12,9 @@ double contrastRatio(const QColor& first, const QColor& second);
 // The smallest ratio a greyed box's text keeps against its background.
 inline constexpr double kReadableContrast = 4.5;
 
+// True when text of the colour reads on the background: they contrast at least kReadableContrast.
+bool readsOn(const QColor& text, const QColor& background);
+
 // Gives a disabled (greyed) box a text colour readable on its background: the theme's own disabled
 // text when it contrasts enough, otherwise that colour moved towards the theme's normal text until it
 // contrasts at least kReadableContrast. The box still looks greyed.

@@ -14,6 +14,12 @@ namespace relvo {
 
 class PrinterDevice;
 
+// Whether a program started, and if not, the system's reason in its own words (empty when it gives none).
+struct ProgramStart {
+    bool started = false;
+    QString reason;
+};
+
 // Every modal interaction and system service the forms use. The program uses QtServices; the
 // tests use a scripted double that answers each prompt and records it.
 class Services {
@@ -44,8 +50,7 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
 
     // Starts the program at `path` itself, with no argument and no shell, without waiting.
-    // False when it cannot be started.
-    virtual bool startProgram(const QString& path) = 0;
+    virtual ProgramStart startProgram(const QString& path) = 0;
     // Hands a mailto: link to the system's handler for such links; false when no mail program
     // can take it.
     virtual bool openMailLink(const QUrl& link) = 0;

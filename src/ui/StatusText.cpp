@@ -4,13 +4,25 @@
 
 namespace relvo {
 
+namespace {
+
+QString counted(int operationCount) {
+    return QStringLiteral(" (%1 opération%2)").arg(operationCount).arg(operationCount > 1 ? "s" : "");
+}
+
+}  // namespace
+
 QString writtenFileStatus(const QString& path, std::optional<int> operationCount) {
     QString status = QStringLiteral("Fichier écrit : ") + path;
-    if (operationCount) {
-        status += QStringLiteral(" (%1 opération%2)").arg(*operationCount).arg(*operationCount > 1 ? "s" : "");
-    }
+    if (operationCount) status += counted(*operationCount);
     return status;
 }
+
+QString openedFileStatus(const QString& path, int operationCount) {
+    return QStringLiteral("Fichier ouvert : ") + path + counted(operationCount);
+}
+
+QString emptyFileStatus(const QString& path) { return QStringLiteral("Fichier vide créé : ") + path; }
 
 QString failureStatus(const QString& messageText) {
     // A status bar shows one line: each run of line breaks becomes one space.

@@ -76,8 +76,14 @@ QLineEdit* WidgetFactory::countBox(const char* name, const QString& accessibleNa
     box->setEnabled(false);
     box->setAlignment(Qt::AlignCenter);
     QPalette palette = box->palette();
+    const QColor face = palette.color(QPalette::Active, QPalette::Midlight);
+    // Under a dark theme the light three-dimensional colour is dark: black would not read on it.
+    if (!readsOn(Qt::black, face)) {
+        makeGreyedTextReadable(*box);
+        return box;
+    }
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, palette.color(QPalette::Active, QPalette::Midlight));
+        palette.setColor(group, QPalette::Base, face);
         palette.setColor(group, QPalette::Text, Qt::black);
     }
     box->setPalette(palette);
@@ -88,9 +94,13 @@ QPushButton* WidgetFactory::button(const char* name, const QString& caption) con
     auto* button = named(new QPushButton(caption), name);
     button->setFont(tahoma(9.75));
     button->setAutoDefault(true);
+    // The light grey face only where the theme's button text reads on it (not a dark theme's white).
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(224, 224, 224));
-    button->setPalette(palette);
+    const QColor lightGrey(224, 224, 224);
+    if (readsOn(palette.color(QPalette::Active, QPalette::ButtonText), lightGrey)) {
+        palette.setColor(QPalette::Button, lightGrey);
+        button->setPalette(palette);
+    }
     return button;
 }
 
@@ -100,8 +110,10 @@ StatementView* WidgetFactory::view(const char* name, const QString& accessibleNa
     view->setAccessibleName(accessibleName);
     if (blue) {
         QPalette palette = view->palette();
+        // Blue only on a background it reads on; on a dark one the theme's own text colour stays.
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, QPalette::Text, Qt::blue);
+            if (readsOn(Qt::blue, palette.color(group, QPalette::Base)))
+                palette.setColor(group, QPalette::Text, Qt::blue);
         }
         view->setPalette(palette);
     }

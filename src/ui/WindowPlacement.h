@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 namespace relvo {
 
-// Moves the window so that it is centred on the available area of its screen (the primary
-// screen while it is not shown yet).
-void centreOnScreen(QWidget& window);
+// Room left around a window for the border and title bar that the window manager adds, which a
+// window not yet shown cannot measure.
+inline constexpr QSize kWindowFrameAllowance(16, 40);
+
+// The largest size a top-level window may take on the screen it opens on, its frame left aside.
+QSize roomOnScreen(const QWidget& window);
+
+// Gives a top-level window its starting size and place on the screen it opens on (its parent's, or
+// the primary screen): `preferred` where the screen's available area has room for it and its frame,
+// never smaller than its layout needs, centred, its title bar and left edge on the screen.
+void placeOnScreen(QWidget& window, QSize preferred);
 
 }  // namespace relvo

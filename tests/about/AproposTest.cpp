@@ -9,6 +9,7 @@
 #include "about/AboutBox.h"
 #include "app/MainWindow.h"
 #include "support/Controls.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
 
@@ -27,11 +28,36 @@ protected:
     MainWindow window{services, folder.path()};
 };
 
+// Larger text makes a larger box of the same proportions (455 by 280 at 96 dpi), not a narrow
+// column of wrapped text; every text still shows whole.
+TEST(AproposSizeTest, TakesTheSizeOfItsText) {
+    test::ScriptedServices services;
+    for (const QString& address : {QStringLiteral("relvo@example.org"), QString()}) {
+        SCOPED_TRACE(address.isEmpty() ? "without a mail link" : "with a mail link");
+        int previousWidth = 0;
+        for (const int points : {0, 11, 13}) {
+            SCOPED_TRACE(points == 0 ? std::string("system font") : std::to_string(points) + " points");
+            const test::SystemFontScope font(points);
+            AboutBox box(services, address);
+            box.show();
+            EXPECT_GE(box.width(), 455);
+            EXPECT_GE(box.height(), 280);
+            // Within the step by which the box widens.
+            EXPECT_LE(box.height() * 455, (box.width() + 455 / 20) * 280) << box.width() << "x" << box.height();
+            EXPECT_GE(box.width(), previousWidth);
+            previousWidth = box.width();
+            // The texts take two thirds of the width, beside the picture.
+            EXPECT_GE(labelNamed(box, "Label5")->width(), box.width() / 2);
+            EXPECT_EQ(test::layoutFaults(box), std::vector<std::string>());
+        }
+    }
+}
+
 TEST_F(AproposTest, ShowsItsTextsVersionPictureAndOkCloses) {
     bool closedByOk = false;
     showAbout([&](QDialog& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("A propos ?"));
-        EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "fixed size";
+        EXPECT_NE(box.minimumSize(), box.maximumSize()) << "resizable";
         EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(labelNamed(box, "Label1")->text(),
                   QStringLiteral("Ce programme permet de convertir des relevés bancaires (TSV) au format QIF ou OFX. "

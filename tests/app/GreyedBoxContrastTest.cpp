@@ -10,24 +10,11 @@
 #include "ofx/OfxConversionDialog.h"
 #include "support/Controls.h"
 #include "support/LayoutChecks.h"
+#include "support/PaletteScope.h"
 #include "ui/ReadableColours.h"
 
 namespace relvo::test {
 namespace {
-
-// The application palette while the object lives, as a desktop theme sets it.
-class PaletteScope {
-public:
-    explicit PaletteScope(const QPalette& palette) : saved_(QApplication::palette()) {
-        QApplication::setPalette(palette);
-    }
-    ~PaletteScope() { QApplication::setPalette(saved_); }
-    PaletteScope(const PaletteScope&) = delete;
-    PaletteScope& operator=(const PaletteScope&) = delete;
-
-private:
-    QPalette saved_;
-};
 
 QPalette themed(const QColor& base, const QColor& disabledBase, const QColor& text, const QColor& disabledText) {
     QPalette palette = QApplication::palette();

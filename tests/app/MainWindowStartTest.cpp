@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <iterator>
 #include <string>
@@ -19,6 +20,7 @@
 #include "support/Controls.h"
 #include "ui/CommonDialog.h"
 #include "ui/StatementView.h"
+#include "ui/WindowPlacement.h"
 
 namespace relvo::test {
 namespace {
@@ -272,15 +274,18 @@ TEST_F(MainWindowTest, UsesTheFontsAndColoursOfEachKindOfControl) {
     EXPECT_EQ(boxNamed(window, "Text7")->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
 }
 
-TEST_F(MainWindowTest, IsAFixedCentredWindowWithoutMaximiseButton) {
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_GE(window.width(), 800);
-    EXPECT_GE(window.height(), 550);
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+// Its sizes on screens with and without room are in ScreenFitTest.
+TEST_F(MainWindowTest, IsAResizableCentredWindow) {
+    window.show();
+    EXPECT_NE(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.statusBar()->isSizeGripEnabled());
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(window.geometry().center(), screen->availableGeometry().center());
+    // Centred with the frame the window manager is expected to add, whether it adds one or not.
+    EXPECT_LE((window.frameGeometry().center() - screen->availableGeometry().center()).manhattanLength(),
+              (kWindowFrameAllowance.width() + kWindowFrameAllowance.height()) / 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
+#include "OfxSample.h"
 #include "settings/Settings.h"
 #include "statement/StatementFormats.h"
 #include "support/Controls.h"
@@ -102,12 +103,16 @@ TEST_F(WindowFeedbackTest, OfxModificationSaysWhatItWroteOrWhatFailed) {
     actionNamed(window, "mnu_OFX")->trigger();
     EXPECT_EQ(status(), QStringLiteral("Fichier écrit : ") + pathOf(ofx) + QStringLiteral(" (2 opérations)"));
 
+    // The view shows the file written; a file the modification refused is not shown in its place.
+    const std::string written = viewNamed(window, "TextOFX")->statementText();
+    EXPECT_NE(written.find("1.5"), std::string::npos);
     const auto notOfx = folder.write("releve.tsv", tsvStatement(1));
     boxNamed(window, "ChemSourceOFX")->setText(pathOf(notOfx));
     services.expectMessage(QStringLiteral("Ce fichier n'est pas un relevé OFX : il n'a pas été modifié."),
                            QStringLiteral("Attention !"), MessageIcon::warning);
     actionNamed(window, "mnu_OFX")->trigger();
     EXPECT_EQ(status(), QStringLiteral("Ce fichier n'est pas un relevé OFX : il n'a pas été modifié."));
+    EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(), written);
 }
 
 TEST_F(WindowFeedbackTest, SaveAsSaysWhichFileItCreatedOrCouldNotCreate) {
@@ -119,7 +124,8 @@ TEST_F(WindowFeedbackTest, SaveAsSaysWhichFileItCreatedOrCouldNotCreate) {
         std::filesystem::path chosen;
         QString said;
     } cases[] = {
-        {"created", created, QStringLiteral("Fichier écrit : ") + pathOf(created)},
+        // Only an empty file: the conversion writes it.
+        {"created", created, QStringLiteral("Fichier vide créé : ") + pathOf(created)},
         {"cannot be created", unreachable, QStringLiteral("Impossible d'écrire le fichier : ") + pathOf(unreachable)}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -130,6 +136,52 @@ TEST_F(WindowFeedbackTest, SaveAsSaysWhichFileItCreatedOrCouldNotCreate) {
         services.verifyAllUsed();
         EXPECT_EQ(status(), testCase.said);
     }
+}
+
+TEST_F(WindowFeedbackTest, StatusBarTellsTheLastFileOpenedOrWhyItWasNot) {
+    // Something written first: each opening after it replaces what the bar says.
+    const auto created = folder.path() / "nouveau.qif";
+    openOnTab(0, folder.write("releve.tsv", tsvStatement(3)));
+    services.expectSaveDialog(QStringLiteral("Fichiers bancaires (*.qif)|*.qif|"), boxNamed(window, "Text3")->text(),
+                              pathOf(created));
+    services.expectMessage(kRunConversion, QStringLiteral("Attention !"), MessageIcon::warning);
+    buttonNamed(window, "Parcourir")->click();
+    ASSERT_EQ(status(), QStringLiteral("Fichier vide créé : ") + pathOf(created));
+
+    const auto oneOperation = folder.write("une.tsv", tsvStatement(1));
+    const auto ofx = folder.write("releve.ofx", kOfxHeader + kOfxSignOn + kOfxMessages + kOfxAccount + kOfxListStart +
+                                                    kOfxFirstOperation + kOfxSecondOperation + kOfxClosing);
+    const auto tooLarge = folder.write("trop-gros.tsv", std::string(11'000'000, 'x'));
+    const std::filesystem::path unreadable = "/proc/self/clear_refs";
+    const struct {
+        const char* name;
+        int tab;
+        std::filesystem::path file;
+        std::optional<ShownMessage> refusal;
+        QString said;
+    } cases[] = {
+        {"a statement of one operation",
+         2,
+         oneOperation,
+         {},
+         QStringLiteral("Fichier ouvert : ") + pathOf(oneOperation) + QStringLiteral(" (1 opération)")},
+        {"an OFX statement", 1, ofx, {}, QStringLiteral("Fichier ouvert : ") + pathOf(ofx) + " (2 opérations)"},
+        {"a file too large", 0, tooLarge, ShownMessage{kTooBig, QStringLiteral("Erreur !"), MessageIcon::error},
+         kTooBig},
+        {"a file that cannot be read", 0, unreadable,
+         ShownMessage{QStringLiteral("Impossible d'ouvrir le fichier: /proc/self/clear_refs"),
+                      QStringLiteral("Ouverture de fichier..."), MessageIcon::information},
+         QStringLiteral("Impossible d'ouvrir le fichier: /proc/self/clear_refs")},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        openOnTab(testCase.tab, testCase.file, testCase.refusal);
+        EXPECT_EQ(status(), testCase.said);
+    }
+    // A cancelled dialog opens nothing: the bar still tells the last thing that happened.
+    services.expectOpenDialog(kTsvFilter, QString(), std::nullopt);
+    actionNamed(window, "mnu_ouvrir")->trigger();
+    EXPECT_EQ(status(), cases[std::size(cases) - 1].said);
 }
 
 TEST_F(WindowFeedbackTest, PreferencesSayTheConfigurationFileWrittenOnlyWhenSaved) {

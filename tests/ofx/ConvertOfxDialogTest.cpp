@@ -111,7 +111,7 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modification OFX"));
         EXPECT_GE(dialog.width(), 377);
         EXPECT_GE(dialog.height(), 242);
-        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed size";
+        EXPECT_NE(dialog.minimumSize(), dialog.maximumSize()) << "resizable";
         EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(test::layoutFaults(dialog), std::vector<std::string>());
         for (const auto& placement : placements) {

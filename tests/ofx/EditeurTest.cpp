@@ -10,6 +10,7 @@
 #include "ofx/ModifiedOfxViewer.h"
 #include "support/Controls.h"
 #include "ui/StatementView.h"
+#include "ui/WindowPlacement.h"
 
 using namespace relvo::test;
 
@@ -27,9 +28,9 @@ TEST(EditeurTest, HasItsCaptionFrameNoteAndButton) {
                              "Le fichier OFX final ne possède aucune mise en page."));
     EXPECT_EQ(buttonNamed(editeur, "Command1")->text(), QStringLiteral("Ok"));
 
-    // Fixed size, close box but neither minimise nor maximise.
-    EXPECT_EQ(editeur.minimumSize(), QSize(800, 540));
-    EXPECT_EQ(editeur.maximumSize(), QSize(800, 540));
+    // 800 by 540 where the screen has room, resizable; close box but neither minimise nor maximise.
+    EXPECT_EQ(editeur.size(), QSize(800, 540).boundedTo(roomOnScreen(editeur)));
+    EXPECT_NE(editeur.minimumSize(), editeur.maximumSize());
     const Qt::WindowFlags flags = editeur.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));

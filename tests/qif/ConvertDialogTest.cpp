@@ -56,7 +56,7 @@ TEST_F(ConvertDialog, ShowsTheCountLeftByOpenAndTheInitialOptions) {
         EXPECT_TRUE(buttonNamed(dialog, "Ok")->isDefault());
         EXPECT_EQ(buttonNamed(dialog, "Ok")->text(), QStringLiteral("Ok"));
         EXPECT_EQ(buttonNamed(dialog, "Cancel")->text(), QStringLiteral("Annuler"));
-        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_NE(dialog.minimumSize(), dialog.maximumSize()) << "resizable";
         EXPECT_NEAR(dialog.width(), 449, 60);
         EXPECT_NEAR(dialog.height(), 402, 60);
     });

@@ -46,7 +46,7 @@ public:
         if (observe) moments.push_back(observe(text));
         ScriptedServices::showMessage(parent, text, title, icon);
     }
-    bool startProgram(const QString& path) override {
+    ProgramStart startProgram(const QString& path) override {
         if (observe) moments.push_back(observe(QStringLiteral("start ") + path));
         return ScriptedServices::startProgram(path);
     }

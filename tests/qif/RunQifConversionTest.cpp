@@ -28,6 +28,7 @@ const QString kCountTooLarge =
 class RunQifConversion : public QifWindowTest {
 protected:
     QString statusText() const { return window_.statusBar()->currentMessage(); }
+    void expectLaunchFailure(const std::string& programPath, const QString& reason, const QString& said);
 
     void SetUp() override { holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2")); }
 
@@ -76,7 +77,10 @@ TEST_F(RunQifConversion, ReadsTheSettingsEvenWithoutALaunch) {
               QStringLiteral("Fichier écrit : ") + text(destination()) + QStringLiteral(" (2 opérations)"));
 }
 
-TEST_F(RunQifConversion, LaunchWithoutAProgramPathStillWrites) {
+// The conversion with a launch asked for, the program at `programPath` failing to start for the
+// system's `reason`: the user is told `said`, and the file is written all the same.
+void RunQifConversion::expectLaunchFailure(const std::string& programPath, const QString& reason, const QString& said) {
+    folder_.write("config_Relvo.ini", settingsFileText(Settings{programPath, {}}));
     convert(
         [](QDialog& dialog) {
             checkBoxNamed(dialog, "Check3")->click();
@@ -85,10 +89,28 @@ TEST_F(RunQifConversion, LaunchWithoutAProgramPathStillWrites) {
         [&] {
             services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information);
             services_.expectMessage(kLaunch, QStringLiteral("Lancement..."), MessageIcon::information);
-            services_.expectStartProgram(QString(), false);
+            services_.expectStartProgram(QString::fromStdString(programPath), false, reason);
+            services_.expectMessage(said, QStringLiteral("Lancement..."), MessageIcon::warning);
         });
     EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), expectedView());
     EXPECT_EQ(readBytes(destination()), expectedFile());
+}
+
+TEST_F(RunQifConversion, LaunchWithoutAProgramPathSaysWhereToSetOne) {
+    expectLaunchFailure("", QString(),
+                        QStringLiteral("Aucun logiciel de comptabilité n'est indiqué : choisissez-le dans le menu "
+                                       "Options > Préférences."));
+}
+
+TEST_F(RunQifConversion, AProgramThatDoesNotStartIsNamedWithTheSystemsReason) {
+    expectLaunchFailure("/opt/compta/absent", QStringLiteral("Aucun fichier ou dossier de ce nom"),
+                        QStringLiteral("Le logiciel de comptabilité n'a pas pu être lancé : /opt/compta/absent "
+                                       "(Aucun fichier ou dossier de ce nom)"));
+}
+
+TEST_F(RunQifConversion, AProgramThatDoesNotStartWithoutAReasonIsNamed) {
+    expectLaunchFailure("/opt/compta/gnucash", QString(),
+                        QStringLiteral("Le logiciel de comptabilité n'a pas pu être lancé : /opt/compta/gnucash"));
 }
 
 TEST_F(RunQifConversion, ReplacesTheTextShownAndTheFileWritten) {
@@ -149,12 +171,19 @@ TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
     };
     const QString tooLargeTitle = QStringLiteral("Nombre de jours...");
     const QString notTsvTitle = QStringLiteral("Attention !");
+    // What is not a whole number is refused as such, the dialog left open to type the count again.
+    const QString notANumber =
+        QStringLiteral("Le nombre d'opérations à convertir doit être un nombre entier, par exemple 12.");
+    const QString errorTitle = QStringLiteral("Erreur !");
     const Row kRows[] = {
-        {"empty", QStringLiteral("2"), QString(), kNotTsvFirst, notTsvTitle, MessageIcon::error},
+        {"empty", QStringLiteral("2"), QString(), notANumber, errorTitle, MessageIcon::warning},
         {"zero", QStringLiteral("2"), QStringLiteral("0"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
-        {"text", QStringLiteral("2"), QStringLiteral("un"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
+        {"text", QStringLiteral("2"), QStringLiteral("un"), notANumber, errorTitle, MessageIcon::warning},
+        {"digits then letters", QStringLiteral("2"), QStringLiteral("12a"), notANumber, errorTitle,
+         MessageIcon::warning},
+        {"a lone minus", QStringLiteral("2"), QStringLiteral(" - "), notANumber, errorTitle, MessageIcon::warning},
         {"negative", QStringLiteral("2"), QStringLiteral("-3"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
-        {"decimals", QStringLiteral("2"), QStringLiteral("1,5"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
+        {"decimals", QStringLiteral("2"), QStringLiteral("1,5"), notANumber, errorTitle, MessageIcon::warning},
         {"out of range", QStringLiteral("2"), QStringLiteral("65537"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
         {"other text on the clipboard", QStringLiteral("Bonjour"), QStringLiteral("0"), kCountTooLarge, tooLargeTitle,
          MessageIcon::information},
@@ -171,9 +200,9 @@ TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
                 buttonNamed(dialog, "Ok")->click();
             },
             [&] { services_.expectMessage(row.message, row.title, row.icon); });
-        // Refused: the dialog was closed before the refusal, or stayed open for a count too large.
+        // Refused: the dialog was closed before the refusal, or stayed open for a count to type again.
         ASSERT_EQ(services_.moments.size(), 1u);
-        EXPECT_EQ(services_.moments[0].convertShown, row.message == kCountTooLarge);
+        EXPECT_EQ(services_.moments[0].convertShown, row.message == kCountTooLarge || row.message == notANumber);
         EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
         EXPECT_FALSE(std::filesystem::exists(destination()));
         EXPECT_FALSE(std::filesystem::exists(configFile()));

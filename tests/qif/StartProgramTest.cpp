@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "support/TempFolder.h"
@@ -28,9 +30,30 @@ TEST(StartProgram, APathWithShellCharactersIsNeverACommandLine) {
     QtServices services;
     for (const QString& path : kPaths) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(services.startProgram(path));
+        EXPECT_FALSE(services.startProgram(path).started);
     }
     EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST(StartProgram, GivesTheSystemsReasonWhenTheProgramCannotStart) {
+    TempFolder folder;
+    const auto notExecutable = folder.write("compta", "#!/bin/sh\n");
+    const struct {
+        const char* name;
+        std::filesystem::path program;
+        int error;
+    } cases[] = {
+        {"missing", folder.path() / "absent", ENOENT},
+        {"not executable", notExecutable, EACCES},
+        {"a folder", folder.path(), EISDIR},
+    };
+    QtServices services;
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const ProgramStart start = services.startProgram(text(testCase.program));
+        EXPECT_FALSE(start.started);
+        EXPECT_EQ(start.reason.toStdString(), std::strerror(testCase.error));
+    }
 }
 
 TEST(StartProgram, StartsTheFileNamedByTheWholePathWithNoArgument) {
@@ -45,7 +68,7 @@ TEST(StartProgram, StartsTheFileNamedByTheWholePathWithNoArgument) {
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     QtServices services;
-    EXPECT_TRUE(services.startProgram(text(program)));
+    EXPECT_TRUE(services.startProgram(text(program)).started);
 
     pollfd waiting{reader, POLLIN, 0};
     ASSERT_EQ(::poll(&waiting, 1, 20000), 1) << "the program did not start";

@@ -20,7 +20,7 @@ TEST_F(PrefTest, FirstRunShowsEmptyBoxesAndCreatesAnEmptyFile) {
         EXPECT_EQ(buttonNamed(pref, "Chercher")->text(), QStringLiteral("Chercher..."));
         EXPECT_NEAR(pref.width(), 432, 40);
         EXPECT_NEAR(pref.height(), 244, 40);
-        EXPECT_EQ(pref.minimumSize(), pref.maximumSize());
+        EXPECT_NE(pref.minimumSize(), pref.maximumSize()) << "resizable";
         EXPECT_TRUE(buttonNamed(pref, "Annuler")->isDefault());
         EXPECT_FALSE(buttonNamed(pref, "Ok")->isDefault());
     });

@@ -93,9 +93,10 @@ void ScriptedServices::expectModal(const QString& objectName, std::function<void
     script_.push_back(std::move(step));
 }
 
-void ScriptedServices::expectStartProgram(const QString& path, bool started) {
+void ScriptedServices::expectStartProgram(const QString& path, bool started, const QString& reason) {
     Step step = makeStep(Kind::startProgram, path);
     step.yes = started;
+    step.title = reason;
     script_.push_back(std::move(step));
 }
 
@@ -180,11 +181,11 @@ void ScriptedServices::setClipboardText(const QString& text) {
     ++clipboardWrites;
 }
 
-bool ScriptedServices::startProgram(const QString& path) {
+ProgramStart ScriptedServices::startProgram(const QString& path) {
     const auto step = take(Kind::startProgram, path);
-    if (!step) return false;
+    if (!step) return {};
     EXPECT_EQ(step->text.toStdString(), path.toStdString());
-    return step->yes;
+    return {step->yes, step->title};
 }
 
 bool ScriptedServices::openMailLink(const QUrl& link) {

@@ -42,7 +42,8 @@ public:
     // `act` runs while the dialog is shown (clicks, typing, checks). A dialog still open after it
     // is closed as by its close box.
     void expectModal(const QString& objectName, std::function<void(QDialog&)> act = {});
-    void expectStartProgram(const QString& path, bool started);
+    // `reason` is the system's reason given for a program that does not start.
+    void expectStartProgram(const QString& path, bool started, const QString& reason = QString());
     // `handled` is false when no mail program takes the link.
     void expectMailLink(const QUrl& link, bool handled = true);
 
@@ -63,7 +64,7 @@ public:
     int showModal(QDialog& dialog) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
-    bool startProgram(const QString& path) override;
+    ProgramStart startProgram(const QString& path) override;
     bool openMailLink(const QUrl& link) override;
 
 private:
@@ -71,7 +72,7 @@ private:
     struct Step {
         Kind kind = Kind::message;
         QString text;    // message text, filter, dialog object name, program path or link
-        QString title;   // message title or initial file name
+        QString title;   // message title, initial file name or the reason a program did not start
         QString suffix;  // the Save As dialog's default suffix
         MessageIcon icon = MessageIcon::information;
         bool yes = false;

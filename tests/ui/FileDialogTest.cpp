@@ -3,6 +3,7 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
@@ -161,6 +162,45 @@ TEST_F(FileDialogTest, OpenGivesTheFileChosenWithoutExtensionAndNothingOnCancel)
 
     whenTheDialogShows([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(services.chooseFileToOpen(nullptr, kTsvFilter, QString()), std::nullopt);
+}
+
+TEST_F(FileDialogTest, EachKindOfFileStartsWhereOneWasLastTaken) {
+    const fs::path statements = folder.path() / "archives";
+    folder.write("archives/mai.tsv", "x");
+    const fs::path programs = folder.path();  // where "gnucash" is
+    const QString kOfxFilter =
+        QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
+    QtServices services;
+    const auto take = [&](const QString& filter, const fs::path& file) {
+        whenTheDialogShows([&](QFileDialog& dialog) {
+            auto* const name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(shown(file));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_EQ(services.chooseFileToOpen(nullptr, filter, QString()), shown(file));
+    };
+    take(kTsvFilter, statements / "mai.tsv");
+    take(kExecutableFilter, programs / "gnucash");
+
+    const struct {
+        const char* kind;
+        QString filter;
+        QString startsIn;
+    } kinds[] = {
+        {"statements", kTsvFilter, shown(statements)},
+        {"programs", kExecutableFilter, shown(programs)},
+        {"OFX files, never taken", kOfxFilter, QDir::currentPath()},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        QString startedIn;
+        whenTheDialogShows([&](QFileDialog& dialog) {
+            startedIn = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        EXPECT_EQ(services.chooseFileToOpen(nullptr, kind.filter, QString()), std::nullopt);
+        EXPECT_EQ(startedIn, kind.startsIn);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Renders every window of the program to PNG from the real forms, with a statement opened and
 // converted, for the README and for looking at the layout:
 //   relvo-screenshots OUTPUT_FOLDER [TSV_STATEMENT]
-// RELVO_FONT_POINTS=N in the environment draws them with a larger system font, to check the layout.
+// RELVO_FONT_POINTS=N in the environment draws them with a larger system font, to check the layout;
+// RELVO_THEME=sombre draws them under a dark theme, white text on dark greys.
 // It runs the real commands; its Services answer the dialogs and photograph each modal form.
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -60,7 +62,7 @@ public:
     }
     QString clipboardText() override { return clipboard_; }
     void setClipboardText(const QString& text) override { clipboard_ = text; }
-    bool startProgram(const QString&) override { return false; }
+    relvo::ProgramStart startProgram(const QString&) override { return {}; }
     bool openMailLink(const QUrl&) override { return false; }
 
 private:
@@ -83,10 +85,29 @@ void click(QDialog& dialog, const char* button) {
     if (auto* found = dialog.findChild<QPushButton*>(QString::fromLatin1(button))) found->click();
 }
 
+// A dark desktop theme, close to the "darker" palettes of desktop theme tools.
+QPalette darkPalette() {
+    QPalette palette(QColor(0x40, 0x40, 0x40), QColor(0x2e, 0x2e, 0x2e));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0x3a, 0x3a, 0x3a));
+    palette.setColor(QPalette::Link, QColor(0x3d, 0xae, 0xe9));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    return palette;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    if (qEnvironmentVariable("RELVO_THEME") == QStringLiteral("sombre")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(darkPalette());
+    }
     if (const int points = qEnvironmentVariableIntValue("RELVO_FONT_POINTS"); points > 0) {
         QFont font = QApplication::font();
         font.setPointSize(points);
