@@ -82,6 +82,8 @@ public:
     void runQuit();
     void runConvert();
     void runModifyOfx();
+    // The identity an OFX conversion of the statement uses: the statement's own, or the preferences'.
+    BankIdentity identityForConversion(const QString& sourcePath);
     void runConvertOfx();
     void runPreferences();
     void runAbout();

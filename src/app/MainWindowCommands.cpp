@@ -18,6 +18,7 @@
 #include "ofx/OfxConversionDialog.h"
 #include "qif/QifConversionDialog.h"
 #include "settings/PreferencesDialog.h"
+#include "statement/StatementFormats.h"
 #include "ui/ConversionReportView.h"
 #include "ui/FormMessages.h"
 #include "ui/QtText.h"
@@ -171,11 +172,22 @@ void MainWindow::runModifyOfx() {
     if (modification.written) showOfxFileAgain(openTarget(), tab.sourcePathBox->text());
 }
 
+BankIdentity MainWindow::identityForConversion(const QString& sourcePath) {
+    // A statement that gives its account's whole RIB is converted with it: the dialog shows that one.
+    const auto statement = readStatementFile(toFileSystemPath(sourcePath));
+    if (statement && statement->accounts.size() == 1 && statement->accounts.front().identity) {
+        const AccountIdentity& read = *statement->accounts.front().identity;
+        return BankIdentity{read.bankCode, read.branchCode, read.accountNumber, read.ribKey};
+    }
+    return settings().bankIdentity;
+}
+
 void MainWindow::runConvertOfx() {
     const ConversionTabControls& tab = ofxConversionTab_;
     if (!passesTabGuard(kOfxConversionTab, tab.sourcePathBox->text().isEmpty())) return;
     OfxConversionDialog dialog(services_, tab.sourcePathBox->text(), tab.destinationPathBox->text(),
-                               !tab.sourceView->isEmptyStatement(), settings().bankIdentity, this);
+                               !tab.sourceView->isEmptyStatement(), identityForConversion(tab.sourcePathBox->text()),
+                               this);
     dialog.fillIdentityAtOpening();
     services_.showModal(dialog);
     if (const auto& report = dialog.conversion()) {

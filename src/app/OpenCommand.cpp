@@ -16,7 +16,8 @@
 namespace relvo {
 namespace {
 
-const QString kTsvFilter = QStringLiteral("Tous les fichiers bancaires (*.tsv)|*.tsv|Tous les fichiers (*.*)|*.*");
+const QString kTsvFilter =
+    QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)|*.tsv;*.csv|Tous les fichiers (*.*)|*.*");
 const QString kOfxFilter = QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
 
 // Each shows the file on the tab and gives its count of operations.
@@ -70,7 +71,13 @@ QString openChosenFile(Services& services, QWidget& window, const OpenTarget& ta
     const int count = showStatement(services, target, chosenPath, source);
     // The statement is shown first, so the user sees the "?" the warning speaks of.
     warnOfReplacedCharacters(services, &window, source.replacedCharacters);
-    return openedFileStatus(chosenPath, count);
+    if (!source.refusal.empty()) {
+        // Shown as it is, for the user to see what it holds, but no conversion will read it.
+        const QString refusal = QString::fromStdString(source.refusal);
+        services.showMessage(&window, refusal, QStringLiteral("Attention !"), MessageIcon::warning);
+        return failureStatus(refusal);
+    }
+    return openedFileStatus(chosenPath, count, QString::fromStdString(source.bankName));
 }
 
 }  // namespace relvo

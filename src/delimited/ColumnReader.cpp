@@ -124,6 +124,11 @@ public:
                 {record.lineNumber, reason, operationLine, column == std::string::npos ? "" : columnNames_[column]});
         };
         if (record.fields.size() + 1 < requiredFields_) return skip(SkipReason::missingColumns);
+        // Text beyond the header's columns means a field split where it should not be (a decimal
+        // comma in a comma-separated file): every value after it would be another's.
+        for (std::size_t index = requiredFields_; index < record.fields.size(); ++index) {
+            if (!trimmed(record.fields[index]).empty()) return skip(SkipReason::extraColumns);
+        }
         const auto field = [&](std::string_view role) { return trimmed(record.field(position_(role))); };
         if (!layout_.status.empty() && !layout_.bookedStatuses.empty()) {
             const std::string status = columnKey(field(layout_.status));

@@ -26,6 +26,8 @@ std::string reasonText(const SkippedLine& skipped) {
             return "montant nul";
         case SkipReason::missingColumns:
             return "moins de colonnes que l'en-tête";
+        case SkipReason::extraColumns:
+            return "plus de colonnes que l'en-tête";
         case SkipReason::notBooked:
             return "opération pas encore comptabilisée";
         case SkipReason::otherCurrency:

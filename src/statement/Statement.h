@@ -52,6 +52,7 @@ enum class SkipReason {
     noAmountValue,   // the amount field is empty or is not a number
     zeroAmount,      // OFX only: a transaction of zero at two decimals is not written
     missingColumns,  // a row of a file with a header line that has fewer fields than the header
+    extraColumns,    // a row with text beyond the header's columns
     notBooked,       // a row the bank has not booked yet (pending, no booking date)
     otherCurrency,   // a row of an account kept in another currency than the euro
 };

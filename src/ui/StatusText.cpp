@@ -18,8 +18,13 @@ QString writtenFileStatus(const QString& path, std::optional<int> operationCount
     return status;
 }
 
-QString openedFileStatus(const QString& path, int operationCount) {
-    return QStringLiteral("Fichier ouvert : ") + path + counted(operationCount);
+QString openedFileStatus(const QString& path, int operationCount, const QString& bankName) {
+    if (bankName.isEmpty()) return QStringLiteral("Fichier ouvert : ") + path + counted(operationCount);
+    // A bank's export says which bank was read: "Relevé Crédit Mutuel : 11 opérations".
+    return QStringLiteral("Fichier ouvert : %1 (Relevé %2 : %3 opération%4)")
+        .arg(path, bankName)
+        .arg(operationCount)
+        .arg(operationCount > 1 ? "s" : "");
 }
 
 QString emptyFileStatus(const QString& path) { return QStringLiteral("Fichier vide créé : ") + path; }

@@ -10,7 +10,7 @@ namespace relvo {
 QString writtenFileStatus(const QString& path, std::optional<int> operationCount = std::nullopt);
 
 // What the status bar says once a file was opened: "Fichier ouvert : CHEMIN (N opérations)".
-QString openedFileStatus(const QString& path, int operationCount);
+QString openedFileStatus(const QString& path, int operationCount, const QString& bankName = {});
 
 // What the status bar says once Save As created the chosen file, still empty: "Fichier vide créé : CHEMIN".
 QString emptyFileStatus(const QString& path);

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltValue{"credit-mutuel-montant.csv", "120,50", "120,5,0", "3 noAmountValue Montant"},
         // A comma in a file whose decimal mark is the point.
         SpoiltValue{"cic-virgule.csv", "-61.85", "\"-61,85\"", "3 noAmountValue Montant"},
+        // The same comma unquoted splits the row: nothing after it may be read as the next column.
+        SpoiltValue{"cic-virgule.csv", "-61.85", "-61,85", "3 extraColumns"},
         SpoiltValue{"credit-agricole-2026.csv", "3 116,50", "3 116,5O",
                     "10 noAmountValue D\xE9"
                     "bit euros"},
@@ -102,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltValue{"qonto-fr.csv", "02-04-2026 10:00:00", "02/04/2026 10:00:00", "2 noDate Date de la valeur (UTC)"},
         SpoiltValue{"shine.csv", "-35,99", "-35,99 HT", "3 noAmountValue Solde mouvement"}));
 
-// Read by no bank layout, and not one operation nor account taken from it. (The TAB export's
-// reader, tried when no bank layout reads a text, still takes these texts for its own and leaves
-// every line out rather than refusing them.)
+// Read by no bank layout, and not one operation nor account taken from it; refused with what was
+// seen unless it has the TAB export's TAB-separated lines.
 void expectReadByNoBankLayout(const std::string& text) {
     const StatementFormat* format = recogniseStatement(text);
     EXPECT_TRUE(format == nullptr || format->layout == nullptr) << format->name << "\n" << text;
+    EXPECT_EQ(format == nullptr, !readStatement(text).refusal.empty());
     const Statement statement = readStatement(text);
     EXPECT_TRUE(statement.bankName.empty()) << statement.bankName;
     EXPECT_TRUE(statement.operations.empty());
