@@ -37,6 +37,12 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 // Every layout once, "name TAB bank", and among them the layout and bank that read each bank
 // fixture: what the list offers is what the readers use.
 TEST(FormatsCommand, ListsEveryLayoutWithItsBankOnePerLine) {
@@ -54,8 +60,9 @@ TEST(FormatsCommand, ListsEveryLayoutWithItsBankOnePerLine) {
         EXPECT_GT(tab, 0u) << line;
         EXPECT_LT(tab + 1, line.size()) << line;
         names.insert(line.substr(0, tab));
-        // The name given back to --format finds its layout.
-        EXPECT_NE(findStatementFormat(line.substr(0, tab)), nullptr) << line;
+        // The name, given back to --format as the terminal gives it, finds its layout.
+        std::ostringstream unknown;
+        EXPECT_NE(formatNamed(line.substr(0, tab), "qif", unknown), nullptr) << unknown.str();
     }
     EXPECT_EQ(names.size(), lines.size()) << "a layout name repeats";
     for (const auto& entry : fs::directory_iterator(kBanks)) {
@@ -76,10 +83,10 @@ TEST(FormatsCommand, FormatForcesTheLayoutTheFileIsReadWith) {
     const struct {
         const char* name;
         int status;
-        const char* message;  // the start of the message
+        const char* message;  // the start of the message of a refusal
     } cases[] = {
-        {"Crédit Mutuel / CIC (Débit et Crédit)", kDone, "3 opérations converties"},
-        {"credit mutuel / cic (debit et credit)", kDone, "3 opérations converties"},
+        {"Crédit Mutuel / CIC (Débit et Crédit)", kDone, ""},
+        {"credit mutuel / cic (debit et credit)", kDone, ""},
         {"Fortuneo", kRefused, "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"},
         {"Crédit Mutuel / CIC (Montant)", kRefused, "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"},
         {"Banque Imaginaire", kWrongUsage, "relvo-convert "},
@@ -94,6 +101,10 @@ TEST(FormatsCommand, FormatForcesTheLayoutTheFileIsReadWith) {
             EXPECT_EQ(converted.status, testCase.status) << converted.err;
             EXPECT_TRUE(converted.err.starts_with(testCase.message)) << converted.err;
             EXPECT_EQ(fs::exists(destination), testCase.status == kDone);
+            if (testCase.status == kDone) {
+                const std::string written = test::readBytes(destination);
+                EXPECT_EQ(countOf(written, command == "qif" ? "\r\n^" : "<STMTTRN>"), 3u) << written;
+            }
             if (testCase.status == kWrongUsage) {
                 EXPECT_NE(converted.err.find("format inconnu « Banque Imaginaire »"), std::string::npos);
             }
@@ -111,7 +122,7 @@ TEST(FormatsCommand, AFileNoLayoutReadsIsRefusedWithItsEncodingAndSeparator) {
     } cases[] = {
         {"Windows-1252, semicolons", "Jour;Libell\xE9;Valeur\r\n01/02/2026;CAF\xC9;12,00\r\n",
          "Encodage lu : Windows-1252 ; séparateur probable : « ; »"},
-        {"UTF-8, tabulations", "Jour\tLibellé\tValeur\n01/02/2026\tCAFÉ\t12,00\n",
+        {"UTF-8, tabulations", "Nom\tPrénom\tVille\nDupont\tJérôme\tLyon\n",
          "Encodage lu : UTF-8 ; séparateur probable : tabulation"},
         {"UTF-8 with BOM, commas", "\xEF\xBB\xBFJour,Libellé,Valeur\n01/02/2026,CAFÉ,12.00\n",
          "Encodage lu : UTF-8 avec BOM ; séparateur probable : « , »"},
