@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "ofx/Fitid.h"
@@ -80,12 +81,13 @@ std::vector<SkippedLine> skippedLines(const Statement& statement) {
     return skipped;
 }
 
-// The records of one account's operations, added at the end of `text`. Without the bank's own
-// identifier, the FITID is the hash of the operation's values with its rank among equal ones.
+// The records of one account's operations, added at the end of `text`. The FITID is the bank's own
+// identifier, or else the hash of the operation's values, with its rank among equal ones.
 void appendRecords(std::string& text, const Statement& statement, int account, const OfxConversionOptions& options) {
     std::vector<std::uint64_t> hashes;
     for (const Operation& operation : statement.operations) {
-        if (operation.account == account && givesRecord(operation)) hashes.push_back(fnv1a64(operation.fitidSource));
+        if (operation.account != account || !givesRecord(operation)) continue;
+        hashes.push_back(fnv1a64(operation.bankReference.empty() ? operation.fitidSource : operation.bankReference));
     }
     const std::vector<std::size_t> ranks = repeatRanks(hashes);
     std::size_t index = 0;  // among the records
@@ -101,7 +103,10 @@ void appendRecords(std::string& text, const Statement& statement, int account, c
         if (operation.bankReference.empty()) {
             appendFitid(fitid, hashes[index], ranks[index]);
         } else {
+            // A reference the bank gives twice would make importers drop the second operation as
+            // one they already have: its repeats are numbered.
             fitid = operation.bankReference;
+            if (ranks[index] > 0) fitid.append("-").append(std::to_string(ranks[index]));
         }
         ++index;
         const OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),

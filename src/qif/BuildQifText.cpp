@@ -119,6 +119,9 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
         refusal.refusal = statement.refusal;
         return refusal;
     }
+    // A layout that reads no line of the file at all (one the user forced on another bank's export)
+    // gives no register, as it gives no OFX statement.
+    if (statement.operations.empty() && statement.skippedLines.empty()) return outcomeOf(Kind::NotATsvStatement);
     // A count beyond the operation lines the file has now converts those there are.
     const int selectedLines = options.convertAll ? statement.operationLineCount
                                                  : std::clamp(options.requestedCount, 0, statement.operationLineCount);
