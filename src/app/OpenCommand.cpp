@@ -71,11 +71,10 @@ QString openChosenFile(Services& services, QWidget& window, const OpenTarget& ta
     const int count = showStatement(services, target, chosenPath, source);
     // The statement is shown first, so the user sees the "?" the warning speaks of.
     warnOfReplacedCharacters(services, &window, source.replacedCharacters);
-    if (!source.refusal.empty()) {
-        // Shown as it is, for the user to see what it holds, but no conversion will read it.
-        const QString refusal = QString::fromStdString(source.refusal);
-        services.showMessage(&window, refusal, QStringLiteral("Attention !"), MessageIcon::warning);
-        return failureStatus(refusal);
+    if (!source.refusal.empty() && !source.bytes.empty()) {
+        // Shown as it is, for the user to see what it holds; the status bar says why no conversion
+        // will read it, and a conversion says it whole.
+        return failureStatus(QString::fromStdString(source.refusal));
     }
     return openedFileStatus(chosenPath, count, QString::fromStdString(source.bankName));
 }

@@ -28,11 +28,12 @@ bool isHeader(const ColumnLayout& layout, const DelimitedRecord& record) {
     });
 }
 
-// The same bank's header in a variant the layout does not know: its first two columns, not all.
+// The same bank's header in a variant the layout does not know: its first three columns, not all
+// (two, "Date" and "Libellé", are every bank's).
 bool isHeaderVariant(const ColumnLayout& layout, const DelimitedRecord& record) {
     const std::vector<std::string> keys = recordKeys(record);
-    return layout.columns.size() >= 2 && keys.size() >= 2 && keys[0] == layout.columns[0] &&
-           keys[1] == layout.columns[1];
+    return layout.columns.size() > 3 && keys.size() >= 3 &&
+           std::equal(keys.begin(), keys.begin() + 3, layout.columns.begin());
 }
 
 bool allBlank(std::span<const DelimitedRecord> records) {

@@ -25,8 +25,8 @@ struct SourceText {
     SourceKind kind = SourceKind::ofxFile;
     std::vector<ReplacedCharacter> replacedCharacters;  // a statement's characters written "?"
     int operationLineCount = 0;                         // a statement's (Statement::operationLineCount)
-    std::string bankName;  // a statement's bank, when a bank's layout read it (UTF-8)
-    std::string refusal;   // for a statement no layout reads: what was seen and what to do (UTF-8)
+    std::string bankName;                               // a statement's bank, when a bank's layout read it (UTF-8)
+    std::string refusal;  // for a statement no layout reads: what was seen and what to do (UTF-8)
 
     std::vector<std::string_view> lines() const;
 };

@@ -15,7 +15,7 @@
 namespace relvo::test {
 
 inline const QString kTsvFilter =
-    QStringLiteral("Tous les fichiers bancaires (*.tsv)|*.tsv|Tous les fichiers (*.*)|*.*");
+    QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)|*.tsv;*.csv|Tous les fichiers (*.*)|*.*");
 inline const QString kOfxFilter =
     QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
 inline const QString kWrongTab = QStringLiteral("Vous n'êtes pas dans le bon onglet !");

@@ -72,9 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "dit Euros"},
         SpoiltValue{"credit-agricole-date-valeur.csv", "04/03/2024;02", "04/03/24;02", "9 noDate Date"},
         SpoiltValue{"caisse-epargne-2016.csv", "28/10/2016;", "28/13/2016;", "6 noDate Date"},
-        SpoiltValue{"caisse-epargne-2017.csv", "-34,50", "-34;50",
-                    "6 noAmountValue D\xE9"
-                    "bit"},
+        // A separator inside an amount shifts the row's values: the row has a column too many.
+        SpoiltValue{"caisse-epargne-2017.csv", "-34,50", "-34;50", "6 extraColumns"},
         SpoiltValue{"caisse-epargne-2018.csv", "+1500,00", "+15OO,00",
                     "7 noAmountValue Cr\xE9"
                     "dit"},

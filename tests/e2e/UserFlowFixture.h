@@ -17,7 +17,7 @@
 namespace relvo::test {
 
 inline const QString kTsvFilter =
-    QStringLiteral("Tous les fichiers bancaires (*.tsv)|*.tsv|Tous les fichiers (*.*)|*.*");
+    QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)|*.tsv;*.csv|Tous les fichiers (*.*)|*.*");
 inline const QString kOfxFilter =
     QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
 inline const std::string kQifData = std::string(RELVO_TEST_DATA) + "/qif/";

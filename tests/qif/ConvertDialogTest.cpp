@@ -43,8 +43,9 @@ TEST_F(ConvertDialog, ShowsTheCountLeftByOpenAndTheInitialOptions) {
     // Opened for real: the count travels through the clipboard.
     const std::string bytes = readBytes(kDataFolder + "releve-court.tsv");
     folder_.write("releve.tsv", bytes);
-    services_.expectOpenDialog(QStringLiteral("Tous les fichiers bancaires (*.tsv)|*.tsv|Tous les fichiers (*.*)|*.*"),
-                               QString(), text(source()));
+    services_.expectOpenDialog(
+        QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)|*.tsv;*.csv|Tous les fichiers (*.*)|*.*"), QString(),
+        text(source()));
     actionNamed(window_, "mnu_ouvrir")->trigger();
     convert([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Conversion QIF"));

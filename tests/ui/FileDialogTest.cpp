@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kTsvFilter = QStringLiteral("Tous les fichiers bancaires (*.tsv)|*.tsv|Tous les fichiers (*.*)|*.*");
+const QString kTsvFilter =
+    QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)|*.tsv;*.csv|Tous les fichiers (*.*)|*.*");
 const QString kExecutableFilter = QStringLiteral("Exécutable (*.exe;)|*.exe|Tous les fichiers (*.*)|*.*");
 const QString kQifFilter = QStringLiteral("Fichiers bancaires (*.qif)|*.qif|");
 
@@ -29,7 +30,8 @@ std::string joined(const QStringList& names) { return names.join(QLatin1Char('|'
 class FileDialogTest : public ::testing::Test {
 protected:
     FileDialogTest() {
-        for (const char* name : {"releve.tsv", "ANCIEN.TSV", "releve", "notes.txt", "setup.exe", "lisez-moi.sh"}) {
+        for (const char* name :
+             {"releve.tsv", "ANCIEN.TSV", "banque.csv", "releve", "notes.txt", "setup.exe", "lisez-moi.sh"}) {
             folder.write(name, "x");
         }
         const fs::path program = folder.write("gnucash", "#!/bin/sh\n");
@@ -61,7 +63,7 @@ protected:
 
 QStringList typesOf(const QString& filter) {
     if (filter == kTsvFilter)
-        return {QStringLiteral("Tous les fichiers bancaires (*.tsv)"), QStringLiteral("Tous les fichiers (*.*)")};
+        return {QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)"), QStringLiteral("Tous les fichiers (*.*)")};
     return {QStringLiteral("Exécutable (*.exe;)"), QStringLiteral("Tous les fichiers (*.*)")};
 }
 
@@ -77,13 +79,14 @@ TEST_F(FileDialogTest, EachFilterListsWhatItsTextPromisesOnLinux) {
         {"statements",
          kTsvFilter,
          0,
-         QStringLiteral("Tous les fichiers bancaires (*.tsv)"),
-         {"ANCIEN.TSV", "archives", "releve.tsv"}},
+         QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)"),
+         {"ANCIEN.TSV", "archives", "banque.csv", "releve.tsv"}},
         {"all files, names without a dot too",
          kTsvFilter,
          1,
          QStringLiteral("Tous les fichiers (*.*)"),
-         {"ANCIEN.TSV", "archives", "gnucash", "lisez-moi.sh", "notes.txt", "releve", "releve.tsv", "setup.exe"}},
+         {"ANCIEN.TSV", "archives", "banque.csv", "gnucash", "lisez-moi.sh", "notes.txt", "releve", "releve.tsv",
+          "setup.exe"}},
         {"programs: .exe and what the user may execute",
          kExecutableFilter,
          0,
@@ -93,7 +96,8 @@ TEST_F(FileDialogTest, EachFilterListsWhatItsTextPromisesOnLinux) {
          kExecutableFilter,
          1,
          QStringLiteral("Tous les fichiers (*.*)"),
-         {"ANCIEN.TSV", "archives", "gnucash", "lisez-moi.sh", "notes.txt", "releve", "releve.tsv", "setup.exe"}},
+         {"ANCIEN.TSV", "archives", "banque.csv", "gnucash", "lisez-moi.sh", "notes.txt", "releve", "releve.tsv",
+          "setup.exe"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
