@@ -153,6 +153,16 @@ TEST_F(WindowFeedbackTest, StatusBarTellsTheLastFileOpenedOrWhyItWasNot) {
                                                     kOfxFirstOperation + kOfxSecondOperation + kOfxClosing);
     const auto tooLarge = folder.write("trop-gros.tsv", std::string(11'000'000, 'x'));
     const std::filesystem::path unreadable = "/proc/self/clear_refs";
+    const auto bankExport = folder.write("00000000001.csv",
+                                         "Date;Date de valeur;D\xE9"
+                                         "bit;Cr\xE9"
+                                         "dit;Libell\xE9;Solde\r\n"
+                                         "03/11/2025;03/11/2025;-26,99;;PRLV SEPA ACME;8350,59\r\n"
+                                         "05/11/2025;05/11/2025;;2950,00;VIR GAMMA;11300,59\r\n");
+    const std::string unknownText = "Date;Montant;Devise\r\n01/02/2024;-3,50;EUR\r\n";
+    const auto unknownExport = folder.write("export.csv", unknownText);
+    const QString unknownSaid = failureStatus(QString::fromStdString(readStatement(unknownText).refusal));
+    ASSERT_TRUE(unknownSaid.startsWith(QStringLiteral("Format de relevé non reconnu. Encodage lu : Windows-1252")));
     const struct {
         const char* name;
         int tab;
@@ -166,6 +176,13 @@ TEST_F(WindowFeedbackTest, StatusBarTellsTheLastFileOpenedOrWhyItWasNot) {
          {},
          QStringLiteral("Fichier ouvert : ") + pathOf(oneOperation) + QStringLiteral(" (1 opération)")},
         {"an OFX statement", 1, ofx, {}, QStringLiteral("Fichier ouvert : ") + pathOf(ofx) + " (2 opérations)"},
+        {"a bank's export names its bank",
+         0,
+         bankExport,
+         {},
+         QStringLiteral("Fichier ouvert : ") + pathOf(bankExport) +
+             QStringLiteral(" (Relevé Crédit Mutuel : 2 opérations)")},
+        {"an export no layout reads says what was seen", 2, unknownExport, {}, unknownSaid},
         {"a file too large", 0, tooLarge, ShownMessage{kTooBig, QStringLiteral("Erreur !"), MessageIcon::error},
          kTooBig},
         {"a file that cannot be read", 0, unreadable,
