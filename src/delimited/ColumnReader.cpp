@@ -362,26 +362,37 @@ LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) {
 
 Statement readLayout(const ColumnLayout& layout, std::string_view text) {
     Statement statement;
-    const std::vector<DelimitedRecord> records = splitRecords(text, layout.separator);
+    // The records are read one at a time: only the heading's and the trailer's are kept.
+    DelimitedReader records(text, layout.separator);
+    std::vector<DelimitedRecord> head;
+    for (DelimitedRecord record; head.size() < kHeaderSearch && records.next(record);) head.push_back(record);
     LayoutFacts facts;
-    const std::size_t start = rowsStart(layout, records, facts).value_or(records.size());
+    const auto start = rowsStart(layout, head, facts);
     if (facts.account) statement.accounts.push_back(*facts.account);
     LayoutReader reader(layout, statement);
-    reader.setColumns(start > 0 && layout.headerLine != ColumnLayout::Header::none &&
-                              isHeader(layout, records[start - 1])
-                          ? &records[start - 1]
+    reader.setColumns(start && *start > 0 && layout.headerLine != ColumnLayout::Header::none &&
+                              isHeader(layout, head[*start - 1])
+                          ? &head[*start - 1]
                           : nullptr);
-    std::size_t end = start;
-    while (end < records.size() && (layout.endsTable == nullptr || !layout.endsTable(records[end]))) ++end;
-    for (std::size_t index = start; index < end; ++index) {
+    std::vector<DelimitedRecord> trailer;
+    int lastLine = head.empty() ? 0 : head.back().lastLineNumber;
+    // Each row from the first one (in the heading's records, then those after them) up to the trailer.
+    const auto readRecord = [&](DelimitedRecord& record) {
+        lastLine = record.lastLineNumber;
+        if (!trailer.empty() || (layout.endsTable != nullptr && layout.endsTable(record))) {
+            trailer.push_back(std::move(record));
+            return;
+        }
         const int operationLine = statement.operationLineCount++;
-        if (records[index].isBlank()) continue;
-        reader.readRow(records[index], operationLine);
+        if (!record.isBlank()) reader.readRow(record, operationLine);
+    };
+    if (start) {
+        for (std::size_t index = *start; index < head.size(); ++index) readRecord(head[index]);
+        for (DelimitedRecord record; records.next(record);) readRecord(record);
     }
-    if (layout.trailer != nullptr && !layout.trailer(std::span(records).subspan(end), facts)) {
+    if (layout.trailer != nullptr && !layout.trailer(trailer, facts)) {
         // The lines that end the bank's file are missing or not its own: the file was cut short or altered.
-        const int line =
-            end < records.size() ? records[end].lineNumber : (records.empty() ? 1 : records.back().lastLineNumber + 1);
+        const int line = !trailer.empty() ? trailer.front().lineNumber : lastLine + 1;
         statement.balanceMismatch =
             BalanceMismatch{line,
                             "les lignes de fin du relevé (solde de début de période) manquent : le fichier "
