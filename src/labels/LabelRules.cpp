@@ -129,6 +129,10 @@ private:
     std::string_view label_;
 };
 
+// Bank labels are a few dozen characters; a longer one is no shape a rule knows, and the search for
+// where a payee ends, tried at every position, would grow with the square of its length.
+constexpr std::size_t kLongestReadLabel = 512;
+
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -141,6 +145,7 @@ LabelDetails readLabel(std::string_view label, CalendarDate booked, std::span<co
     LabelDetails details;
     details.payee = std::string(label);
     const std::string_view text = trimmed(label);
+    if (text.size() > kLongestReadLabel) return details;
     const Matcher matcher(text);
     for (const LabelRule& rule : rules) {
         Captures captures;

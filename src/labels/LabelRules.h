@@ -24,7 +24,8 @@ struct LabelRule {
 };
 
 // Reads `label` (Windows-1252, as an Operation holds it) of an operation booked on `booked` with
-// the first rule it fits; with none, the label is its own payee and its kind unknown.
+// the first rule it fits; with none, or for a label longer than any a bank writes, the label is its
+// own payee and its kind unknown.
 LabelDetails readLabel(std::string_view label, CalendarDate booked, std::span<const LabelRule> rules);
 
 // The day a card was used, written without its year or with it: the one on or before the booking

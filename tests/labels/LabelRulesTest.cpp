@@ -472,6 +472,15 @@ TEST(LabelRules, CardDayTakesTheYearThatPutsItJustBeforeTheBooking) {
     for (const LabelCase& testCase : cases) expectRead(testCase);
 }
 
+// A label far longer than a bank writes, full of the markers a rule looks for, is left whole at once.
+TEST(LabelRules, AnOverlongLabelStaysWhole) {
+    std::string label = "VIR SEPA RECU /DE X";
+    while (label.size() < 100000) label += " /MOTIF Y";
+    const LabelDetails details = readLabel(label, {2024, 3, 5}, tsvLabelRules());
+    EXPECT_EQ(details.payee, label);
+    EXPECT_EQ(details.kind, unknown);
+}
+
 // What a file gives besides its labels: a counterparty column, a fee the reader makes an operation of.
 TEST(LabelRules, ReadersFillTheDetailsOfEveryOperation) {
     struct FixtureCase {
