@@ -4,6 +4,15 @@
 namespace relvo {
 namespace {
 
+// "ACHAT CB SAMPLE MARKET 12.03.26 EUR 45,20 CARTE NUMERO 111", "VIREMENT DE CAF". After
+// "VIREMENT POUR" come the payee and the reason with nothing between them: left whole.
+constexpr LabelRule kLabelRules[] = {
+    {"ACHAT CB {payee} {date} EUR {*} CARTE NUMERO {card}", LabelKind::cardPayment},
+    {"ACHAT CB {payee} {date}", LabelKind::cardPayment},
+    {"VIREMENT POUR {*}", LabelKind::transfer},
+    {"VIREMENT DE {payee}", LabelKind::transfer},
+};
+
 // The heading, one key and its value a line, keys padded with spaces: the account number, its
 // type, its currency, the day of the balance and the balance in euros (in francs too in old files).
 bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
@@ -33,6 +42,7 @@ ColumnLayout banquePostaleColumns(std::string_view name, char separator, std::ve
         .date = "date",
         .labels = {"libelle"},
         .amount = "montant(euros)",
+        .labelRules = kLabelRules,
         .preamble = readHeading,
     };
 }

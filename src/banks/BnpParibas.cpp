@@ -4,6 +4,14 @@
 namespace relvo {
 namespace {
 
+// "FACTURE CARTE DU 030326 SUPER U", "VIR SEPA RECU /DE EMPLOYEUR /MOTIF SALAIRE MARS".
+constexpr LabelRule kLabelRules[] = {
+    {"FACTURE CARTE DU {date} {payee}", LabelKind::cardPayment},
+    {"VIR SEPA RECU /DE {payee} /MOTIF {reason}", LabelKind::transfer},
+    {"VIR SEPA RECU /DE {payee}", LabelKind::transfer},
+    {"PRLV SEPA {payee}", LabelKind::directDebit},
+};
+
 // The account line: its type, its name (HTML-escaped once or twice), the masked number, the day
 // of the balance, an empty field and the balance.
 bool readAccountLine(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
@@ -42,6 +50,7 @@ const ColumnLayout& bnpParibasLayout() {
         .date = "date operation",
         .labels = {"libelle operation"},
         .amount = "montant operation en euro",
+        .labelRules = kLabelRules,
         .preamble = readAccountLine,
         .isRow = isBnpRow,
     };

@@ -3,6 +3,17 @@
 namespace relvo {
 namespace {
 
+// "Carrefour | CARTE 10/02/26 CARREFOUR CB*1234": the name the bank recognised, then its label.
+constexpr LabelRule kLabelRules[] = {
+    {"{*} | CARTE {date} {payee} CB*{card}", LabelKind::cardPayment},
+    {"CARTE {date} {payee} CB*{card}", LabelKind::cardPayment},
+    {"CARTE {date} {payee}", LabelKind::cardPayment},
+    {"PRLV SEPA {payee}", LabelKind::directDebit},
+    {"VIR SEPA {payee}", LabelKind::transfer},
+    {"VIR {*}", LabelKind::transfer},
+    {"INTERETS{*}", LabelKind::interest},
+};
+
 // Every account of the customer in one file; amounts with a decimal comma, the balance with a
 // point since 2022 (a comma before); ISO dates (some files day first). Each generation adds a column.
 ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_view> columns,
@@ -19,6 +30,7 @@ ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_vi
         .balanceDecimalMark = balanceDecimalMark,
         .account = "accountnum",
         .accountLabel = "accountlabel",
+        .labelRules = kLabelRules,
         .dateForm = DateForm::dayFirstOrIsoDate,
     };
 }

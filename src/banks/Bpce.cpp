@@ -1,6 +1,20 @@
 #include "banks/BankLayouts.h"
 
 namespace relvo {
+namespace {
+
+// "CB SUPERMARCHE CENTRAL FACT 141124" (its card in the column after: "071124 CB****2593-"),
+// Banque Populaire's "250521 CB****3333 RELAIS DU LAC 74ANNECY".
+constexpr LabelRule kLabelRules[] = {
+    {"CB {payee} FACT {date} {*}CB****{card}{*}", LabelKind::cardPayment},
+    {"CB {payee} FACT {date}", LabelKind::cardPayment},
+    {"CB {payee} FACT {date} {*}", LabelKind::cardPayment},
+    {"{date} CB****{card} {payee}", LabelKind::cardPayment},
+    {"PRLV SEPA {*}", LabelKind::directDebit},
+    {"VIR {*}", LabelKind::transfer},
+};
+
+}  // namespace
 
 // The export Caisse d'Épargne and Banque Populaire share since 2023: no heading, three dates
 // (booking, operation, value), debits negative, credits sometimes with "+", no balance.
@@ -16,6 +30,8 @@ const ColumnLayout& bpceLayout() {
         .labels = {"libelle operation", "informations complementaires"},
         .debit = "debit",
         .credit = "credit",
+        .payee = "libelle simplifie",
+        .labelRules = kLabelRules,
     };
     return layout;
 }
@@ -32,6 +48,8 @@ const ColumnLayout& bpceProLayout() {
         .labels = {"libelle simplifie", "informations complementaires"},
         .debit = "debit",
         .credit = "credit",
+        .payee = "libelle simplifie",
+        .labelRules = kLabelRules,
     };
     return layout;
 }
@@ -49,6 +67,7 @@ const ColumnLayout& banquePopulaireOldLayout() {
         .labels = {"libelle"},
         .amount = "montant",
         .account = "compte",
+        .labelRules = kLabelRules,
     };
     return layout;
 }

@@ -5,6 +5,14 @@
 namespace relvo {
 namespace {
 
+// The label followed by the detail column: "CB BOULANGERIE FACT 271016", "PRLV SEPA ENERGIE ECHEANCE 30/01/18".
+constexpr LabelRule kLabelRules[] = {
+    {"CB {payee} FACT {date}", LabelKind::cardPayment},
+    {"PRLV SEPA {payee} ECHEANCE {*}", LabelKind::directDebit},
+    {"PRLV {*}", LabelKind::directDebit},
+    {"VIR {*}", LabelKind::transfer},
+};
+
 // "Clé : valeur" fields of the heading: the value of the first field whose key starts with `key`
 // (written without accents: the file's text is Windows-1252, this source UTF-8).
 std::optional<std::string> headingValue(const DelimitedRecord& record, std::string_view key) {
@@ -76,6 +84,7 @@ ColumnLayout caisseEpargneColumns(std::string_view name, std::vector<std::string
         .debit = "debit",
         .credit = "credit",
         .reference = reference,
+        .labelRules = kLabelRules,
         .dateForm = DateForm::dayMonthAnyYear,
         .preamble = readHeading,
         .endsTable = isOpeningBalance,

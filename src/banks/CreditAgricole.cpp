@@ -4,6 +4,21 @@
 namespace relvo {
 namespace {
 
+// A label over several lines, joined: its first line the kind of operation, then the counterparty,
+// then references. Only a direct debit ends with something that marks where the counterparty ends (the
+// creditor identifier); the others keep their whole label.
+constexpr LabelRule kLabelRules[] = {
+    {"Paiement Par Carte {payee} {date}", LabelKind::cardPayment},
+    {"Paiement Par Carte {payee}", LabelKind::cardPayment},
+    {"Pr\xE9l\xE8vement carte {*}", LabelKind::cardPayment},
+    {"Pr\xE9l\xE8vement {payee} {ics}", LabelKind::directDebit},
+    {"Pr\xE9l\xE8vement {*}", LabelKind::directDebit},
+    {"Virement en votre faveur {*}", LabelKind::transfer},
+    {"Virement \xE9mis {*}", LabelKind::transfer},
+    {"{ref} Remise De Cheque", LabelKind::cheque},
+    {"Cotisation {*}", LabelKind::fee},
+};
+
 // The heading: the download day, the customer and account lines, "Solde au ..." with the balance,
 // "Liste des opérations du compte entre le ..."; over the years, lines came and went around these.
 bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
@@ -62,6 +77,7 @@ ColumnLayout creditAgricoleColumns(std::string_view name, std::vector<std::strin
         .labels = {"libelle"},
         .debit = "debit euros",
         .credit = "credit euros",
+        .labelRules = kLabelRules,
         .preamble = readHeading,
         .endsTable = startsCardSections,
     };

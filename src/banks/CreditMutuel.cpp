@@ -1,6 +1,19 @@
 #include "banks/BankLayouts.h"
 
 namespace relvo {
+namespace {
+
+// Crédit Mutuel and CIC: "CARTE 09/10 PHARMACIE", "PRLV SEPA CLUB", "VIR DE M JEAN EXEMPLE". What follows
+// "VIR" or "VIREMENT" alone is the payee and the reason with nothing between them: left whole.
+constexpr LabelRule kLabelRules[] = {
+    {"CARTE {date} {payee}", LabelKind::cardPayment},
+    {"PRLV SEPA {payee}", LabelKind::directDebit},
+    {"VIR DE {payee}", LabelKind::transfer},
+    {"VIR {*}", LabelKind::transfer},
+    {"VIREMENT {*}", LabelKind::transfer},
+};
+
+}  // namespace
 
 // Crédit Mutuel and CIC share one platform: ";", a running balance after each row. Files since
 // 2025 add four SEPA columns after these six, hence columns by name.
@@ -17,6 +30,7 @@ const ColumnLayout& creditMutuelLayout() {
         .credit = "credit",
         .balance = "solde",
         .runningBalance = true,
+        .labelRules = kLabelRules,
     };
     return layout;
 }
@@ -32,6 +46,7 @@ const ColumnLayout& creditMutuelAmountLayout() {
         .amount = "montant",
         .balance = "solde",
         .runningBalance = true,
+        .labelRules = kLabelRules,
     };
     return layout;
 }
@@ -49,6 +64,7 @@ const ColumnLayout& cicCommaLayout() {
         .amount = "montant",
         .balance = "solde",
         .runningBalance = true,
+        .labelRules = kLabelRules,
         .decimalMark = '.',
     };
     return layout;

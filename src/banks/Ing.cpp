@@ -4,6 +4,13 @@
 namespace relvo {
 namespace {
 
+// "PAIEMENT PAR CARTE 22/05/2020 BOULANGERIE", "VIREMENT SEPA RECU EMPLOYEUR", "PRELEVEMENT SEPA ENERGIE".
+constexpr LabelRule kLabelRules[] = {
+    {"PAIEMENT PAR CARTE {date} {payee}", LabelKind::cardPayment},
+    {"VIREMENT SEPA RECU {payee}", LabelKind::transfer},
+    {"PRELEVEMENT SEPA {payee}", LabelKind::directDebit},
+};
+
 // A row of ING's files, which have no header: date, label, an empty field, the signed amount
 // with a decimal comma and two decimals, "EUR".
 bool isIngRow(const DelimitedRecord& record) {
@@ -26,6 +33,7 @@ const ColumnLayout& ingLayout() {
         .date = "date",
         .labels = {"libelle"},
         .amount = "montant",
+        .labelRules = kLabelRules,
         .isRow = isIngRow,
     };
     return layout;

@@ -15,6 +15,7 @@ ColumnLayout n26Columns(std::string_view name, std::vector<std::string_view> col
         .date = date,
         .labels = {payee, reference},
         .amount = amount,
+        .payee = payee,
         .dateForm = DateForm::yearMonthDay,
         .decimalMark = '.',
     };

@@ -18,6 +18,7 @@ const ColumnLayout& shineLayout() {
         .balance = "solde bancaire",
         .runningBalance = true,
         .reference = "transaction id",
+        .payee = "nom de la contrepartie",
     };
     return layout;
 }

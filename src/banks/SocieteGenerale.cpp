@@ -5,6 +5,16 @@
 namespace relvo {
 namespace {
 
+// "CARTE X7527 15/11 METRO", "VIR RECU 1234567 DE: EMPLOYEUR MOTIF: SALAIRE FEVRIER",
+// "PRELEVEMENT EUROPEEN 9876543 DE: ASSURANCE".
+constexpr LabelRule kLabelRules[] = {
+    {"CARTE X{card} {date} {payee}", LabelKind::cardPayment},
+    {"VIR RECU {ref} DE: {payee} MOTIF: {reason}", LabelKind::transfer},
+    {"VIR RECU {ref} DE: {payee}", LabelKind::transfer},
+    {"PRELEVEMENT EUROPEEN {ref} DE: {payee} MOTIF: {reason}", LabelKind::directDebit},
+    {"PRELEVEMENT EUROPEEN {ref} DE: {payee}", LabelKind::directDebit},
+};
+
 constexpr std::string_view kSocieteGeneraleBankCode = "30003";
 
 bool allDigits(std::string_view text) {
@@ -67,6 +77,7 @@ const ColumnLayout& societeGeneraleLayout() {
         .date = "date de l'operation",
         .labels = {"detail de l'ecriture"},
         .amount = "montant de l'operation",
+        .labelRules = kLabelRules,
         .currency = "devise",
         .preamble = readAccountLine,
     };
@@ -81,6 +92,7 @@ const ColumnLayout& societeGenerale2019Layout() {
         .date = "date_comptabilisation",
         .labels = {"libelle_complet_operation"},
         .amount = "montant_operation",
+        .labelRules = kLabelRules,
         .currency = "devise",
         .preamble = read2019AccountLine,
     };

@@ -86,6 +86,8 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
             ++index;
         } else if (argument == "--invert") {
             line.options.invertAmounts = true;
+        } else if (argument == "--clean") {
+            line.options.cleanLabels = true;
         } else if (argument == "--name") {
             line.options.commentField = CommentField::name;
         } else if (argument.size() > 1 && argument.front() == '-') {

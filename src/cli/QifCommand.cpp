@@ -60,6 +60,8 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
             line.options.invertAmounts = true;
         } else if (argument == "--no-cheque-number") {
             line.options.takeChequeNumber = false;
+        } else if (argument == "--clean") {
+            line.options.cleanLabels = true;
         } else if (argument == "--utf8") {
             line.options.utf8File = true;
         } else if (argument.size() > 1 && argument.front() == '-') {

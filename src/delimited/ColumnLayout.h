@@ -6,6 +6,7 @@
 
 #include "delimited/DelimitedRecords.h"
 #include "delimited/FieldText.h"
+#include "labels/LabelRules.h"
 #include "statement/Statement.h"
 
 namespace relvo {
@@ -46,6 +47,8 @@ struct ColumnLayout {
     char balanceDecimalMark = 0;                        // the balance column's own decimal mark, when not the amounts'
     std::string_view account = {}, accountLabel = {};   // for files that hold several accounts
     std::string_view reference = {};                    // the bank's own identifier of the operation
+    std::string_view payee = {};                        // a counterparty column: the payee of a label no rule reads
+    std::span<const LabelRule> labelRules = {};         // the shapes of this bank's labels, first fitting one taken
     std::string_view status = {};                       // with `bookedStatuses`: rows not booked yet are left out
     std::vector<std::string_view> bookedStatuses = {};  // keys
     std::string_view currency = {};                     // rows in another currency than EUR are left out

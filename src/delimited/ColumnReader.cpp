@@ -160,6 +160,11 @@ public:
             label += part;
         }
         operation.label = std::move(label);
+        operation.details = readLabel(operation.label, *date, layout_.labelRules);
+        if (!layout_.payee.empty() && operation.details.payee == operation.label) {
+            std::string payee = cleanLabel(record.field(position_(layout_.payee)));
+            if (!payee.empty()) operation.details.payee = std::move(payee);
+        }
         operation.bankReference = std::string(field(layout_.reference));
         operation.account = accountOf(record);
         operation.lineNumber = record.lineNumber;
@@ -179,6 +184,9 @@ public:
                 Operation feeOperation = operation;
                 feeOperation.amount = fee->negative ? *fee : negated(*fee);
                 feeOperation.label = "Frais : " + operation.label;
+                feeOperation.details = LabelDetails();
+                feeOperation.details.payee = feeOperation.label;
+                feeOperation.details.kind = LabelKind::fee;
                 feeOperation.bankReference.clear();
                 feeOperation.fitidSource = fitidSourceOf(feeOperation);
                 row.totalCents += centsOf(feeOperation.amount).value_or(0);

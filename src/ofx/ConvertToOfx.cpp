@@ -109,13 +109,18 @@ void appendRecords(std::string& text, const Statement& statement, int account, c
             if (ranks[index] > 0) fitid.append("-").append(std::to_string(ranks[index]));
         }
         ++index;
-        const OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
-                                          operation.date,
-                                          operation.valueDate,
-                                          amountText,
-                                          fitid,
-                                          operation.chequeNumber,
-                                          operation.label};
+        OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
+                                    operation.date,
+                                    operation.valueDate,
+                                    amountText,
+                                    fitid,
+                                    operation.chequeNumber,
+                                    operation.label};
+        if (options.cleanLabels) {
+            record.type = ofxTransactionType(negative, operation.details.kind);
+            if (operation.details.cardDate) record.userDate = operation.details.cardDate;
+            record.payee = payeeOf(operation);
+        }
         appendOfxTransactionRecord(text, record, options.commentField);
     }
 }

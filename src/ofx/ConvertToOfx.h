@@ -26,6 +26,9 @@ struct OfxConversionOptions {
     // Without one, the balance the file carries, as of its day, or 00.00 as of DTSTART.
     std::optional<DecimalAmount> closingBalance;
     const StatementFormat* format = nullptr;  // the layout to read the file with; by default the one that recognises it
+    // NAME the payee the label's rules read, MEMO the whole label, DTUSER the day the card was
+    // used and TRNTYPE the kind of operation the label names; the FITIDs stay the same.
+    bool cleanLabels = false;
 };
 
 struct OfxConversionOutcome {

@@ -89,6 +89,9 @@ void OfxConversionDialog::buildOptionFrames() {
     invertAmountsBox_ = make.checkBox("Check1");
     invertAmountsLabel_ = make.label("Label12", QStringLiteral("Inversion des montants"));
     make.pairOption(invertAmountsBox_, invertAmountsLabel_);
+    cleanLabelsBox_ = make.checkBox("CheckClean");
+    cleanLabelsLabel_ = make.label("LabelClean", QStringLiteral("Bénéficiaire et date de carte"));
+    make.pairOption(cleanLabelsBox_, cleanLabelsLabel_);
 
     commentFrame_ = make.frame("Frame10", QStringLiteral("Commentaires"));
     notesOption_ = make.option("Option1");
@@ -102,9 +105,10 @@ void OfxConversionDialog::buildOptionFrames() {
     closingBalanceBox_ = make.pathBox("Text14", closingBalanceLabel_->text());
     closingBalanceLabel_->setBuddy(closingBalanceBox_);
 
-    // Every opening starts with the label line in MEMO, no inversion and no balance.
+    // Every opening starts with the label line in MEMO, no inversion, whole labels and no balance.
     notesOption_->setChecked(true);
     invertAmountsBox_->setChecked(false);
+    cleanLabelsBox_->setChecked(false);
 }
 
 void OfxConversionDialog::layOutControls() {
@@ -139,6 +143,11 @@ void OfxConversionDialog::layOutControls() {
     options->addWidget(amountFrame_, 1);
     options->addWidget(commentFrame_, 1);
 
+    auto* cleanLabels = new QHBoxLayout;
+    cleanLabels->addWidget(cleanLabelsBox_);
+    cleanLabels->addWidget(cleanLabelsLabel_);
+    cleanLabels->addStretch();
+
     auto* balance = new QHBoxLayout;
     balance->addWidget(closingBalanceLabel_);
     balance->addWidget(closingBalanceBox_, 1);
@@ -153,6 +162,7 @@ void OfxConversionDialog::layOutControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(identityFrame_);
     layout->addLayout(options, 1);
+    layout->addLayout(cleanLabels);
     layout->addLayout(balance);
     layout->addLayout(buttons);
 
@@ -193,6 +203,7 @@ BankIdentity OfxConversionDialog::shownIdentity() const {
 std::optional<OfxConversionOptions> OfxConversionDialog::chosenOptions() {
     OfxConversionOptions options{invertAmountsBox_->isChecked(),
                                  nameOption_->isChecked() ? CommentField::name : CommentField::notes, std::nullopt};
+    options.cleanLabels = cleanLabelsBox_->isChecked();
     // A character Windows-1252 lacks cannot be part of an amount.
     const auto typed = toWindows1252(closingBalanceBox_->text());
     const ClosingBalanceReading reading =

@@ -73,6 +73,8 @@ private:
     QGroupBox* amountFrame_ = nullptr;
     QCheckBox* invertAmountsBox_ = nullptr;
     QLabel* invertAmountsLabel_ = nullptr;
+    QCheckBox* cleanLabelsBox_ = nullptr;  // payee and card date read from the label
+    QLabel* cleanLabelsLabel_ = nullptr;
     QGroupBox* commentFrame_ = nullptr;
     QRadioButton* notesOption_ = nullptr;
     QLabel* notesLabel_ = nullptr;

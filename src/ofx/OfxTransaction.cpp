@@ -19,6 +19,28 @@ std::string_view ofxTransactionType(bool negativeAsWritten, OperationKind kind) 
     return "PAYMENT";
 }
 
+std::string_view ofxTransactionType(bool negativeAsWritten, LabelKind kind) {
+    switch (kind) {
+        case LabelKind::cardPayment:
+            return "POS";
+        case LabelKind::cashWithdrawal:
+            return "ATM";
+        case LabelKind::directDebit:
+            return "DIRECTDEBIT";
+        case LabelKind::transfer:
+            return "XFER";
+        case LabelKind::cheque:
+            return "CHECK";
+        case LabelKind::fee:
+            return "FEE";
+        case LabelKind::interest:
+            return "INT";
+        case LabelKind::unknown:
+            break;
+    }
+    return negativeAsWritten ? "DEBIT" : "CREDIT";
+}
+
 void appendOfxLabel(std::string& text, std::string_view label) {
     // The label goes in by runs between the characters SGML text cannot hold.
     const auto isSpecial = [](char character) { return character == '&' || character == '<' || character == '>'; };
@@ -50,7 +72,14 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
         records += "<CHECKNUM>";
         records += record.chequeNumber;
     }
-    if (labelElement == CommentField::notes) {
+    if (record.payee) {
+        if (!record.payee->empty()) {
+            records += "<NAME>";
+            appendOfxLabel(records, *record.payee);
+        }
+        records += "<MEMO>";
+        appendOfxLabel(records, record.label);
+    } else if (labelElement == CommentField::notes) {
         records += "<MEMO>";
         appendOfxLabel(records, record.label);
     } else if (!record.label.empty()) {

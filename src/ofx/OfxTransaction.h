@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace relvo {
 
 // TRNTYPE of a non-zero amount by its sign as written (after any inversion) and its kind.
 std::string_view ofxTransactionType(bool negativeAsWritten, OperationKind kind);
+
+// TRNTYPE by the kind of operation its label names; CREDIT or DEBIT, by the sign, for a label of
+// no known kind.
+std::string_view ofxTransactionType(bool negativeAsWritten, LabelKind kind);
 
 // The label as SGML text: "&", "<" and ">" as "&amp;", "&lt;" and "&gt;", added at the end of `text`.
 void appendOfxLabel(std::string& text, std::string_view label);
@@ -23,6 +28,8 @@ struct OfxTransactionRecord {
     std::string_view fitid;
     std::string_view chequeNumber;  // written for a CHECK record only
     std::string_view label;
+    // With a payee: NAME the payee (when not empty) and MEMO the whole label, whatever the label element.
+    std::optional<std::string_view> payee = std::nullopt;
 };
 
 // One <STMTTRN> record added at the end of `records`, the label in MEMO (notes) or NAME (name); an

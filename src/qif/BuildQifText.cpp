@@ -31,8 +31,16 @@ void appendRecord(std::string& text, const Operation& operation, const QifConver
     const char separator = options.decimalSeparator == DecimalSeparator::point ? '.' : ',';
     appendTwoDecimals(text, operation.amount, separator, operation.amount.negative != options.invertAmounts);
     text += kCrLf;
-    text += options.commentField == CommentField::notes ? 'M' : 'P';
-    text += operation.label;
+    if (options.cleanLabels) {
+        text += 'P';
+        text += payeeOf(operation);
+        text += kCrLf;
+        text += 'M';
+        text += operation.label;
+    } else {
+        text += options.commentField == CommentField::notes ? 'M' : 'P';
+        text += operation.label;
+    }
     text += kCrLf;
     if (options.takeChequeNumber && !operation.chequeNumber.empty()) {
         text += 'N';

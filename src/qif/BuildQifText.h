@@ -23,6 +23,7 @@ struct QifConversionOptions {
     bool invertAmounts = false;
     bool takeChequeNumber = true;
     bool launchAfterConversion = false;       // read by the window's command only
+    bool cleanLabels = false;                 // P the payee the label's rules read, M the whole label
     bool utf8File = false;                    // the file in UTF-8 without BOM (qifFileBytes), for GnuCash and Skrooge
     const StatementFormat* format = nullptr;  // the layout to read the file with; by default the one that recognises it
 };

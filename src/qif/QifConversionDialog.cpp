@@ -108,6 +108,8 @@ void QifConversionDialog::buildControls() {
 
     utf8FileBox_ = make.checkBox("Check4");
     utf8FileLabel_ = make.label("Label14", QStringLiteral("Fichier QIF en UTF-8 (GnuCash, Skrooge)"));
+    cleanLabelsBox_ = make.checkBox("CheckClean");
+    cleanLabelsLabel_ = make.label("LabelClean", QStringLiteral("Bénéficiaire et date de carte"));
 
     launchFrame_ = make.frame("Frame7", QStringLiteral("Lancement"));
     launchBox_ = make.checkBox("Check3");
@@ -129,6 +131,7 @@ void QifConversionDialog::buildControls() {
         {allOption_, allLabel_},
         {countOption_, countLabel_},
         {utf8FileBox_, utf8FileLabel_},
+        {cleanLabelsBox_, cleanLabelsLabel_},
         {launchBox_, launchLabel_},
     };
     for (const auto& [button, label] : pairs) make.pairOption(button, label);
@@ -141,7 +144,10 @@ void QifConversionDialog::layOutControls() {
         label->setWordWrap(true);
     }
     layOutPairs(separatorFrame_, {{pointOption_, pointLabel_}, {commaOption_, commaLabel_}});
-    layOutPairs(commentFrame_, {{notesOption_, notesLabel_}, {nameOption_, nameLabel_}});
+    // The payee read from the label goes with the comment choices; the Conversion frame beside them
+    // is the taller, so this row leaves the window's height as it was.
+    layOutPairs(commentFrame_,
+                {{notesOption_, notesLabel_}, {nameOption_, nameLabel_}, {cleanLabelsBox_, cleanLabelsLabel_}});
     layOutPairs(amountFrame_, {{invertAmountsBox_, invertAmountsLabel_}});
     layOutPairs(chequeFrame_, {{chequeNumberBox_, chequeNumberLabel_}});
 
@@ -214,6 +220,7 @@ QifConversionOptions QifConversionDialog::chosenOptions() const {
     options.takeChequeNumber = chequeNumberBox_->isChecked();
     options.launchAfterConversion = launchBox_->isChecked();
     options.utf8File = utf8FileBox_->isChecked();
+    options.cleanLabels = cleanLabelsBox_->isChecked();
     return options;
 }
 

@@ -84,6 +84,8 @@ private:
     QLineEdit* requestedCountBox_ = nullptr;
     QCheckBox* utf8FileBox_ = nullptr;
     QLabel* utf8FileLabel_ = nullptr;
+    QCheckBox* cleanLabelsBox_ = nullptr;  // payee and card date read from the label
+    QLabel* cleanLabelsLabel_ = nullptr;
     QGroupBox* launchFrame_ = nullptr;
     QCheckBox* launchBox_ = nullptr;
     QLabel* launchLabel_ = nullptr;

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "statement/CalendarDate.h"
 #include "statement/DecimalAmount.h"
+#include "statement/LabelDetails.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -36,6 +38,7 @@ struct Operation {
     OperationKind kind = OperationKind::other;
     std::string chequeNumber;  // empty when the label names none
     OtherDate valueDate;       // the value date, when the file gives one
+    LabelDetails details;      // what its bank's label rules read in the label
     int account = 0;           // its index in Statement::accounts (0 for a file that names none)
     // The bytes the FITID is made from: for the same operation, the same bytes in every export.
     std::string fitidSource;
@@ -44,6 +47,12 @@ struct Operation {
 
     bool operator==(const Operation&) const = default;
 };
+
+// The payee its label rules read, or the whole label.
+inline std::string_view payeeOf(const Operation& operation) {
+    return operation.details.payee.empty() ? std::string_view(operation.label)
+                                           : std::string_view(operation.details.payee);
+}
 
 // Why an operation line yields no record (an empty line is never reported).
 enum class SkipReason {

@@ -6,6 +6,7 @@
 
 #include "text/HugePages.h"
 #include "tsv/TsvFields.h"
+#include "tsv/TsvLabelRules.h"
 #include "tsv/TsvLines.h"
 
 namespace relvo {
@@ -58,6 +59,7 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     makeDecodable(operation.label);
     operation.kind = operationKindOf(operation.label);
     operation.chequeNumber = chequeNumberOf(operation.label);
+    operation.details = readLabel(operation.label, operation.date, tsvLabelRules());
     // The fields as the bank writes them: the FITID of an operation stays the one users hold.
     operation.fitidSource = line.substr(0, fields->amountEnd);
     operation.lineNumber = lineNumber;

@@ -79,6 +79,7 @@ TEST_F(OfxCommand, TakesTheDialogsOptionsAndTheIdentityOptions) {
     } cases[] = {
         {"label in MEMO", {}, "statement-of-every-kind.ofx"},
         {"label in NAME, amounts inverted", {"--invert", "--name"}, "statement-of-every-kind-name-inverted.ofx"},
+        {"payee, card day and kind read from the labels", {"--clean"}, "statement-of-every-kind-clean.ofx"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -54,6 +54,12 @@ TEST_F(QifCommand, TakesEveryOptionOfTheDialog) {
     EXPECT_EQ(readBytes(destination), readBytes(kDataFolder + "releve-court-first3-comma-payee-invert.qif"));
 }
 
+TEST_F(QifCommand, CleanWritesThePayeeReadFromTheLabelAndTheWholeLabel) {
+    const test::CliRun run = runQif({"--clean", kDataFolder + "releve-court.tsv", "-"}, folder.path());
+    EXPECT_EQ(run.status, kDone);
+    EXPECT_EQ(run.out, readBytes(kDataFolder + "releve-court-clean.qif"));
+}
+
 TEST_F(QifCommand, WritesToStandardOutputForADash) {
     const test::CliRun run = runQif({"--first", "1", kDataFolder + "card-and-cheque.tsv", "-"}, folder.path());
     EXPECT_EQ(run.status, kDone);

@@ -189,6 +189,30 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
     EXPECT_TRUE(optionNamed(dialog, "Option1")->isChecked());
     EXPECT_FALSE(optionNamed(dialog, "Option2")->isChecked());
     EXPECT_FALSE(checkBoxNamed(dialog, "Check1")->isChecked());
+    EXPECT_FALSE(checkBoxNamed(dialog, "CheckClean")->isChecked());
+    EXPECT_EQ(labelNamed(dialog, "LabelClean")->text(), QStringLiteral("Bénéficiaire et date de carte"));
+    EXPECT_EQ(checkBoxNamed(dialog, "CheckClean")->accessibleName(), QStringLiteral("Bénéficiaire et date de carte"));
+}
+
+TEST_F(ConvertOfxDialogTest, TheCleanBoxIsPassedOnAndUntickedAtTheNextOpening) {
+    writeSettings({"12345", "11111", "1234567A123", "11"});
+    openStatement(kStatement);
+    for (const bool tick : {true, false}) {
+        SCOPED_TRACE(tick ? "ticked" : "next opening");
+        runDialog([&](QDialog& dialog) {
+            EXPECT_FALSE(checkBoxNamed(dialog, "CheckClean")->isChecked());
+            if (tick) checkBoxNamed(dialog, "CheckClean")->click();
+            buttonNamed(dialog, "Ok2")->click();
+        });
+        std::string written = readBytes(destination());
+        const std::size_t serverTime = written.find("<DTSERVER>") + 10;
+        written.replace(serverTime, 14, "20070530090507");
+        OfxConversionOptions options;
+        options.cleanLabels = tick;
+        const auto expected =
+            convertTextToOfx(kStatement, options, {"12345", "11111", "1234567A123", "11"}, {2007, 5, 30, 9, 5, 7});
+        EXPECT_EQ(written, expected.ofxText);
+    }
 }
 
 TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {

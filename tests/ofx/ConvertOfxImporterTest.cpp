@@ -36,13 +36,14 @@ struct Transaction {
     std::string payee;
     std::string memo;
     std::string chequeNumber;
+    std::string userDate;  // DTUSER
 
     bool operator==(const Transaction&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Transaction& t) {
     return out << "{" << t.type << " " << t.date << " " << t.amount << " " << t.fitid << " payee=\"" << t.payee
-               << "\" memo=\"" << t.memo << "\" cheque=\"" << t.chequeNumber << "\"}";
+               << "\" memo=\"" << t.memo << "\" cheque=\"" << t.chequeNumber << "\" user=" << t.userDate << "}";
 }
 
 // What an importer read in a file.
@@ -112,6 +113,8 @@ Imported parseOfxdump(const std::string& output) {
             if (line.rfind("    Transaction type: ", 0) == 0) {
                 const std::string type = field("Transaction type");
                 current->type = type.substr(0, type.find(':'));
+            } else if (!field("Date initiated").empty()) {
+                current->userDate = isoDate(field("Date initiated"));
             } else if (!field("Date posted").empty()) {
                 current->date = isoDate(field("Date posted"));
             } else if (!field("Total money amount").empty()) {
@@ -142,9 +145,9 @@ Imported parseOfxparse(const std::string& output) {
         } else if (fields[0] == "DATES" && fields.size() == 3) {
             imported.startDate = fields[1];
             imported.endDate = fields[2];
-        } else if (fields[0] == "TRN" && fields.size() == 8) {
+        } else if (fields[0] == "TRN" && fields.size() == 9) {
             imported.transactions.push_back(
-                {fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]});
+                {fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7], fields[8]});
         }
     }
     return imported;
@@ -157,6 +160,8 @@ struct ExpectedOperation {
     const char* amount;  // as read from the file, point and leading zero
     const char* label;
     const char* chequeNumber;
+    const char* payee = nullptr;  // with the labels read by their rules: NAME (the label when nullptr)...
+    const char* userDate = "";    // ...and DTUSER
 };
 
 struct ImporterCase {
@@ -232,6 +237,30 @@ const std::vector<ExpectedOperation> kEmptyLabels = {
     {"PAYMENT", "2024-04-10", "-650.00", "VIR SEPA LOYER", ""},
 };
 
+// The labels read by the bank's rules: the payee in NAME, the whole label in MEMO, the day the card was
+// used in DTUSER and the type of operation the label names.
+const std::vector<ExpectedOperation> kEveryKindCleaned = {
+    {"POS", "2024-03-31", "-4.20", "CARTE X4527 BOULANGERIE 30/03", "", "BOULANGERIE", "2024-03-30"},
+    {"FEE", "2024-03-30", "-42.00", "CARTEBLEUE COTISATION", ""},
+    {"CHECK", "2024-03-29", "-250.00", "CHEQUE N° 1234567", "1234567"},
+    {"POS", "2024-03-28", "-87.45", "DEBIT CARTE BANCAIRE SUPERMARCHE", "", "SUPERMARCHE"},
+    {"CHECK", "2024-03-27", "300.00", "CHEQUE N° 7654321", "7654321"},
+    {"POS", "2024-03-26", "-18.90", "PAIEMENT PAR CARTE X4527 LIBRAIRIE L'ÉCUME 25/03", "", "LIBRAIRIE L'ÉCUME",
+     "2024-03-25"},
+    {"DIRECTDEBIT", "2024-03-25", "-15.99", "PRLV SEPA FREE MOBILE&CFACTURE 03", "", "FREE MOBILE&CFACTURE 03"},
+    {"POS", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", "", "CAFÉ DES ARTS"},
+    {"POS", "2024-03-24", "-3.50", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS", "", "CAFÉ DES ARTS"},
+    {"INT", "2024-03-22", "0.50", "INTERETS", ""},
+    {"XFER", "2024-03-21", "2345.67", "VIR SEPA RECU /DE EMPLOYEUR SARL DUPONT", "", "EMPLOYEUR SARL DUPONT"},
+    {"FEE", "2024-03-20", "-0.05", "COMMISSION", ""},
+};
+
+OfxConversionOptions cleanedLabels() {
+    OfxConversionOptions options;
+    options.cleanLabels = true;
+    return options;
+}
+
 const ImporterCase kCases[] = {
     {"worked example",
      "worked-example.tsv",
@@ -257,6 +286,8 @@ const ImporterCase kCases[] = {
      "2024-03-30",
      "2024-03-31",
      kClosingBalance},
+    {"every kind of operation, labels read by their rules", "statement-of-every-kind.tsv", cleanedLabels(),
+     "2024-03-20", "2024-03-31", kEveryKindCleaned},
     {"every character, label in MEMO", "every-character.tsv", {}, "2024-03-01", "2024-03-15", kEveryCharacter},
     {"empty labels, label in MEMO", "empty-labels.tsv", {}, "2024-04-10", "2024-04-12", kEmptyLabels},
     {"empty labels, label in NAME",
@@ -288,10 +319,16 @@ std::vector<Transaction> expectedTransactions(const ImporterCase& testCase, cons
     for (std::size_t index = 0; index < testCase.operations.size(); ++index) {
         const ExpectedOperation& operation = testCase.operations[index];
         const bool inName = testCase.options.commentField == CommentField::name;
+        std::string payee = inName ? operation.label : "";
+        std::string memo = inName ? "" : operation.label;
+        if (testCase.options.cleanLabels) {
+            payee = operation.payee ? operation.payee : operation.label;
+            memo = operation.label;
+        }
         transactions.push_back({operation.type, operation.date,
                                 testCase.options.invertAmounts ? turnedOver(operation.amount) : operation.amount,
-                                index < fitids.size() ? fitids[index] : "(none)", inName ? operation.label : "",
-                                inName ? "" : operation.label, operation.chequeNumber});
+                                index < fitids.size() ? fitids[index] : "(none)", payee, memo, operation.chequeNumber,
+                                operation.userDate});
     }
     return transactions;
 }

@@ -395,5 +395,45 @@ TEST(ConvertToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
     }
 }
 
+// With the labels read by their rules, a card payment of a file with value dates: DTUSER is the day
+// the card was used, not the value date; NAME comes before MEMO; the FITIDs stay those written without.
+TEST(ConvertToOfx, CleanLabelsTakeTheCardDayAndKeepTheFitids) {
+    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
+    const std::string source = RELVO_TEST_DATA "/banks/bpce.csv";
+    OfxConversionOptions options;
+    const auto whole = convertFileToOfx(source, options, identity, {2024, 11, 16, 9, 0, 0});
+    options.cleanLabels = true;
+    const auto cleaned = convertFileToOfx(source, options, identity, {2024, 11, 16, 9, 0, 0});
+    ASSERT_EQ(whole.kind, OfxConversionOutcome::Kind::Converted);
+    ASSERT_EQ(cleaned.kind, OfxConversionOutcome::Kind::Converted);
+
+    EXPECT_EQ(recordsWithoutFitid(cleaned.ofxText).front(),
+              "<STMTTRN><TRNTYPE>POS<DTPOSTED>20241115<DTUSER>20241114<TRNAMT>-45.50<FITID>*<NAME>SUPERMARCHE "
+              "CENTRAL<MEMO>CB SUPERMARCHE CENTRAL FACT 141124</STMTTRN>");
+    EXPECT_EQ(recordsWithoutFitid(whole.ofxText).front(),
+              "<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20241115<DTUSER>20241114<TRNAMT>-45.50<FITID>*<MEMO>CB "
+              "SUPERMARCHE CENTRAL FACT 141124</STMTTRN>");
+    // The operation date (13/11) stands for DTUSER there; the card's day in the label (12/11) wins.
+    const std::string otherDay =
+        "Date de comptabilisation;Libelle simplifie;Libelle operation;Reference;"
+        "Informations complementaires;Type operation;Categorie;Sous categorie;Debit;Credit;"
+        "Date operation;Date de valeur;Pointage operation\r\n"
+        "15/11/2024;SUPERMARCHE;CB SUPERMARCHE FACT 121124;;;Carte bancaire;;;-5,00;;"
+        "13/11/2024;15/11/2024;0\r\n";
+    const auto dayOfTheCard = convertTextToOfx(otherDay, options, identity, {2024, 11, 16, 9, 0, 0});
+    ASSERT_EQ(dayOfTheCard.kind, OfxConversionOutcome::Kind::Converted);
+    EXPECT_NE(dayOfTheCard.ofxText.find("<DTUSER>20241112<"), std::string::npos);
+
+    const auto fitids = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (std::size_t at = text.find("<FITID>"); at != std::string::npos; at = text.find("<FITID>", at + 1)) {
+            found.push_back(text.substr(at, text.find('<', at + 1) - at));
+        }
+        return found;
+    };
+    EXPECT_EQ(fitids(cleaned.ofxText), fitids(whole.ofxText));
+    EXPECT_EQ(fitids(whole.ofxText).size(), 3u);
+}
+
 }  // namespace
 }  // namespace relvo

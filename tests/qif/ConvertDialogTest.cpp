@@ -27,6 +27,7 @@ void expectInitialOptions(const QDialog& dialog) {
     EXPECT_FALSE(optionNamed(dialog, "Option5")->isChecked());
     EXPECT_FALSE(checkBoxNamed(dialog, "Check3")->isChecked());
     EXPECT_FALSE(checkBoxNamed(dialog, "Check4")->isChecked());
+    EXPECT_FALSE(checkBoxNamed(dialog, "CheckClean")->isChecked());
     EXPECT_FALSE(boxNamed(dialog, "Text3")->isEnabled());
     EXPECT_EQ(boxNamed(dialog, "Text3")->text(), QString());
 }
@@ -97,6 +98,7 @@ TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
              u"Lancement du logiciel de comptabilité à l'issue de la conversion."},
             {checkBoxNamed(dialog, "Check4"), labelNamed(dialog, "Label14"),
              u"Fichier QIF en UTF-8 (GnuCash, Skrooge)"},
+            {checkBoxNamed(dialog, "CheckClean"), labelNamed(dialog, "LabelClean"), u"Bénéficiaire et date de carte"},
         };
         for (const auto& [button, label, caption] : pairs) {
             SCOPED_TRACE(button->objectName().toStdString());
@@ -181,6 +183,7 @@ TEST_F(ConvertDialog, AnnulerClosesAndTheNextShowingStartsAfresh) {
         checkBoxNamed(dialog, "Check2")->click();
         checkBoxNamed(dialog, "Check3")->click();
         checkBoxNamed(dialog, "Check4")->click();
+        checkBoxNamed(dialog, "CheckClean")->click();
         optionNamed(dialog, "Option5")->click();
         boxNamed(dialog, "Text3")->setText(QStringLiteral("1"));
         QTest::keyClick(buttonNamed(dialog, "Cancel"), Qt::Key_Return);  // Enter on Annuler presses Annuler

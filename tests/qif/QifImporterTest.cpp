@@ -115,5 +115,32 @@ TEST(QifImporter, FinanceQifReadsEveryRecordWhole) {
     }
 }
 
+// With the labels read by their bank's rules: the payee in P, the whole label in M.
+TEST(QifImporter, FinanceQifReadsThePayeeAndTheWholeLabel) {
+    ASSERT_TRUE(fs::exists(RELVO_PERL)) << "perl not found";
+    QifConversionOptions options;
+    options.cleanLabels = true;
+    const QifConversionOutcome outcome = buildQifText(RELVO_TEST_DATA "/qif/releve-court.tsv", options);
+    ASSERT_EQ(outcome.kind, QifConversionOutcome::Kind::Converted);
+    const test::TempFolder folder;
+    const fs::path file = folder.path() / "releve.qif";
+    ASSERT_TRUE(replaceFileContent(file, qifFileBytes(outcome.qifText)));
+
+    const auto [status, transactions] = readWithFinanceQif(file);
+    ASSERT_EQ(status, 0) << "(libfinance-qif-perl missing? install it with scripts/install-deps.sh)";
+    const std::vector<Transaction> expected = {
+        {"Type:Bank", "06/03/2024", "-1234.56", "IMPÔTS DGFIP", "PRLV SEPA IMPÔTS DGFIP ECH/06/03", ""},
+        {"Type:Bank", "05/03/2024", "2345.67", "EMPLOYEUR SARL DUPONT",
+         "VIR SEPA RECU /DE EMPLOYEUR SARL DUPONT /MOTIF SALAIRE MARS", ""},
+        {"Type:Bank", "04/03/2024", "-250.00", "CHEQUE N° 1234599", "CHEQUE N° 1234599", "1234599"},
+        {"Type:Bank", "02/03/2024", "-3.50", "CAFÉ DES ARTS", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS 01/03", ""},
+        {"Type:Bank", "02/03/2024", "-3.50", "CAFÉ DES ARTS", "PAIEMENT PAR CARTE X4527 CAFÉ DES ARTS 01/03", ""},
+        {"Type:Bank", "07/03/2024", "12345.00", "NOTAIRE", "VIR SEPA RECU /DE NOTAIRE", ""},
+        {"Type:Bank", "08/03/2024", "-18.90", "LIBRAIRIE L'ÉCUME", "PAIEMENT PAR CARTE X4527 LIBRAIRIE L'ÉCUME 07/03",
+         ""},
+    };
+    EXPECT_EQ(transactions, expected);
+}
+
 }  // namespace
 }  // namespace relvo

@@ -344,6 +344,27 @@ TEST_F(RunQifConversion, TheUtf8BoxWritesTheSameTextInUtf8) {
     EXPECT_EQ(readBytes(destination()), expectedFile());
 }
 
+TEST_F(RunQifConversion, TheCleanBoxWritesThePayeeAndTheWholeLabel) {
+    convert(
+        [](QDialog& dialog) {
+            checkBoxNamed(dialog, "CheckClean")->click();
+            buttonNamed(dialog, "Ok")->click();
+        },
+        [&] { services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information); });
+    // A cheque's label is its own payee.
+    EXPECT_NE(readBytes(destination()).find("\r\nPCHEQUE N\xB0 1234567\r\nMCHEQUE N\xB0 1234567\r\nN1234567\r\n"),
+              std::string::npos);
+
+    // Unticked again at the next opening: the label alone, in M.
+    convert(
+        [](QDialog& dialog) {
+            EXPECT_FALSE(checkBoxNamed(dialog, "CheckClean")->isChecked());
+            buttonNamed(dialog, "Ok")->click();
+        },
+        [&] { services_.expectMessage(kTwoConverted, kConvertedTitle, MessageIcon::information); });
+    EXPECT_EQ(readBytes(destination()), expectedFile());
+}
+
 TEST_F(RunQifConversion, AFileWithoutAnyOperationLineIsRefusedAsTheOfxConversionDoes) {
     const std::string notAStatement = "Liste de courses\r\npain\t1\t2\r\n\r\n";
     const QString noOperation = QString::fromStdString(readStatement(notAStatement).refusal) +
