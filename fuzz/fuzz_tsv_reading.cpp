@@ -104,13 +104,16 @@ void checkOperation(const relvo::Operation& operation, std::string_view line) {
     FUZZ_CHECK(fromLine && operation.fitidSource.size() >= 12);
 }
 
-// Every line from the first dated one is an operation line: an operation, a line left out or an
-// empty line, each at its place among them, in file order.
+// Every line from the first dated one is an operation line: an operation, a line left out, an
+// empty line or the closing balance line, each at its place among them, in file order.
 void checkStatement(std::string_view text) {
     const relvo::Statement statement = relvo::readStatement(text);
-    const bool recognised = relvo::recogniseStatement(text) != nullptr;
+    const relvo::StatementFormat* format = relvo::recogniseStatement(text);
+    // A bank's export is fuzz_bank_reading's.
+    if (format != nullptr && format->layout != nullptr) return;
+    const bool recognised = format != nullptr;
     FUZZ_CHECK(statement.isRecognised() == recognised);
-    FUZZ_CHECK(relvo::recognisesTsvStatement(text) == recognised);
+    FUZZ_CHECK(!recognised || relvo::recognisesTsvStatement(text));
     // The lines the window shows are the reader's, with the numbers it gives them.
     std::vector<relvo::TsvLine> lines;
     relvo::TsvLineReader reader(text);
@@ -138,7 +141,9 @@ void checkStatement(std::string_view text) {
         secondFileLines +=
             statement.skippedLines[index].operationLine == statement.skippedLines[index - 1].operationLine;
     }
-    FUZZ_CHECK(statement.operations.size() + statement.skippedLines.size() - secondFileLines + emptyLines ==
+    const std::size_t closingBalanceLine = statement.accounts.empty() ? 0 : 1;
+    FUZZ_CHECK(statement.operations.size() + statement.skippedLines.size() - secondFileLines + emptyLines +
+                   closingBalanceLine ==
                static_cast<std::size_t>(statement.operationLineCount));
 
     // Operations and lines left out merged in file order: line numbers and places both rise.

@@ -74,11 +74,8 @@ TEST_F(UserFlowTest, SaveAsChoosesWhereTheNextConversionWrites) {
 
     services_.expectModal(QStringLiteral("Convert"), [&](QDialog& dialog) {
         expectOnScreen(dialog);
+        // The closing balance line gives no record, and is no line lost: no warning follows.
         services_.expectMessage(QStringLiteral("7 opérations converties..."), kCountTitle, MessageIcon::information);
-        // The closing balance line gives no record, and says so.
-        services_.expectMessage(QStringLiteral("1 ligne du relevé n'a pas été convertie :\r\n"
-                                               "ligne 17 : moins de trois champs (date, libellé, montant)"),
-                                QStringLiteral("Attention !"), MessageIcon::warning);
         QTest::keyClick(checkBoxNamed(dialog, "Check1"), Qt::Key_Return);  // Enter presses Ok, the default button
         EXPECT_FALSE(dialog.isVisible());
     });
