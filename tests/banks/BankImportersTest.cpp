@@ -17,6 +17,7 @@
 #include "qif/BuildQifText.h"
 #include "statement/DecimalAmount.h"
 #include "statement/StatementFormats.h"
+#include "support/CommandOutput.h"
 #include "support/TabFields.h"
 #include "support/TempFolder.h"
 #include "text/Windows1252.h"
@@ -54,22 +55,8 @@ struct ImportedOfx {
     std::vector<std::string> fitids;  // every FITID, in file order
 };
 
-struct CommandResult {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
-CommandResult runCommand(const std::string& command, const fs::path& errorFile) {
-    CommandResult result;
-    FILE* pipe = ::popen((command + " 2>'" + errorFile.string() + "'").c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, read);
-    result.status = ::pclose(pipe);
-    result.errors = test::readBytes(errorFile);
-    return result;
-}
+using test::CommandResult;
+using test::runCommand;
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 

@@ -15,6 +15,7 @@
 #include "ofx/ModifyOfxStatement.h"
 #include "statement/DecimalAmount.h"
 #include "statement/StatementFormats.h"
+#include "support/CommandOutput.h"
 #include "support/TabFields.h"
 #include "support/TempFolder.h"
 
@@ -53,22 +54,8 @@ struct Imported {
     std::vector<Transaction> transactions;
 };
 
-struct CommandResult {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
-CommandResult runCommand(const std::string& command, const fs::path& errorFile) {
-    CommandResult result;
-    FILE* pipe = ::popen((command + " 2>'" + errorFile.string() + "'").c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, read);
-    result.status = ::pclose(pipe);
-    result.errors = readBytes(errorFile);
-    return result;
-}
+using test::CommandResult;
+using test::runCommand;
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
