@@ -6,6 +6,7 @@
 
 #include "text/HugePages.h"
 #include "tsv/TsvFields.h"
+#include "tsv/TsvFitid.h"
 #include "tsv/TsvLabelRules.h"
 #include "tsv/TsvLines.h"
 
@@ -28,7 +29,6 @@ std::size_t fieldEnd(std::string_view line, std::size_t start) {
 // The first three TAB-separated fields of a line; nothing when it has fewer.
 struct LineFields {
     std::string_view date, label, amount;
-    std::size_t amountEnd;  // where the amount field ends in the line
 };
 
 std::optional<LineFields> firstThreeFields(std::string_view line) {
@@ -38,7 +38,7 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
     if (secondTab == line.size()) return std::nullopt;
     const std::size_t amountEnd = fieldEnd(line, secondTab + 1);
     return LineFields{line.substr(0, firstTab), line.substr(firstTab + 1, secondTab - firstTab - 1),
-                      line.substr(secondTab + 1, amountEnd - secondTab - 1), amountEnd};
+                      line.substr(secondTab + 1, amountEnd - secondTab - 1)};
 }
 
 // Reads one non-empty operation line into the statement.
@@ -60,8 +60,7 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     operation.kind = operationKindOf(operation.label);
     operation.chequeNumber = chequeNumberOf(operation.label);
     operation.details = readLabel(operation.label, operation.date, tsvLabelRules());
-    // The fields as the bank writes them: the FITID of an operation stays the one users hold.
-    operation.fitidSource = line.substr(0, fields->amountEnd);
+    operation.fitidSource = tsvFitidSource(operation.date, fields->label, operation.amount);
     operation.lineNumber = lineNumber;
     operation.operationLine = operationLine;
 }
@@ -88,6 +87,18 @@ std::optional<DecimalAmount> closingBalanceOf(std::string_view line) {
     return parseAmount(cleanField(rest.substr(0, end)));
 }
 
+// How many lines of the text start with DD/MM/YYYY, at most as many as there are operations.
+std::size_t dateShapedLines(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        count += startsWithDateShape(text.substr(start)) ? 1 : 0;
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return count;
+}
+
 }  // namespace
 
 bool recognisesTsvStatement(std::string_view text) {
@@ -102,10 +113,9 @@ bool recognisesTsvStatement(std::string_view text) {
 
 Statement readTsvStatement(std::string_view text) {
     Statement statement;
-    // Room for an operation a line, so that a long statement is not moved as it grows.
-    const auto lineEnds =
-        std::max(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
-    statement.operations.reserve(static_cast<std::size_t>(lineEnds) + 1);
+    // Room for an operation a line that starts with a date, so that a long statement is not moved
+    // as it grows; a file of junk lines reserves nothing for them.
+    statement.operations.reserve(dateShapedLines(text));
     adviseHugePages(statement.operations.data(), statement.operations.capacity() * sizeof(Operation));
     TsvLineReader reader(text);
     TsvLine line;

@@ -13,7 +13,7 @@ namespace relvo::test {
 inline std::string makeFitid(std::uint64_t hash, std::size_t rank) { return fitidText(hash, rank); }
 
 // The bytes the FITID of an operation line of the bank's export is made from: its first three
-// fields as written, TAB between.
+// fields as the bank writes them, TAB between.
 inline std::string fitidSourceOf(std::string_view date, std::string_view label, std::string_view amount) {
     return std::string(date) + '\t' + std::string(label) + '\t' + std::string(amount);
 }

@@ -181,13 +181,13 @@ TEST(ReadTsvStatement, TellsTheKindAndTheChequeNumberFromTheLabel) {
     }
 }
 
-TEST(ReadTsvStatement, KeepsTheFieldsTheFitidIsMadeOf) {
+TEST(ReadTsvStatement, MakesTheFitidOfTheFieldsValues) {
     const Statement statement = readTsvStatement(
         "01/02/2024\tB\t1\r\n\"01/02/2024\".\t\"A\"\t-1,5\tX\r\n01/02/2024\t\"A\tB\"\t-1\t\"x\ty\"\r\n");
     ASSERT_EQ(statement.operations.size(), 3u);
-    EXPECT_EQ(statement.operations[2].fitidSource, "01/02/2024\t\"A\tB\"\t-1");
+    EXPECT_EQ(statement.operations[2].fitidSource, "01/02/2024\tA\tB\t-1,00");
     EXPECT_EQ(statement.operations[1].date, (CalendarDate{2024, 2, 1}));
-    EXPECT_EQ(statement.operations[1].fitidSource, "\"01/02/2024\".\t\"A\"\t-1,5");
+    EXPECT_EQ(statement.operations[1].fitidSource, "01/02/2024\tA\t-1,50");
 }
 
 TEST(StatementFormats, RecogniseTheBanksExportOnly) {
