@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "settings/ConfigurationFolder.h"
+#include "text/Interruption.h"
 #include "ui/QtServices.h"
 #include "ui/QtText.h"
 
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
     // The system's reasons of failures in the user's language and character set; numbers keep their
     // point whatever the language (Qt takes the environment's locale again when it starts).
     std::setlocale(LC_ALL, "");
+    // A signal that ends the window removes the temporary file of a write under way, as the
+    // command line does; a write over the size limit fails as a write error.
+    relvo::installInterruptionHandlers();
     // The menus stay in the window, as everywhere else: asking the desktop over D-Bus for a global menu
     // bar (and starting a bus when there is none) took 10 to 25 ms of the start
     // (scripts/measure-startup.sh).

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "cli/CliCommands.h"
-#include "cli/Interruption.h"
 #include "settings/ConfigurationFolder.h"
+#include "text/Interruption.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     // taken: numbers keep their point, and a short command does not load every part's file.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
-    relvo::cli::installInterruptionHandlers();
+    relvo::installInterruptionHandlers();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     relvo::cli::CliContext context{relvo::configurationFolderPath(programFolder(argv[0])), std::cout, std::cerr};
     const int status = relvo::cli::runCli(arguments, context);

@@ -1,4 +1,4 @@
-#include "cli/Interruption.h"
+#include "text/Interruption.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include "text/FileIo.h"
 #include "text/InterruptingSignals.h"
 
-namespace relvo::cli {
+namespace relvo {
 namespace {
 
 extern "C" void onInterruption(int signalNumber) {
@@ -28,4 +28,4 @@ void installInterruptionHandlers() {
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
-}  // namespace relvo::cli
+}  // namespace relvo

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace relvo::cli {
+namespace relvo {
 
 // On every interrupting signal (text/InterruptingSignals.h: SIGINT, SIGTERM, SIGHUP, SIGQUIT,
 // SIGUSR1, SIGPIPE...): removes the temporary file a rewrite is writing, if any, and ends the
@@ -9,4 +9,4 @@ namespace relvo::cli {
 // as a write error.
 void installInterruptionHandlers();
 
-}  // namespace relvo::cli
+}  // namespace relvo

@@ -8,11 +8,11 @@
 #include <string>
 #include <thread>
 
-#include "cli/Interruption.h"
 #include "support/TempFolder.h"
 #include "text/FileIo.h"
+#include "text/Interruption.h"
 
-namespace relvo::cli {
+namespace relvo {
 namespace {
 
 namespace fs = std::filesystem;
@@ -116,4 +116,4 @@ TEST(InterruptionTest, WriteBeyondTheFileSizeLimitIsAWriteError) {
 }
 
 }  // namespace
-}  // namespace relvo::cli
+}  // namespace relvo
