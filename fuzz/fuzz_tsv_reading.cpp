@@ -137,9 +137,10 @@ void checkStatement(std::string_view text) {
     for (std::size_t index = firstOperationLine; index < lines.size(); ++index) emptyLines += lines[index].text.empty();
     // A line holding a label over two lines that gives no operation is reported for both file lines.
     std::size_t secondFileLines = 0;
-    for (std::size_t index = 1; index < statement.skippedLines.size(); ++index) {
-        secondFileLines +=
-            statement.skippedLines[index].operationLine == statement.skippedLines[index - 1].operationLine;
+    int previousOperationLine = -1;
+    for (const relvo::SkippedLine& skipped : statement.skippedLines) {
+        secondFileLines += skipped.operationLine == previousOperationLine;
+        previousOperationLine = skipped.operationLine;
     }
     const std::size_t closingBalanceLine = statement.accounts.empty() ? 0 : 1;
     FUZZ_CHECK(statement.operations.size() + statement.skippedLines.size() - secondFileLines + emptyLines +

@@ -12,7 +12,7 @@ packages=(
     poppler-utils
     ofx python3-ofxparse libfinance-qif-perl
     clang libclang-rt-14-dev clang-format
-    hyperfine
+    hyperfine time
     appstream desktop-file-utils dpkg-dev file lintian
     locales
 )

@@ -42,7 +42,7 @@ struct ConversionReport {
     // The text the window shows as the result, when there is one: the file's text.
     std::optional<std::string> resultText;
     // With written: the operation lines that gave no record, and the characters read as "?".
-    std::vector<SkippedLine> skippedLines;
+    SkippedLines skippedLines;
     std::vector<ReplacedCharacter> replacedCharacters;
     // With written: where the file's balances or count disagree with its operations; the bank read.
     std::optional<BalanceMismatch> balanceMismatch;

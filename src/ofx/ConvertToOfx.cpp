@@ -68,16 +68,24 @@ std::vector<TransactionList> transactionLists(const Statement& statement) {
 }
 
 // The lines left out, the operations of zero among them, in file order.
-std::vector<SkippedLine> skippedLines(const Statement& statement) {
-    std::vector<SkippedLine> skipped = statement.skippedLines;
+SkippedLines skippedLines(const Statement& statement) {
+    std::vector<SkippedLine> zeros;
     for (const Operation& operation : statement.operations) {
         if (!givesRecord(operation)) {
-            skipped.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
+            zeros.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
         }
     }
-    std::stable_sort(skipped.begin(), skipped.end(), [](const SkippedLine& first, const SkippedLine& second) {
+    if (zeros.empty()) return statement.skippedLines;
+    std::stable_sort(zeros.begin(), zeros.end(), [](const SkippedLine& first, const SkippedLine& second) {
         return first.lineNumber < second.lineNumber;
     });
+    SkippedLines skipped;
+    auto zero = zeros.begin();
+    for (const SkippedLine& line : statement.skippedLines) {
+        for (; zero != zeros.end() && zero->lineNumber < line.lineNumber; ++zero) skipped.push_back(*zero);
+        skipped.push_back(line);
+    }
+    for (; zero != zeros.end(); ++zero) skipped.push_back(*zero);
     return skipped;
 }
 

@@ -49,7 +49,7 @@ struct OfxConversionOutcome {
     std::string ofxText;          // with Converted: the document, as the file receives it
     int recordCount = 0;          // with Converted: its transactions
     // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
-    std::vector<SkippedLine> skippedLines;
+    SkippedLines skippedLines;
     // With Converted, by a conversion that read the file: the file's characters that Windows-1252 lacks, read as "?".
     std::vector<ReplacedCharacter> replacedCharacters;
     // With Converted: where the file's balances or count disagree with its operations, and its bank's name.

@@ -61,7 +61,7 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
     return std::nullopt;
 }
 
-std::optional<OfxConversionMessage> skippedLinesWarning(const std::vector<SkippedLine>& skippedLines) {
+std::optional<OfxConversionMessage> skippedLinesWarning(const SkippedLines& skippedLines) {
     if (skippedLines.empty()) return std::nullopt;
     return OfxConversionMessage{skippedLinesText(skippedLines), "Attention !", Icon::warning};
 }

@@ -25,7 +25,7 @@ OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
 
 // After a conversion: the warning that lists the operation lines left out and why; nothing when
 // none was.
-std::optional<OfxConversionMessage> skippedLinesWarning(const std::vector<SkippedLine>& skippedLines);
+std::optional<OfxConversionMessage> skippedLinesWarning(const SkippedLines& skippedLines);
 
 // The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
 OfxConversionMessage closingBalanceUnreadableMessage();

@@ -39,7 +39,7 @@ struct QifConversionOutcome {
     std::string qifText;     // with Converted: header, records and a final CR LF
     int convertedCount = 0;  // with Converted: the number of records written
     // With Converted: the selected operation lines that yield no record, empty lines excepted.
-    std::vector<SkippedLine> skippedLines;
+    SkippedLines skippedLines;
     // With NotATsvStatement: no layout recognises the file (it has no operation line).
     bool noOperationLine = false;
     // By buildQifText: the statement's characters that Windows-1252 lacks, read as "?".

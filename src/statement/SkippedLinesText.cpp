@@ -45,17 +45,19 @@ std::string groupedByThousands(std::size_t count) {
 
 }  // namespace
 
-std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines) {
+std::string skippedLinesText(const SkippedLines& skippedLines) {
     if (skippedLines.empty()) return {};
     const bool one = skippedLines.size() == 1;
     std::string text = groupedByThousands(skippedLines.size());
     text += one ? " ligne du relevé n'a pas été convertie :" : " lignes du relevé n'ont pas été converties :";
     const std::size_t listed = std::min(skippedLines.size(), kListedSkippedLines);
-    for (std::size_t index = 0; index < listed; ++index) {
+    auto skipped = skippedLines.begin();
+    for (std::size_t index = 0; index < listed; ++index, ++skipped) {
+        const SkippedLine line = *skipped;
         text += "\r\nligne ";
-        text += std::to_string(skippedLines[index].lineNumber);
+        text += std::to_string(line.lineNumber);
         text += " : ";
-        text += reasonText(skippedLines[index]);
+        text += reasonText(line);
     }
     // A file of junk leaves out millions of lines: the warning stays readable, and small.
     if (const std::size_t others = skippedLines.size() - listed; others > 0) {

@@ -14,7 +14,7 @@ inline constexpr std::size_t kListedSkippedLines = 20;
 // The warning for the lines left out, in UTF-8 with CR LF between lines: how many, then the first
 // kListedSkippedLines one line each ("ligne 12 : ..."), then how many others ("… et 1 234 autres
 // lignes"), counts grouped by thousands; empty when none was left out.
-std::string skippedLinesText(const std::vector<SkippedLine>& skippedLines);
+std::string skippedLinesText(const SkippedLines& skippedLines);
 
 // The warning for a statement whose balances or operation count disagree with its operations, in
 // UTF-8: the line and what disagrees.

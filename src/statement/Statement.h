@@ -8,6 +8,7 @@
 #include "statement/CalendarDate.h"
 #include "statement/DecimalAmount.h"
 #include "statement/LabelDetails.h"
+#include "statement/SkippedLines.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -54,31 +55,6 @@ inline std::string_view payeeOf(const Operation& operation) {
                                            : std::string_view(operation.details.payee);
 }
 
-// Why an operation line yields no record (an empty line is never reported).
-enum class SkipReason {
-    tooFewFields,    // fewer fields than the layout's date, label and amount
-    noDate,          // the date field does not begin with a real date
-    noAmountValue,   // the amount field is empty or is not a number
-    zeroAmount,      // OFX only: a transaction of zero at two decimals is not written
-    missingColumns,  // a row of a file with a header line that has fewer fields than the header
-    extraColumns,    // a row with text beyond the header's columns
-    notBooked,       // a row the bank has not booked yet (pending, no booking date)
-    otherCurrency,   // a row of an account kept in another currency than the euro
-};
-
-// An operation line left out, with its line number in the file (from 1).
-struct SkippedLine {
-    int lineNumber = 0;
-    SkipReason reason = SkipReason::tooFewFields;
-    int operationLine = 0;    // as in Operation
-    std::string column = {};  // the column whose value is unreadable, in a file with named columns
-
-    // The line number names the line: its place among the operation lines follows from it.
-    bool operator==(const SkippedLine& other) const {
-        return lineNumber == other.lineNumber && reason == other.reason && column == other.column;
-    }
-};
-
 // The account a file names, when it names one.
 struct AccountIdentity {
     std::string bankCode, branchCode, accountNumber, ribKey;
@@ -110,7 +86,7 @@ struct Statement {
     std::string formatName;                             // the layout that read it
     std::string bankName;                               // its bank, as users name it (UTF-8); empty for the TSV export
     std::vector<Operation> operations;                  // in file order
-    std::vector<SkippedLine> skippedLines;              // in file order
+    SkippedLines skippedLines;                          // in file order
     std::vector<ReplacedCharacter> replacedCharacters;  // characters of the file read as "?"
     // The lines of the operation part of the file, empty ones and closing ones included: what the
     // user is shown as the operation count and what "the first N" counts. 0 for a file with none.
