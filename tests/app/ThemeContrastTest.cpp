@@ -76,7 +76,9 @@ void expectReadableButtons(const QWidget& form, bool keepsFormColours) {
         EXPECT_GE(contrastRatio(palette.color(QPalette::ButtonText), palette.color(QPalette::Button)),
                   kReadableContrast);
         EXPECT_EQ(palette.color(QPalette::Button) == QColor(224, 224, 224), keepsFormColours);
-        if (button->isVisible()) EXPECT_GE(drawnContrast(*button), kReadableContrast);
+        if (button->isVisible()) {
+            EXPECT_GE(drawnContrast(*button), kReadableContrast);
+        }
     }
 }
 

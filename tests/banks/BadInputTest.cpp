@@ -197,7 +197,8 @@ TEST(MixedFileTest, AHeadingOfOneBankOverTheColumnsOfAnotherIsReadByNeither) {
         "Date            ;08/09/2022\r\nSolde (EUROS)   ;412,08\r\n\r\n" +
             creditMutuelTable,
         // Caisse d'Épargne's heading over the shared BPCE columns.
-        "Code de la banque : 12345;Date de d\xE9but de t\xE9l\xE9"
+        "Code de la banque : 12345;Date de d\xE9"
+        "but de t\xE9l\xE9"
         "chargement : 01/07/2017;\r\n"
         "Num\xE9ro de compte : 01234567890;\r\n\r\nSolde en fin de p\xE9riode;;;1234,50\r\n"
         "Date de comptabilisation;Libelle simplifie;Libelle operation;Reference;Informations complementaires;"
