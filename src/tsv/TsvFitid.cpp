@@ -32,12 +32,7 @@ void appendBankLabel(std::string& source, std::string_view labelField) {
 
 void appendBankAmount(std::string& source, const DecimalAmount& amount) {
     if (amount.negative) source += '-';
-    const std::string& digits = amount.integerDigits.empty() ? std::string("0") : amount.integerDigits;
-    const bool grouped = digits.size() >= 5;
-    for (std::size_t index = 0; index < digits.size(); ++index) {
-        if (grouped && index > 0 && (digits.size() - index) % 3 == 0) source += '\xA0';
-        source += digits[index];
-    }
+    source += amount.integerDigits.empty() ? std::string_view("0") : std::string_view(amount.integerDigits);
     source += ',';
     std::string_view decimals = amount.fractionDigits;
     while (decimals.size() > 2 && decimals.back() == '0') decimals.remove_suffix(1);

@@ -13,8 +13,8 @@ namespace relvo {
 // its own bytes, so its FITIDs stay the ones users hold; the same operation saved again by a
 // spreadsheet (amount "-61,2", "-61.20", " -0061,20", quotes around a field) gives the same bytes.
 // The bank writes the date DD/MM/YYYY; the label as it is, in double quotes when it runs over two
-// lines; the amount with "-" for a debit, its integer digits grouped by threes with non-breaking
-// spaces from 10 000 on, "," and two decimals (more only when they are not zeros).
+// lines; the amount with "-" for a debit, its integer digits without grouping, "," and two decimals
+// (more only when they are not zeros).
 std::string tsvFitidSource(const CalendarDate& date, std::string_view labelField, const DecimalAmount& amount);
 
 }  // namespace relvo

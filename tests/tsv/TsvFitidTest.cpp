@@ -21,11 +21,8 @@ TEST(TsvFitidSource, IsTheBanksOwnLine) {
     const std::string lines[] = {
         "06/03/2024\tPRLV SEPA IMP\xD4TS DGFIP ECH/06/03\t-1234,56",
         "05/03/2024\tVIR SEPA RECU /DE EMPLOYEUR\t2345,67",
-        "07/03/2024\tVIR SEPA RECU /DE NOTAIRE\t12\xA0"
-        "345,00",
-        "07/03/2024\tVIR\t-1\xA0"
-        "234\xA0"
-        "567,89",
+        "07/03/2024\tVIR SEPA RECU /DE NOTAIRE\t12345,00",
+        "07/03/2024\tVIR\t-1234567,89",
         "04/03/2024\tCHEQUE N\xB0 1234599\t-250,00",
         "02/03/2024\tFRAIS\t-0,50",
         "08/03/2024\t\"PAIEMENT PAR CARTE X4527\nLIBRAIRIE L'\xC9"
@@ -58,12 +55,14 @@ TEST(TsvFitidSource, IsTheSameForEveryWritingOfTheSameValues) {
         {"\"02/03/2024\"\t\"CAFE\"\t-3,50", "02/03/2024\tCAFE\t-3,50"},
         {"02/03/2024 00:00:00\tCAFE\t-3,50", "02/03/2024\tCAFE\t-3,50"},
         {"02/03/2024\t\"CARTE \"\"ABC\"\"\"\t-1", "02/03/2024\tCARTE \"ABC\"\t-1,00"},
-        {"02/03/2024\tNOTAIRE\t12345,00",
-         "02/03/2024\tNOTAIRE\t12\xA0"
-         "345,00"},
-        {"02/03/2024\tNOTAIRE\t12 345",
-         "02/03/2024\tNOTAIRE\t12\xA0"
-         "345,00"},
+        {"02/03/2024\tNOTAIRE\t12\xA0"
+         "345,00",
+         "02/03/2024\tNOTAIRE\t12345,00"},
+        {"02/03/2024\tNOTAIRE\t12 345", "02/03/2024\tNOTAIRE\t12345,00"},
+        {"02/03/2024\tVIR\t-1\xA0"
+         "234\xA0"
+         "567,89",
+         "02/03/2024\tVIR\t-1234567,89"},
         {"02/03/2024\tLOYER\t-1\xA0"
          "234,56",
          "02/03/2024\tLOYER\t-1234,56"},
