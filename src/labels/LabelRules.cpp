@@ -73,18 +73,22 @@ public:
     explicit Matcher(std::string_view label) : label_(label) {}
 
     bool matches(std::string_view pattern, std::size_t at, Captures& captures) const {
+        // Literal text and spaces in a loop; a placeholder tries the rest of the pattern itself.
+        while (!pattern.empty() && pattern.front() != '{') {
+            if (at >= label_.size()) return false;
+            if (pattern.front() == ' ') {
+                if (label_[at] != ' ') return false;
+                while (at < label_.size() && label_[at] == ' ') ++at;
+            } else if (folded(label_[at]) == folded(pattern.front())) {
+                ++at;
+            } else {
+                return false;
+            }
+            pattern.remove_prefix(1);
+        }
         if (pattern.empty()) return at == label_.size();
-        if (pattern.front() == ' ') {
-            if (at >= label_.size() || label_[at] != ' ') return false;
-            while (at < label_.size() && label_[at] == ' ') ++at;
-            return matches(pattern.substr(1), at, captures);
-        }
-        if (pattern.front() == '{') {
-            const std::size_t close = pattern.find('}');
-            return matchesPlaceholder(pattern.substr(1, close - 1), pattern.substr(close + 1), at, captures);
-        }
-        if (at >= label_.size() || folded(label_[at]) != folded(pattern.front())) return false;
-        return matches(pattern.substr(1), at + 1, captures);
+        const std::size_t close = pattern.find('}');
+        return matchesPlaceholder(pattern.substr(1, close - 1), pattern.substr(close + 1), at, captures);
     }
 
 private:
@@ -92,8 +96,8 @@ private:
         if (name == "payee" || name == "reason" || name == "*") return matchesText(name, rest, at, captures);
         // The other placeholders take one word, or the digits that begin it for {card}.
         std::size_t end = at;
-        const auto inWord = [&](char c) { return name == "card" ? isDigit(c) : c != ' '; };
-        while (end < label_.size() && inWord(label_[end])) ++end;
+        const bool digitsOnly = name == "card";
+        while (end < label_.size() && (digitsOnly ? isDigit(label_[end]) : label_[end] != ' ')) ++end;
         const std::string_view word = label_.substr(at, end - at);
         if (word.empty()) return false;
         std::optional<DateToken> date;
@@ -114,7 +118,7 @@ private:
         for (std::size_t end = ignored ? at : at + 1; end <= label_.size(); ++end) {
             const std::string_view text = label_.substr(at, end - at);
             if (!ignored && (text.front() == ' ' || text.back() == ' ')) continue;
-            if (!matches(rest, end, captures)) continue;
+            if (!mayStartAt(rest, end) || !matches(rest, end, captures)) continue;
             if (name == "payee") {
                 captures.payee = text;
                 captures.hasPayee = true;
@@ -124,6 +128,14 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Whether the label at `at` can begin what the pattern begins with: the search for where a
+    // payee ends tries every position, and most fail on their first character.
+    bool mayStartAt(std::string_view pattern, std::size_t at) const {
+        if (pattern.empty()) return at == label_.size();
+        if (pattern.front() == '{') return true;
+        return at < label_.size() && folded(label_[at]) == folded(pattern.front());
     }
 
     std::string_view label_;

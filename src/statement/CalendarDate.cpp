@@ -1,5 +1,7 @@
 #include "statement/CalendarDate.h"
 
+#include <iterator>
+
 namespace relvo {
 
 int daysInMonth(int year, int month) {
@@ -21,8 +23,14 @@ std::string compactDate(const CalendarDate& date) {
 }
 
 std::string dayMonthYear(const CalendarDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
+    // Written digit by digit, as compactDate: every operation's FITID goes through it.
+    const int digits[] = {date.day / 10,         date.day % 10,        date.month / 10,     date.month % 10,
+                          date.year / 1000 % 10, date.year / 100 % 10, date.year / 10 % 10, date.year % 10};
+    std::string text;
+    for (std::size_t index = 0; index < std::size(digits); ++index) {
+        if (index == 2 || index == 4) text += '/';
+        text += static_cast<char>('0' + digits[index]);
+    }
     return text;
 }
 

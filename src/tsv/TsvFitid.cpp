@@ -43,7 +43,9 @@ void appendBankAmount(std::string& source, const DecimalAmount& amount) {
 }  // namespace
 
 std::string tsvFitidSource(const CalendarDate& date, std::string_view labelField, const DecimalAmount& amount) {
-    std::string source = dayMonthYear(date);
+    std::string source;
+    source.reserve(labelField.size() + 40);
+    source += dayMonthYear(date);
     source += '\t';
     appendBankLabel(source, labelField);
     source += '\t';

@@ -89,12 +89,9 @@ std::optional<DecimalAmount> closingBalanceOf(std::string_view line) {
 
 // How many lines of the text start with DD/MM/YYYY, at most as many as there are operations.
 std::size_t dateShapedLines(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        count += startsWithDateShape(text.substr(start)) ? 1 : 0;
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+    std::size_t count = startsWithDateShape(text) ? 1 : 0;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == '\n' || text[index] == '\r') count += startsWithDateShape(text.substr(index + 1)) ? 1 : 0;
     }
     return count;
 }
