@@ -29,7 +29,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         options.requestedCount >= options.availableCount) {
         return countTooLarge();
     }
-    const auto statement = readStatementFile(files.source, options.format);
+    const auto statement = readStatementFile(files.source, options.format, labelReading(options.cleanLabels));
     if (!statement) return unreadableSource(files, statement.error());
 
     QifConversionOptions chosen = options;

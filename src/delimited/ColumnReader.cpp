@@ -103,7 +103,8 @@ struct ReadRow {
 
 class LayoutReader {
 public:
-    LayoutReader(const ColumnLayout& layout, Statement& statement) : layout_(layout), statement_(statement) {}
+    LayoutReader(const ColumnLayout& layout, Statement& statement, LabelReading labels)
+        : layout_(layout), statement_(statement), labels_(labels) {}
 
     // The columns as the file's header line names them, or as the layout does without one.
     void setColumns(const DelimitedRecord* header) {
@@ -160,10 +161,12 @@ public:
             label += part;
         }
         operation.label = std::move(label);
-        operation.details = readLabel(operation.label, *date, layout_.labelRules);
-        if (!layout_.payee.empty() && operation.details.payee == operation.label) {
-            std::string payee = cleanLabel(record.field(position_(layout_.payee)));
-            if (!payee.empty()) operation.details.payee = std::move(payee);
+        if (labels_ == LabelReading::read) {
+            operation.details = readLabel(operation.label, *date, layout_.labelRules);
+            if (!layout_.payee.empty() && operation.details.payee == operation.label) {
+                std::string payee = cleanLabel(record.field(position_(layout_.payee)));
+                if (!payee.empty()) operation.details.payee = std::move(payee);
+            }
         }
         operation.bankReference = std::string(field(layout_.reference));
         operation.account = accountOf(record);
@@ -253,6 +256,7 @@ private:
 
     const ColumnLayout& layout_;
     Statement& statement_;
+    LabelReading labels_;
     ColumnPositions position_;
     std::vector<std::string> columnNames_;
     std::size_t requiredFields_ = 0;
@@ -368,7 +372,7 @@ LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) {
     return LayoutMatch::whole;
 }
 
-Statement readLayout(const ColumnLayout& layout, std::string_view text) {
+Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels) {
     Statement statement;
     // The records are read one at a time: only the heading's and the trailer's are kept.
     DelimitedReader records(text, layout.separator);
@@ -377,7 +381,7 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text) {
     LayoutFacts facts;
     const auto start = rowsStart(layout, head, facts);
     if (facts.account) statement.accounts.push_back(*facts.account);
-    LayoutReader reader(layout, statement);
+    LayoutReader reader(layout, statement, labels);
     reader.setColumns(start && *start > 0 && layout.headerLine != ColumnLayout::Header::none &&
                               isHeader(layout, head[*start - 1])
                           ? &head[*start - 1]

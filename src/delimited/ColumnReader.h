@@ -22,6 +22,6 @@ LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text);
 // operation (a fee a second one), any other row not blank a line left out with its reason and
 // column; the accounts, balances and identity the file gives; what its balances or count say
 // against its operations.
-Statement readLayout(const ColumnLayout& layout, std::string_view text);
+Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels = LabelReading::read);
 
 }  // namespace relvo

@@ -258,12 +258,14 @@ OfxConversionOutcome convertStatementToOfx(const Statement& statement, const Ofx
 
 OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,
                                       const BankIdentity& identity, const LocalDateTime& now) {
-    return convertStatementToOfx(readStatement(text), options, identity, now);
+    return convertStatementToOfx(
+        readStatement(text, StatementEncoding::windows1252, nullptr, labelReading(options.cleanLabels)), options,
+        identity, now);
 }
 
 OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
                                       const BankIdentity& identity, const LocalDateTime& now) {
-    const auto statement = readStatementFile(sourcePath, options.format);
+    const auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
     if (!statement) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
         outcome.readError = statement.error();

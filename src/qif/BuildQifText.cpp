@@ -174,7 +174,7 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
 
 QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const QifConversionOptions& options) {
     if (isCountTooLarge(options)) return outcomeOf(QifConversionOutcome::Kind::CountTooLarge);
-    const auto statement = readStatementFile(sourcePath, options.format);
+    const auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
     if (!statement) return outcomeOf(QifConversionOutcome::Kind::CannotOpenSource);
     QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
     outcome.replacedCharacters = statement->replacedCharacters;

@@ -49,6 +49,11 @@ struct Operation {
     bool operator==(const Operation&) const = default;
 };
 
+// Whether a reader reads each label with its bank's rules (LabelDetails), or leaves the details
+// empty for a writer that does not use them.
+enum class LabelReading { read, skip };
+constexpr LabelReading labelReading(bool cleanLabels) { return cleanLabels ? LabelReading::read : LabelReading::skip; }
+
 // The payee its label rules read, or the whole label.
 inline std::string_view payeeOf(const Operation& operation) {
     return operation.details.payee.empty() ? std::string_view(operation.label)

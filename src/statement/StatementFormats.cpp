@@ -35,9 +35,9 @@ Recognition recognise(std::string_view text) {
     return recognition;
 }
 
-Statement readWith(const StatementFormat& format, std::string_view text) {
-    if (format.layout != nullptr) return readLayout(*format.layout, text);
-    Statement statement = readTsvStatement(text);
+Statement readWith(const StatementFormat& format, std::string_view text, LabelReading labels) {
+    if (format.layout != nullptr) return readLayout(*format.layout, text, labels);
+    Statement statement = readTsvStatement(text, labels);
     statement.formatName = format.name;
     return statement;
 }
@@ -64,11 +64,14 @@ const StatementFormat* recogniseStatement(std::string_view text) {
     return nullptr;
 }
 
-Statement readStatement(std::string_view text, StatementEncoding encoding, const StatementFormat* forced) {
-    if (forced != nullptr) return readWith(*forced, text);
+Statement readStatement(std::string_view text, StatementEncoding encoding, const StatementFormat* forced,
+                        LabelReading labels) {
+    if (forced != nullptr) return readWith(*forced, text, labels);
     const Recognition recognition = recognise(text);
-    if (recognition.whole.size() == 1) return readWith(*recognition.whole.front(), text);
-    if (recognition.whole.empty() && recognisesTsvStatement(text)) return readWith(statementFormats().front(), text);
+    if (recognition.whole.size() == 1) return readWith(*recognition.whole.front(), text, labels);
+    if (recognition.whole.empty() && recognisesTsvStatement(text)) {
+        return readWith(statementFormats().front(), text, labels);
+    }
     Statement refused;
     std::vector<std::string_view> candidates, sameBank;
     for (const StatementFormat* format : recognition.whole) candidates.push_back(format->name);
@@ -77,10 +80,11 @@ Statement readStatement(std::string_view text, StatementEncoding encoding, const
     return refused;
 }
 
-FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced) {
+FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced,
+                                        LabelReading labels) {
     StatementReading reading = readStatementText(path);
     if (reading.kind != StatementReading::Kind::Read) return reading.readError;
-    Statement statement = readStatement(reading.statement.text, reading.statement.encoding, forced);
+    Statement statement = readStatement(reading.statement.text, reading.statement.encoding, forced, labels);
     statement.replacedCharacters = std::move(reading.statement.replacedCharacters);
     return statement;
 }

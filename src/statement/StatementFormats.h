@@ -37,12 +37,15 @@ const StatementFormat* recogniseStatement(std::string_view text);
 // `forced`, when given); when none does, a statement with no format name, nothing in it but its
 // refusal: what was seen (the encoding the file was read in, the separator, a line like a header,
 // a bank whose variant is unknown) and what to do.
+// With `labels` off, the label rules are not read and each operation's details stay empty: a
+// conversion that writes whole labels does not pay for them.
 Statement readStatement(std::string_view text, StatementEncoding encoding = StatementEncoding::windows1252,
-                        const StatementFormat* forced = nullptr);
+                        const StatementFormat* forced = nullptr, LabelReading labels = LabelReading::read);
 
 // The same for a file in any encoding (readStatementText), with the characters its reading
 // replaced; the system's reason when it cannot be read. No size limit.
-FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced = nullptr);
+FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced = nullptr,
+                                        LabelReading labels = LabelReading::read);
 
 // The lines of a statement's text as the window shows them: by the TAB export's rule for its
 // files (a quoted label over two lines is one), each file line for any other.

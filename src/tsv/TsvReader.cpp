@@ -42,7 +42,8 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
 }
 
 // Reads one non-empty operation line into the statement.
-void readOperationLine(std::string_view line, int lineNumber, int operationLine, Statement& statement) {
+void readOperationLine(std::string_view line, int lineNumber, int operationLine, LabelReading labels,
+                       Statement& statement) {
     const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine}); };
     const auto fields = firstThreeFields(line);
     if (!fields) return skip(SkipReason::tooFewFields);
@@ -59,7 +60,7 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     makeDecodable(operation.label);
     operation.kind = operationKindOf(operation.label);
     operation.chequeNumber = chequeNumberOf(operation.label);
-    operation.details = readLabel(operation.label, operation.date, tsvLabelRules());
+    if (labels == LabelReading::read) operation.details = readLabel(operation.label, operation.date, tsvLabelRules());
     operation.fitidSource = tsvFitidSource(operation.date, fields->label, operation.amount);
     operation.lineNumber = lineNumber;
     operation.operationLine = operationLine;
@@ -108,7 +109,7 @@ bool recognisesTsvStatement(std::string_view text) {
     return false;
 }
 
-Statement readTsvStatement(std::string_view text) {
+Statement readTsvStatement(std::string_view text, LabelReading labels) {
     Statement statement;
     // Room for an operation a line that starts with a date, so that a long statement is not moved
     // as it grows; a file of junk lines reserves nothing for them.
@@ -128,9 +129,9 @@ Statement readTsvStatement(std::string_view text) {
         const std::size_t skippedBefore = statement.skippedLines.size();
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
-            readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, statement);
+            readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, labels, statement);
         } else {
-            readOperationLine(line.text, line.lineNumber, operationLine, statement);
+            readOperationLine(line.text, line.lineNumber, operationLine, labels, statement);
         }
         if (line.joinsTwoLines && statement.skippedLines.size() > skippedBefore) {
             // Both file lines are lost with the line that holds them: each is reported.

@@ -22,6 +22,6 @@ bool recognisesTsvStatement(std::string_view text);
 // that is not empty is a line left out, with its reason, and so is each of the two file lines of
 // one that holds a label over two lines. A last line "Solde..." with an amount (empty lines may follow
 // it) is the balance after the latest operation, not a line left out.
-Statement readTsvStatement(std::string_view text);
+Statement readTsvStatement(std::string_view text, LabelReading labels = LabelReading::read);
 
 }  // namespace relvo

@@ -190,6 +190,19 @@ TEST(ReadTsvStatement, MakesTheFitidOfTheFieldsValues) {
     EXPECT_EQ(statement.operations[1].fitidSource, "01/02/2024\tA\t-1,50");
 }
 
+// A conversion that writes whole labels has the operations read without their label details.
+TEST(ReadTsvStatement, LeavesTheLabelDetailsOutWhenAskedTo) {
+    const std::string text = "02/03/2024\tPAIEMENT PAR CARTE X4527 CAFE DES ARTS 01/03\t-3,50\r\n";
+    const Statement read = readTsvStatement(text);
+    Statement skipped = readTsvStatement(text, LabelReading::skip);
+    ASSERT_EQ(read.operations.size(), 1u);
+    ASSERT_EQ(skipped.operations.size(), 1u);
+    EXPECT_EQ(read.operations[0].details.payee, "CAFE DES ARTS");
+    EXPECT_EQ(skipped.operations[0].details, LabelDetails());
+    skipped.operations[0].details = read.operations[0].details;
+    EXPECT_EQ(skipped.operations, read.operations);
+}
+
 TEST(StatementFormats, RecogniseTheBanksExportOnly) {
     EXPECT_EQ(readStatement("").formatName, "");
     EXPECT_FALSE(readStatement(kHeading).isRecognised());
