@@ -84,7 +84,7 @@ relvo::StatementText checkDecoding(std::string_view bytes) {
     return decoded;
 }
 
-void checkOperation(const relvo::Operation& operation, std::string_view line) {
+void checkOperation(const relvo::Operation& operation) {
     FUZZ_CHECK(relvo::isRealDate(operation.date.year, operation.date.month, operation.date.day));
     // Written DD/MM/YYYY, as QIF writes it, the date reads back the same.
     const std::string written = relvo::dayMonthYear(operation.date);
@@ -97,11 +97,16 @@ void checkOperation(const relvo::Operation& operation, std::string_view line) {
     if (operation.amount.isZero()) FUZZ_CHECK(!operation.amount.negative);
     const std::string twoDecimals = relvo::formatTwoDecimals(operation.amount);
     FUZZ_CHECK(twoDecimals.size() >= 3 && twoDecimals[twoDecimals.size() - 3] == ',');
-    // The FITID's bytes are the line's first three fields as written (a label's CR made the bank's LF).
-    const bool fromLine =
-        line.starts_with(operation.fitidSource) ||
-        (line.find('\r') != kNone && relvo::withLabelBreakAsLf(line).starts_with(operation.fitidSource));
-    FUZZ_CHECK(fromLine && operation.fitidSource.size() >= 12);
+    // The FITID's bytes are the date, label and amount as the bank writes them: the date first, the
+    // amount's value last, and a line of them reads back to the same bytes.
+    const std::string& source = operation.fitidSource;
+    FUZZ_CHECK(source.starts_with(written + '\t') && source.size() >= 15);
+    const auto amount = relvo::parseAmount(std::string_view(source).substr(source.rfind('\t') + 1));
+    FUZZ_CHECK(amount && relvo::formatTwoDecimals(*amount) == twoDecimals);
+    if (source.find_first_of("\"\r", 11) == kNone && source.find('\t', 11) == source.rfind('\t')) {
+        const relvo::Statement again = relvo::readTsvStatement(source + "\r\n");
+        FUZZ_CHECK(again.operations.size() == 1 && again.operations[0].fitidSource == source);
+    }
 }
 
 // Every line from the first dated one is an operation line: an operation, a line left out, an
@@ -173,7 +178,7 @@ void checkStatement(std::string_view text) {
         const std::string_view line = fileLine.text;
         FUZZ_CHECK(!line.empty());
         if (takeOperation) {
-            checkOperation(*operation, line);
+            checkOperation(*operation);
             ++operation;
         } else {
             FUZZ_CHECK(skipped->reason != relvo::SkipReason::zeroAmount);
