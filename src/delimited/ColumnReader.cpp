@@ -19,8 +19,7 @@ std::vector<std::string> recordKeys(const DelimitedRecord& record) {
     return keys;
 }
 
-bool isHeader(const ColumnLayout& layout, const DelimitedRecord& record) {
-    const std::vector<std::string> keys = recordKeys(record);
+bool isHeader(const ColumnLayout& layout, const std::vector<std::string>& keys) {
     if (!layout.columnsByName)
         return std::equal(keys.begin(), keys.end(), layout.columns.begin(), layout.columns.end());
     return std::all_of(layout.columns.begin(), layout.columns.end(), [&](std::string_view column) {
@@ -30,8 +29,7 @@ bool isHeader(const ColumnLayout& layout, const DelimitedRecord& record) {
 
 // The same bank's header in a variant the layout does not know: its first three columns, not all
 // (two, "Date" and "Libellé", are every bank's).
-bool isHeaderVariant(const ColumnLayout& layout, const DelimitedRecord& record) {
-    const std::vector<std::string> keys = recordKeys(record);
+bool isHeaderVariant(const ColumnLayout& layout, const std::vector<std::string>& keys) {
     return layout.columns.size() > 3 && keys.size() >= 3 &&
            std::equal(keys.begin(), keys.begin() + 3, layout.columns.begin());
 }
@@ -46,12 +44,12 @@ bool preambleHolds(const ColumnLayout& layout, std::span<const DelimitedRecord> 
 
 // Where the rows begin: after the header line, or at the first row of a layout without one;
 // nothing when the first records are not the layout's.
-std::optional<std::size_t> rowsStart(const ColumnLayout& layout, const std::vector<DelimitedRecord>& records,
-                                     LayoutFacts& facts) {
+std::optional<std::size_t> rowsStart(const ColumnLayout& layout, const TextHead& head, LayoutFacts& facts) {
+    const std::vector<DelimitedRecord>& records = head.records;
     const std::size_t searched = std::min(records.size(), kHeaderSearch);
     if (layout.headerLine != ColumnLayout::Header::none) {
         for (std::size_t index = 0; index < searched; ++index) {
-            if (isHeader(layout, records[index])) {
+            if (isHeader(layout, head.keys[index])) {
                 if (!preambleHolds(layout, std::span(records).first(index), facts)) return std::nullopt;
                 return index + 1;
             }
@@ -67,12 +65,14 @@ std::optional<std::size_t> rowsStart(const ColumnLayout& layout, const std::vect
     return std::nullopt;
 }
 
-// The first records of the text, enough to find its header and heading.
-std::vector<DelimitedRecord> firstRecords(const ColumnLayout& layout, std::string_view text) {
-    std::vector<DelimitedRecord> records;
-    DelimitedReader reader(text, layout.separator);
-    for (DelimitedRecord record; records.size() < kHeaderSearch && reader.next(record);) records.push_back(record);
-    return records;
+// The first records of the reader, enough to find the header and heading, with their keys.
+TextHead readHead(DelimitedReader& reader) {
+    TextHead head;
+    for (DelimitedRecord record; head.records.size() < kHeaderSearch && reader.next(record);) {
+        head.keys.push_back(recordKeys(record));
+        head.records.push_back(std::move(record));
+    }
+    return head;
 }
 
 // Where each role's column stands: in the file's header line, or in the layout's columns; npos
@@ -348,19 +348,31 @@ void checkFacts(const LayoutFacts& facts, Statement& statement, const std::vecto
 
 }  // namespace
 
-LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) {
-    const std::vector<DelimitedRecord> records = firstRecords(layout, text);
+const TextHead& TextHeads::head(char separator) {
+    auto found = heads_.find(separator);
+    if (found == heads_.end()) {
+        DelimitedReader reader(text_, separator);
+        found = heads_.emplace(separator, readHead(reader)).first;
+    }
+    return found->second;
+}
+
+LayoutMatch TextHeads::match(const ColumnLayout& layout) {
+    const TextHead& first = head(layout.separator);
     LayoutFacts facts;
-    const auto start = rowsStart(layout, records, facts);
+    const auto start = rowsStart(layout, first, facts);
     if (!start) {
-        const bool variant = std::any_of(records.begin(), records.end(), [&](const DelimitedRecord& record) {
-            return layout.headerLine != ColumnLayout::Header::none && isHeaderVariant(layout, record);
-        });
+        const bool variant =
+            std::any_of(first.keys.begin(), first.keys.end(), [&](const std::vector<std::string>& keys) {
+                return layout.headerLine != ColumnLayout::Header::none && isHeaderVariant(layout, keys);
+            });
         return variant ? LayoutMatch::bankOnly : LayoutMatch::none;
     }
-    if (layout.headerLine == ColumnLayout::Header::required || (*start > 0 && isHeader(layout, records[*start - 1]))) {
+    if (layout.headerLine == ColumnLayout::Header::required ||
+        (*start > 0 && isHeader(layout, first.keys[*start - 1]))) {
         return LayoutMatch::whole;
     }
+    const std::string_view text = text_;
     // Without a header, every record up to the trailer must be a row.
     DelimitedReader reader(text, layout.separator);
     DelimitedRecord record;
@@ -372,18 +384,20 @@ LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) {
     return LayoutMatch::whole;
 }
 
+LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) { return TextHeads(text).match(layout); }
+
 Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels) {
     Statement statement;
     // The records are read one at a time: only the heading's and the trailer's are kept.
     DelimitedReader records(text, layout.separator);
-    std::vector<DelimitedRecord> head;
-    for (DelimitedRecord record; head.size() < kHeaderSearch && records.next(record);) head.push_back(record);
+    TextHead first = readHead(records);
+    std::vector<DelimitedRecord>& head = first.records;
     LayoutFacts facts;
-    const auto start = rowsStart(layout, head, facts);
+    const auto start = rowsStart(layout, first, facts);
     if (facts.account) statement.accounts.push_back(*facts.account);
     LayoutReader reader(layout, statement, labels);
     reader.setColumns(start && *start > 0 && layout.headerLine != ColumnLayout::Header::none &&
-                              isHeader(layout, head[*start - 1])
+                              isHeader(layout, first.keys[*start - 1])
                           ? &head[*start - 1]
                           : nullptr);
     std::vector<DelimitedRecord> trailer;

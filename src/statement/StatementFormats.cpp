@@ -26,9 +26,10 @@ struct Recognition {
 
 Recognition recognise(std::string_view text) {
     Recognition recognition;
+    TextHeads heads(text);
     for (const StatementFormat& format : statementFormats()) {
         if (format.layout == nullptr) continue;
-        const LayoutMatch match = matchLayout(*format.layout, text);
+        const LayoutMatch match = heads.match(*format.layout);
         if (match == LayoutMatch::whole) recognition.whole.push_back(&format);
         if (match == LayoutMatch::bankOnly) recognition.bankOnly.push_back(&format);
     }
