@@ -40,7 +40,8 @@ SourceReading readSourceText(const std::filesystem::path& path, SourceKind kind,
     reading.source.kind = SourceKind::tsvStatement;
     reading.source.replacedCharacters = std::move(statement.statement.replacedCharacters);
     reading.source.text = joinWithCrLf(reading.source.lines());
-    const Statement read = readStatement(reading.source.bytes, statement.statement.encoding);
+    const Statement read =
+        readStatement(reading.source.bytes, statement.statement.encoding, nullptr, LabelReading::skip);
     reading.source.operationLineCount = read.operationLineCount;
     reading.source.bankName = read.bankName;
     reading.source.refusal = read.refusal;
