@@ -372,9 +372,8 @@ LayoutMatch TextHeads::match(const ColumnLayout& layout) {
         (*start > 0 && isHeader(layout, first.keys[*start - 1]))) {
         return LayoutMatch::whole;
     }
-    const std::string_view text = text_;
     // Without a header, every record up to the trailer must be a row.
-    DelimitedReader reader(text, layout.separator);
+    DelimitedReader reader(text_, layout.separator);
     DelimitedRecord record;
     for (std::size_t index = 0; index < *start && reader.next(record);) ++index;
     while (reader.next(record)) {
