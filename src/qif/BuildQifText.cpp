@@ -158,13 +158,9 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
     } else {
         appendAccountBlocks(text, statement, selectedLines, options, outcome.convertedCount);
     }
-    if (statement.skippedLines.empty() || statement.skippedLines.back().operationLine < selectedLines) {
-        outcome.skippedLines = statement.skippedLines;
-    } else {
-        for (const SkippedLine& skipped : statement.skippedLines) {
-            if (skipped.operationLine >= selectedLines) break;
-            outcome.skippedLines.push_back(skipped);
-        }
+    for (const SkippedLine& skipped : statement.skippedLines) {
+        if (skipped.operationLine >= selectedLines) break;
+        outcome.skippedLines.push_back(skipped);
     }
     text += kCrLf;
     outcome.balanceMismatch = statement.balanceMismatch;

@@ -53,10 +53,6 @@ bool SkippedLines::operator==(const SkippedLines& other) const {
     return size_ == other.size_ && std::equal(begin(), end(), other.begin());
 }
 
-bool SkippedLines::operator==(const std::vector<SkippedLine>& lines) const {
-    return size_ == lines.size() && std::equal(begin(), end(), lines.begin());
-}
-
 SkippedLine SkippedLines::lineAt(std::size_t run, int offset) const {
     const Run& held = runs_[run];
     return {held.lineNumber + offset, held.reason, held.operationLine + offset, columns_[held.column]};

@@ -97,8 +97,8 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, runs_.size()}; }
 
+    // Also against a list of lines, which converts to SkippedLines.
     bool operator==(const SkippedLines& other) const;
-    bool operator==(const std::vector<SkippedLine>& lines) const;
 
 private:
     SkippedLine lineAt(std::size_t run, int offset) const;

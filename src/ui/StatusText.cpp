@@ -6,9 +6,11 @@ namespace relvo {
 
 namespace {
 
-QString counted(int operationCount) {
-    return QStringLiteral(" (%1 opération%2)").arg(operationCount).arg(operationCount > 1 ? "s" : "");
+QString operations(int operationCount) {
+    return QStringLiteral("%1 opération%2").arg(operationCount).arg(operationCount > 1 ? "s" : "");
 }
+
+QString counted(int operationCount) { return QStringLiteral(" (") + operations(operationCount) + ')'; }
 
 }  // namespace
 
@@ -21,10 +23,7 @@ QString writtenFileStatus(const QString& path, std::optional<int> operationCount
 QString openedFileStatus(const QString& path, int operationCount, const QString& bankName) {
     if (bankName.isEmpty()) return QStringLiteral("Fichier ouvert : ") + path + counted(operationCount);
     // A bank's export says which bank was read: "Relevé Crédit Mutuel : 11 opérations".
-    return QStringLiteral("Fichier ouvert : %1 (Relevé %2 : %3 opération%4)")
-        .arg(path, bankName)
-        .arg(operationCount)
-        .arg(operationCount > 1 ? "s" : "");
+    return QStringLiteral("Fichier ouvert : %1 (Relevé %2 : %3)").arg(path, bankName, operations(operationCount));
 }
 
 QString emptyFileStatus(const QString& path) { return QStringLiteral("Fichier vide créé : ") + path; }
