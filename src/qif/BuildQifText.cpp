@@ -158,9 +158,11 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
     } else {
         appendAccountBlocks(text, statement, selectedLines, options, outcome.convertedCount);
     }
-    for (const SkippedLine& skipped : statement.skippedLines) {
-        if (skipped.operationLine >= selectedLines) break;
-        outcome.skippedLines.push_back(skipped);
+    // The lines left out of the selected lines: a copy of them all (of the size they take), less those
+    // beyond the selection.
+    outcome.skippedLines = statement.skippedLines;
+    while (!outcome.skippedLines.empty() && outcome.skippedLines.back().operationLine >= selectedLines) {
+        outcome.skippedLines.pop_back();
     }
     text += kCrLf;
     outcome.balanceMismatch = statement.balanceMismatch;
