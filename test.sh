@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installe ce qui manque, vérifie que le dépôt se suffit à lui-même et que le code est mis en forme,
 # construit Relvo et ses tests, puis lance tous les tests : les tests de logique sous
-# AddressSanitizer et UndefinedBehaviorSanitizer, quelques secondes de fuzzing par cible, puis tous
-# les tests (logique, fenêtres, ligne de commande) avec CTest.
+# AddressSanitizer et UndefinedBehaviorSanitizer, quelques secondes de fuzzing par cible, puis les
+# tests des fenêtres, des programmes et du paquet avec CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -14,17 +14,24 @@ echo "== Le dépôt se suffit à lui-même"
 echo "== Mise en forme du code (clang-format)"
 ./scripts/check-format.sh
 
-echo "== Tests de logique avec les sanitizers"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRELVO_SANITIZE=ON \
-    -DRELVO_BUILD_GUI=OFF -DRELVO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan
+echo "== Tests de logique avec les sanitizers, et les cibles de fuzzing (clang)"
+# Une seule construction pour les deux : la logique n'est compilée qu'une fois, avec les sanitizers
+# et la couverture que suit libFuzzer. -O1 compile deux fois plus vite que -O2 -g ; les numéros de
+# ligne suffisent aux rapports des sanitizers.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+    -DRELVO_SANITIZE=ON -DRELVO_BUILD_FUZZERS=ON -DRELVO_BUILD_GUI=OFF -DRELVO_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== Fuzzing (${RELVO_FUZZ_SECONDS:-3} s par cible)"
-./fuzz.sh "${RELVO_FUZZ_SECONDS:-3}"
+./fuzz.sh "${RELVO_FUZZ_SECONDS:-3}" build-sanitize
 
-echo "== Tous les tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+echo "== Les fenêtres, les programmes et le paquet"
+# Les tests de logique sont passés plus haut : cette construction-ci y ajoute les fenêtres, les
+# programmes et leurs tests, en -O1 sans informations de débogage (deux fois plus vite compilé).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+    -DRELVO_BUILD_LOGIC_TESTS=OFF >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
