@@ -22,6 +22,16 @@ ConversionReport countTooLarge() {
     return report;
 }
 
+// The file's bytes: the text and kQifFileEnd. In Windows-1252 they are written from the text itself,
+// not from a copy of it, so that a long statement's text is not held twice.
+void writeQifFile(const ConversionFiles& files, const QifConversionOptions& options, std::string& qifText,
+                  ConversionReport& report) {
+    if (options.utf8File) return writeDestination(files, qifFileBytes(qifText, options), kQifCannotWriteText, report);
+    qifText += kQifFileEnd;
+    writeDestination(files, qifText, kQifCannotWriteText, report);
+    qifText.resize(qifText.size() - kQifFileEnd.size());
+}
+
 }  // namespace
 
 ConversionReport convertQifFile(const ConversionFiles& files, const QifConversionOptions& options) {
@@ -48,7 +58,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         report.outcome = Outcome::destinationIsSource;
         report.problem = UserMessage{kDestinationIsSourceText, kQifDestinationIsSourceTitle, MessageIcon::warning};
     } else {
-        writeDestination(files, qifFileBytes(outcome.qifText, options), kQifCannotWriteText, report);
+        writeQifFile(files, options, outcome.qifText, report);
         report.recordCount = outcome.convertedCount;
         report.skippedLines = std::move(outcome.skippedLines);
         report.resultText = std::move(outcome.qifText);

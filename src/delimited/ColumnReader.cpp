@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "statement/Fnv1a64.h"
+
 namespace relvo {
 namespace {
 
@@ -172,7 +174,7 @@ public:
         operation.account = accountOf(record);
         operation.lineNumber = record.lineNumber;
         operation.operationLine = operationLine;
-        operation.fitidSource = fitidSourceOf(operation);
+        operation.fitidHash = fnv1a64(fitidSourceOf(operation));
 
         ReadRow row{record.lineNumber, operation.account, *date, centsOf(operation.amount).value_or(0), {}};
         if (!layout_.balance.empty()) {
@@ -191,7 +193,7 @@ public:
                 feeOperation.details.payee = feeOperation.label;
                 feeOperation.details.kind = LabelKind::fee;
                 feeOperation.bankReference.clear();
-                feeOperation.fitidSource = fitidSourceOf(feeOperation);
+                feeOperation.fitidHash = fnv1a64(fitidSourceOf(feeOperation));
                 row.totalCents += centsOf(feeOperation.amount).value_or(0);
                 statement_.operations.push_back(std::move(feeOperation));
             }
@@ -387,6 +389,8 @@ LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) { ret
 
 Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels) {
     Statement statement;
+    // The operations' texts are shorter than the file: room they leave untouched takes no memory.
+    statement.operations.reserve(0, text.size());
     // The records are read one at a time: only the heading's and the trailer's are kept.
     DelimitedReader records(text, layout.separator);
     TextHead first = readHead(records);

@@ -95,7 +95,7 @@ void appendRecords(std::string& text, const Statement& statement, int account, c
     std::vector<std::uint64_t> hashes;
     for (const Operation& operation : statement.operations) {
         if (operation.account != account || !givesRecord(operation)) continue;
-        hashes.push_back(fnv1a64(operation.bankReference.empty() ? operation.fitidSource : operation.bankReference));
+        hashes.push_back(operation.bankReference.empty() ? operation.fitidHash : fnv1a64(operation.bankReference));
     }
     const std::vector<std::size_t> ranks = repeatRanks(hashes);
     std::size_t index = 0;  // among the records
@@ -197,8 +197,8 @@ std::string document(const Statement& statement, const std::vector<TransactionLi
                      const LocalDateTime& now) {
     // Room for the tags around each record and its label, so that the text is not moved as it grows.
     constexpr std::size_t kRecordTags = 180;
-    std::size_t size = kHeader.size() + 1024 * lists.size();
-    for (const Operation& operation : statement.operations) size += kRecordTags + operation.label.size();
+    const std::size_t size = kHeader.size() + 1024 * lists.size() + kRecordTags * statement.operations.size() +
+                             statement.operations.textSize();
     std::string text;
     reserveLargeText(text, size);
     text.append(kHeader);

@@ -5,14 +5,6 @@
 
 namespace relvo {
 
-std::uint64_t fnv1a64(std::string_view bytes) {
-    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
-    constexpr std::uint64_t kPrime = 1099511628211ULL;
-    std::uint64_t hash = kOffsetBasis;
-    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
-    return hash;
-}
-
 void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank) {
     constexpr char kHexDigits[] = "0123456789ABCDEF";
     for (int shift = 60; shift >= 0; shift -= 4) text += kHexDigits[(hash >> shift) & 0xF];

@@ -2,16 +2,13 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "statement/Fnv1a64.h"
 
 namespace relvo {
 
-// FNV-1a, 64 bits: a small hash whose value is fixed by its definition, so that the same bytes
-// give the same identifier on every machine and with every compiler.
-std::uint64_t fnv1a64(std::string_view bytes);
-
-// The FITID of an operation: the hash of the bytes it is made of (Operation::fitidSource) in 16
+// The FITID of an operation: the hash of the bytes it is made of (Operation::fitidHash) in 16
 // upper-case hexadecimal digits, "-", then how many operations with the same hash came before it
 // in the same file (0 for the first). At most 32 characters of 0-9, A-F and "-" (ranks below 10^15).
 // Repeats of an identical operation are numbered, so every FITID of a file differs, and the same

@@ -108,7 +108,7 @@ void appendAccountBlocks(std::string& text, const Statement& statement, int sele
 
 std::string qifFileBytes(std::string_view qifText) {
     std::string bytes(qifText);
-    bytes += kCrLf;
+    bytes += kQifFileEnd;
     return bytes;
 }
 
@@ -145,8 +145,8 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
     std::string& text = outcome.qifText;
     // Room for the letters and line ends around each record and its label.
     constexpr std::size_t kRecordLetters = 64;
-    std::size_t size = kHeader.size() + 2;
-    for (const Operation& operation : statement.operations) size += kRecordLetters + operation.label.size();
+    const std::size_t size =
+        kHeader.size() + 2 + kRecordLetters * statement.operations.size() + statement.operations.textSize();
     reserveLargeText(text, size);
     if (statement.accounts.size() <= 1) {
         text += kHeader;

@@ -59,7 +59,10 @@ QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const
 // and lines left out among the statement's first N operation lines.
 QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const QifConversionOptions& options);
 
-// The bytes of the QIF file for a converted text: the text followed by one more CR LF.
+// What the QIF file has after the converted text: one more CR LF.
+inline constexpr std::string_view kQifFileEnd = "\r\n";
+
+// The bytes of the QIF file for a converted text: the text followed by kQifFileEnd.
 std::string qifFileBytes(std::string_view qifText);
 
 // The same bytes in the encoding the options ask for: Windows-1252, or UTF-8 without BOM.

@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "statement/CalendarDate.h"
-#include "statement/DecimalAmount.h"
-#include "statement/LabelDetails.h"
+#include "statement/Operations.h"
 #include "statement/SkippedLines.h"
 #include "text/StatementText.h"
 
@@ -20,34 +18,6 @@ constexpr bool isUndecodableByte(char byte) {
     return (value < 0x20 && value != '\t') || value == 0x7F || value == 0x81 || value == 0x8D || value == 0x8F ||
            value == 0x90 || value == 0x9D;
 }
-
-// What an operation is, as its bank's wording of the label tells it. Writers that have a field for
-// it (OFX TRNTYPE) use it; a credit is always a deposit, whatever its label.
-enum class OperationKind { other, cardWithdrawal, cardPayment, cheque };
-
-// A date the bank gives besides the booking date (value date, day the card was used).
-using OtherDate = std::optional<CalendarDate>;
-
-// One operation of a statement, as every reader gives it and every writer takes it.
-struct Operation {
-    CalendarDate date;
-    DecimalAmount amount;
-    // The whole label: a label over several lines joined by spaces, every byte an importer cannot
-    // decode (isUndecodableByte) made "?".
-    std::string label;
-    std::string bankReference;  // the bank's own identifier of the operation, when its file has one
-    OperationKind kind = OperationKind::other;
-    std::string chequeNumber;  // empty when the label names none
-    OtherDate valueDate;       // the value date, when the file gives one
-    LabelDetails details;      // what its bank's label rules read in the label
-    int account = 0;           // its index in Statement::accounts (0 for a file that names none)
-    // The bytes the FITID is made from: for the same operation, the same bytes in every export.
-    std::string fitidSource;
-    int lineNumber = 0;     // the file line it starts on, from 1
-    int operationLine = 0;  // its place among the statement's operation lines, from 0 ("the first N")
-
-    bool operator==(const Operation&) const = default;
-};
 
 // Whether a reader reads each label with its bank's rules (LabelDetails), or leaves the details
 // empty for a writer that does not use them.
@@ -90,7 +60,7 @@ struct BalanceMismatch {
 struct Statement {
     std::string formatName;                             // the layout that read it
     std::string bankName;                               // its bank, as users name it (UTF-8); empty for the TSV export
-    std::vector<Operation> operations;                  // in file order
+    Operations operations;                              // in file order
     SkippedLines skippedLines;                          // in file order
     std::vector<ReplacedCharacter> replacedCharacters;  // characters of the file read as "?"
     // The lines of the operation part of the file, empty ones and closing ones included: what the

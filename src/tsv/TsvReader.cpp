@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "text/HugePages.h"
+#include "statement/Fnv1a64.h"
 #include "tsv/TsvFields.h"
 #include "tsv/TsvFitid.h"
 #include "tsv/TsvLabelRules.h"
@@ -41,9 +41,10 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
                       line.substr(secondTab + 1, amountEnd - secondTab - 1)};
 }
 
-// Reads one non-empty operation line into the statement.
+// Reads one non-empty operation line into the statement; `operation` is room for it, used again
+// from line to line.
 void readOperationLine(std::string_view line, int lineNumber, int operationLine, LabelReading labels,
-                       Statement& statement) {
+                       Operation& operation, Statement& statement) {
     const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine}); };
     const auto fields = firstThreeFields(line);
     if (!fields) return skip(SkipReason::tooFewFields);
@@ -52,7 +53,6 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     auto amount = parseAmount(cleanField(fields->amount));
     if (!amount) return skip(SkipReason::noAmountValue);
 
-    Operation& operation = statement.operations.emplace_back();
     // Anything after the date in its field ("02/03/2024." or a time) is no part of it.
     operation.date = dateAtStart(date);
     operation.amount = std::move(*amount);
@@ -61,9 +61,10 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     operation.kind = operationKindOf(operation.label);
     operation.chequeNumber = chequeNumberOf(operation.label);
     if (labels == LabelReading::read) operation.details = readLabel(operation.label, operation.date, tsvLabelRules());
-    operation.fitidSource = tsvFitidSource(operation.date, fields->label, operation.amount);
+    operation.fitidHash = fnv1a64(tsvFitidSource(operation.date, fields->label, operation.amount));
     operation.lineNumber = lineNumber;
     operation.operationLine = operationLine;
+    statement.operations.push_back(operation);
 }
 
 // The balance of a closing line ("Solde final<TAB>13 999,99"): a first field that begins with
@@ -112,9 +113,10 @@ bool recognisesTsvStatement(std::string_view text) {
 Statement readTsvStatement(std::string_view text, LabelReading labels) {
     Statement statement;
     // Room for an operation a line that starts with a date, so that a long statement is not moved
-    // as it grows; a file of junk lines reserves nothing for them.
-    statement.operations.reserve(dateShapedLines(text));
-    adviseHugePages(statement.operations.data(), statement.operations.capacity() * sizeof(Operation));
+    // as it grows; a file of junk lines reserves nothing for them. Their texts are shorter than the
+    // file: room the operations do not fill is never touched, and takes no memory.
+    statement.operations.reserve(dateShapedLines(text), text.size());
+    Operation operation;
     TsvLineReader reader(text);
     TsvLine line;
     bool inOperations = false;
@@ -129,9 +131,10 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
         const std::size_t skippedBefore = statement.skippedLines.size();
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
-            readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, labels, statement);
+            readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, labels, operation,
+                              statement);
         } else {
-            readOperationLine(line.text, line.lineNumber, operationLine, labels, statement);
+            readOperationLine(line.text, line.lineNumber, operationLine, labels, operation, statement);
         }
         if (line.joinsTwoLines && statement.skippedLines.size() > skippedBefore) {
             // Both file lines are lost with the line that holds them: each is reported.
@@ -145,10 +148,12 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
         // The closing balance the bank writes after the operations is no operation, and no line lost.
         statement.skippedLines.pop_back();
         // The balance is the one after the latest operation.
-        const auto latest = std::max_element(statement.operations.begin(), statement.operations.end(),
-                                             [](const Operation& a, const Operation& b) { return a.date < b.date; });
+        CalendarDate latest = statement.operations.date(0);
+        for (std::size_t index = 1; index < statement.operations.size(); ++index) {
+            latest = std::max(latest, statement.operations.date(index));
+        }
         statement.accounts.push_back({});
-        statement.accounts.front().closingBalance = StatementBalance{std::move(*closingBalance), latest->date};
+        statement.accounts.front().closingBalance = StatementBalance{std::move(*closingBalance), latest};
     }
     return statement;
 }

@@ -360,7 +360,6 @@ Operation referencedOperation(int day, const char* amount, const char* label, co
     operation.amount = parseAmount(amount).value();
     operation.label = label;
     operation.bankReference = reference;
-    operation.fitidSource = reference;
     operation.lineNumber = day;
     operation.operationLine = day - 1;
     return operation;

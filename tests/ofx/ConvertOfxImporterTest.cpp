@@ -292,7 +292,7 @@ std::vector<std::string> expectedFitids(const std::string& statementBytes) {
     std::vector<std::string> fitids;
     std::vector<std::uint64_t> hashes;
     for (const auto& operation : readStatement(statementBytes).operations) {
-        if (!operation.amount.roundsToZero()) hashes.push_back(fnv1a64(operation.fitidSource));
+        if (!operation.amount.roundsToZero()) hashes.push_back(operation.fitidHash);
     }
     const auto ranks = repeatRanks(hashes);
     for (std::size_t index = 0; index < hashes.size(); ++index)

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "statement/Fnv1a64.h"
 #include "tsv/TsvReader.h"
 
 namespace relvo {
 namespace {
 
-// The FITID bytes of an operation line, after a first one: a line whose date is in quotes does not
-// start the operations, but is read among them.
-std::string fitidSourceOfLine(const std::string& line) {
+// The FITID hash of an operation line, after a first one: a line whose date is in quotes does not
+// start the operations, but is read among them. 0 when the line is no operation.
+std::uint64_t fitidHashOfLine(const std::string& line) {
     const Statement statement = readTsvStatement("01/01/2024\tPREMIERE\t1,00\r\n" + line + "\r\n");
-    if (statement.operations.size() != 2) return "(not one operation)";
-    return statement.operations[1].fitidSource;
+    if (statement.operations.size() != 2) return 0;
+    return statement.operations[1].fitidHash;
 }
 
 // Lines as the bank's export writes them (Windows-1252): the FITID is made of their own bytes,
@@ -32,7 +34,7 @@ TEST(TsvFitidSource, IsTheBanksOwnLine) {
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(fitidSourceOfLine(line), line);
+        EXPECT_EQ(fitidHashOfLine(line), fnv1a64(line));
     }
 }
 
@@ -70,12 +72,12 @@ TEST(TsvFitidSource, IsTheSameForEveryWritingOfTheSameValues) {
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.written);
-        EXPECT_EQ(fitidSourceOfLine(testCase.written), fitidSourceOfLine(testCase.banksLine));
-        EXPECT_EQ(fitidSourceOfLine(testCase.banksLine), testCase.banksLine);
+        EXPECT_EQ(fitidHashOfLine(testCase.written), fitidHashOfLine(testCase.banksLine));
+        EXPECT_EQ(fitidHashOfLine(testCase.banksLine), fnv1a64(testCase.banksLine));
     }
-    EXPECT_NE(fitidSourceOfLine("02/03/2024\tCAFE\t-3,5"), fitidSourceOfLine("02/03/2024\tCAFE\t3,50"));
-    EXPECT_NE(fitidSourceOfLine("02/03/2024\tCAFE\t-3,501"), fitidSourceOfLine("02/03/2024\tCAFE\t-3,50"));
-    EXPECT_NE(fitidSourceOfLine("02/03/2024\tCAFE\t-3,50"), fitidSourceOfLine("03/03/2024\tCAFE\t-3,50"));
+    EXPECT_NE(fitidHashOfLine("02/03/2024\tCAFE\t-3,5"), fitidHashOfLine("02/03/2024\tCAFE\t3,50"));
+    EXPECT_NE(fitidHashOfLine("02/03/2024\tCAFE\t-3,501"), fitidHashOfLine("02/03/2024\tCAFE\t-3,50"));
+    EXPECT_NE(fitidHashOfLine("02/03/2024\tCAFE\t-3,50"), fitidHashOfLine("03/03/2024\tCAFE\t-3,50"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "statement/Fnv1a64.h"
 #include "statement/StatementFormats.h"
 #include "support/TempFolder.h"
 #include "tsv/TsvReader.h"
@@ -147,7 +148,7 @@ TEST(ReadTsvStatement, ReadsEveryLineEnding) {
         EXPECT_EQ(describe(statement), (std::vector<std::string>{"2 @0 2024-3-8 -18,90 |PAIEMENT CARTE LIBRAIRIE|",
                                                                  "4 @1 2024-3-7 100,00 |VIR SEPA|"}));
         ASSERT_EQ(statement.operations.size(), 2u);
-        EXPECT_EQ(statement.operations[0].fitidSource, "08/03/2024\t\"PAIEMENT CARTE\nLIBRAIRIE\"\t-18,90");
+        EXPECT_EQ(statement.operations[0].fitidHash, fnv1a64("08/03/2024\t\"PAIEMENT CARTE\nLIBRAIRIE\"\t-18,90"));
     }
 }
 
@@ -185,9 +186,9 @@ TEST(ReadTsvStatement, MakesTheFitidOfTheFieldsValues) {
     const Statement statement = readTsvStatement(
         "01/02/2024\tB\t1\r\n\"01/02/2024\".\t\"A\"\t-1,5\tX\r\n01/02/2024\t\"A\tB\"\t-1\t\"x\ty\"\r\n");
     ASSERT_EQ(statement.operations.size(), 3u);
-    EXPECT_EQ(statement.operations[2].fitidSource, "01/02/2024\tA\tB\t-1,00");
+    EXPECT_EQ(statement.operations[2].fitidHash, fnv1a64("01/02/2024\tA\tB\t-1,00"));
     EXPECT_EQ(statement.operations[1].date, (CalendarDate{2024, 2, 1}));
-    EXPECT_EQ(statement.operations[1].fitidSource, "01/02/2024\tA\t-1,50");
+    EXPECT_EQ(statement.operations[1].fitidHash, fnv1a64("01/02/2024\tA\t-1,50"));
 }
 
 // A conversion that writes whole labels has the operations read without their label details.
@@ -199,8 +200,9 @@ TEST(ReadTsvStatement, LeavesTheLabelDetailsOutWhenAskedTo) {
     ASSERT_EQ(skipped.operations.size(), 1u);
     EXPECT_EQ(read.operations[0].details.payee, "CAFE DES ARTS");
     EXPECT_EQ(skipped.operations[0].details, LabelDetails());
-    skipped.operations[0].details = read.operations[0].details;
-    EXPECT_EQ(skipped.operations, read.operations);
+    Operation withDetails = skipped.operations[0];
+    withDetails.details = read.operations[0].details;
+    EXPECT_EQ(withDetails, read.operations[0]);
 }
 
 TEST(StatementFormats, RecogniseTheBanksExportOnly) {
