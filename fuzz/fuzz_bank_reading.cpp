@@ -34,7 +34,6 @@ void checkStatement(const relvo::Statement& statement, int lineCount) {
         FUZZ_CHECK(statement.accounts.empty() ? operation.account == 0
                                               : operation.account < static_cast<int>(statement.accounts.size()));
         for (const char byte : operation.label) FUZZ_CHECK(!relvo::isUndecodableByte(byte) || byte == '\t');
-        FUZZ_CHECK(!operation.fitidSource.empty());
     }
     for (const relvo::SkippedLine& skipped : statement.skippedLines) {
         FUZZ_CHECK(skipped.lineNumber >= 1 && skipped.lineNumber <= lineCount);

@@ -74,7 +74,7 @@ void checkRecord(std::string_view record, const relvo::Operation& operation, std
     }
 
     const std::string_view fitid = elementValue(record, "<FITID>");
-    FUZZ_CHECK(fitid == relvo::fitidText(relvo::fnv1a64(operation.fitidSource), rank));
+    FUZZ_CHECK(fitid == relvo::fitidText(operation.fitidHash, rank));
     FUZZ_CHECK(fitid.size() <= 32);
     for (const char c : fitid) FUZZ_CHECK((c >= 'A' && c <= 'F') || (c >= '0' && c <= '9') || c == '-');
 
@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const relvo::LocalDateTime now{2007, 5, 30, 9, 5, 7};
 
     const relvo::Statement statement = relvo::readStatement(text);
-    std::vector<const relvo::Operation*> recorded;
+    std::vector<relvo::Operation> recorded;
     for (const relvo::Operation& operation : statement.operations) {
-        if (!operation.amount.roundsToZero()) recorded.push_back(&operation);
+        if (!operation.amount.roundsToZero()) recorded.push_back(operation);
     }
     const auto outcome = relvo::convertTextToOfx(text, options, identity, now);
     FUZZ_CHECK((outcome.kind == relvo::OfxConversionOutcome::Kind::Converted) == !recorded.empty());
@@ -117,10 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view body = document.substr(bodyStart);
     FUZZ_CHECK(body.find_first_of("\r\n") == kNone);
     FUZZ_CHECK(body.starts_with("<OFX>") && body.ends_with("</OFX>"));
-    relvo::CalendarDate first = recorded.front()->date, last = first;
-    for (const relvo::Operation* operation : recorded) {
-        first = std::min(first, operation->date);
-        last = std::max(last, operation->date);
+    relvo::CalendarDate first = recorded.front().date, last = first;
+    for (const relvo::Operation& operation : recorded) {
+        first = std::min(first, operation.date);
+        last = std::max(last, operation.date);
     }
     FUZZ_CHECK(body.find("<DTSTART>" + relvo::compactDate(first) + "<DTEND>" + relvo::compactDate(last) + "<") !=
                kNone);
@@ -129,14 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(occurrences(body, kOpen) == recorded.size());
     FUZZ_CHECK(occurrences(body, kClose) == recorded.size());
     std::set<std::string_view> fitids;
-    std::map<std::string_view, std::size_t> ranks;
+    std::map<std::uint64_t, std::size_t> ranks;
     std::size_t at = body.find(kOpen);
-    for (const relvo::Operation* operation : recorded) {
+    for (const relvo::Operation& operation : recorded) {
         FUZZ_CHECK(at != kNone);
         const std::size_t end = body.find(kClose, at);
         FUZZ_CHECK(end != kNone && body.find(kOpen, at + 1) > end);
         const std::string_view record = body.substr(at + kOpen.size(), end - at - kOpen.size());
-        checkRecord(record, *operation, ranks[operation->fitidSource]++, options);
+        checkRecord(record, operation, ranks[operation.fitidHash]++, options);
         FUZZ_CHECK(fitids.insert(elementValue(record, "<FITID>")).second);
         at = body.find(kOpen, end);
     }

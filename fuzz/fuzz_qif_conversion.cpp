@@ -52,7 +52,7 @@ void checkAmount(std::string_view written, const relvo::Operation& operation,
     }
 }
 
-void checkRecords(const relvo::QifConversionOutcome& outcome, const std::vector<const relvo::Operation*>& selected,
+void checkRecords(const relvo::QifConversionOutcome& outcome, const std::vector<relvo::Operation>& selected,
                   const relvo::QifConversionOptions& options) {
     const std::string_view text = outcome.qifText;
     FUZZ_CHECK(text.starts_with("!Type:Bank\r\n"));
@@ -61,16 +61,16 @@ void checkRecords(const relvo::QifConversionOutcome& outcome, const std::vector<
     const auto lines = crLfLines(text.substr(12));
     FUZZ_CHECK(!lines.empty() && lines[0].empty());
     std::size_t at = 1;
-    for (const relvo::Operation* operation : selected) {
+    for (const relvo::Operation& operation : selected) {
         FUZZ_CHECK(at + 3 <= lines.size());
-        FUZZ_CHECK(lines[at] == "D" + relvo::dayMonthYear(operation->date));
+        FUZZ_CHECK(lines[at] == "D" + relvo::dayMonthYear(operation.date));
         FUZZ_CHECK(lines[at + 1].starts_with('T'));
-        checkAmount(lines[at + 1].substr(1), *operation, options);
+        checkAmount(lines[at + 1].substr(1), operation, options);
         const char labelLetter = options.commentField == relvo::CommentField::notes ? 'M' : 'P';
-        FUZZ_CHECK(lines[at + 2] == labelLetter + operation->label);
+        FUZZ_CHECK(lines[at + 2] == labelLetter + operation.label);
         at += 3;
-        if (options.takeChequeNumber && !operation->chequeNumber.empty()) {
-            FUZZ_CHECK(at < lines.size() && lines[at] == "N" + operation->chequeNumber);
+        if (options.takeChequeNumber && !operation.chequeNumber.empty()) {
+            FUZZ_CHECK(at < lines.size() && lines[at] == "N" + operation.chequeNumber);
             ++at;
         }
         FUZZ_CHECK(at < lines.size() && lines[at] == "^");
@@ -113,9 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const int selectedLines = options.convertAll ? statement.operationLineCount : options.requestedCount;
-    std::vector<const relvo::Operation*> selected;
+    std::vector<relvo::Operation> selected;
     for (const relvo::Operation& operation : statement.operations) {
-        if (operation.operationLine < selectedLines) selected.push_back(&operation);
+        if (operation.operationLine < selectedLines) selected.push_back(operation);
     }
     checkRecords(outcome, selected, options);
     std::vector<relvo::SkippedLine> skipped;

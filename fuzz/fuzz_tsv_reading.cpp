@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "statement/Fnv1a64.h"
 #include "statement/StatementFormats.h"
 #include "text/Lines.h"
 #include "text/StatementText.h"
 #include "tsv/TsvFields.h"
+#include "tsv/TsvFitid.h"
 #include "tsv/TsvLines.h"
 #include "tsv/TsvReader.h"
 
@@ -97,15 +99,16 @@ void checkOperation(const relvo::Operation& operation) {
     if (operation.amount.isZero()) FUZZ_CHECK(!operation.amount.negative);
     const std::string twoDecimals = relvo::formatTwoDecimals(operation.amount);
     FUZZ_CHECK(twoDecimals.size() >= 3 && twoDecimals[twoDecimals.size() - 3] == ',');
-    // The FITID's bytes are the date, label and amount as the bank writes them: the date first, the
-    // amount's value last, and a line of them reads back to the same bytes.
-    const std::string& source = operation.fitidSource;
+    // The FITID's bytes are the date, label and amount as the bank writes them: a line of those
+    // bytes reads back to the same values, with the FITID of those very bytes.
+    const std::string source = relvo::tsvFitidSource(operation.date, operation.label, operation.amount);
     FUZZ_CHECK(source.starts_with(written + '\t') && source.size() >= 15);
-    const auto amount = relvo::parseAmount(std::string_view(source).substr(source.rfind('\t') + 1));
-    FUZZ_CHECK(amount && relvo::formatTwoDecimals(*amount) == twoDecimals);
-    if (source.find_first_of("\"\r", 11) == kNone && source.find('\t', 11) == source.rfind('\t')) {
+    if (operation.label.find_first_of("\"\t\r\n") == kNone) {
         const relvo::Statement again = relvo::readTsvStatement(source + "\r\n");
-        FUZZ_CHECK(again.operations.size() == 1 && again.operations[0].fitidSource == source);
+        FUZZ_CHECK(again.operations.size() == 1);
+        const relvo::Operation read = again.operations[0];
+        FUZZ_CHECK(read.fitidHash == relvo::fnv1a64(source) && read.date == operation.date);
+        FUZZ_CHECK(relvo::formatTwoDecimals(read.amount) == twoDecimals);
     }
 }
 

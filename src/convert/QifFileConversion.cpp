@@ -39,12 +39,13 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         options.requestedCount >= options.availableCount) {
         return countTooLarge();
     }
-    const auto statement = readStatementFile(files.source, options.format, labelReading(options.cleanLabels));
+    auto statement = readStatementFile(files.source, options.format, labelReading(options.cleanLabels));
     if (!statement) return unreadableSource(files, statement.error());
 
     QifConversionOptions chosen = options;
     if (options.availableCountFromStatement) chosen.availableCount = statement->operationLineCount;
-    QifConversionOutcome outcome = buildQifTextFromStatement(*statement, chosen);
+    std::vector<ReplacedCharacter> replacedCharacters = std::move(statement->replacedCharacters);
+    QifConversionOutcome outcome = buildQifTextFromStatement(std::move(*statement), chosen);
     ConversionReport report;
     if (outcome.kind == QifConversionOutcome::Kind::CountTooLarge) {
         report = countTooLarge();
@@ -65,7 +66,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         report.balanceMismatch = std::move(outcome.balanceMismatch);
         report.bankName = std::move(outcome.bankName);
     }
-    report.replacedCharacters = statement->replacedCharacters;
+    report.replacedCharacters = std::move(replacedCharacters);
     return report;
 }
 

@@ -67,21 +67,21 @@ std::vector<TransactionList> transactionLists(const Statement& statement) {
     return lists;
 }
 
-// The lines left out, the operations of zero among them, in file order.
-SkippedLines skippedLines(const Statement& statement) {
+// The lines left out (the statement's, `lines`), the operations of zero among them, in file order.
+SkippedLines skippedLines(const Statement& statement, SkippedLines lines) {
     std::vector<SkippedLine> zeros;
     for (const Operation& operation : statement.operations) {
         if (!givesRecord(operation)) {
             zeros.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
         }
     }
-    if (zeros.empty()) return statement.skippedLines;
+    if (zeros.empty()) return lines;
     std::stable_sort(zeros.begin(), zeros.end(), [](const SkippedLine& first, const SkippedLine& second) {
         return first.lineNumber < second.lineNumber;
     });
     SkippedLines skipped;
     auto zero = zeros.begin();
-    for (const SkippedLine& line : statement.skippedLines) {
+    for (const SkippedLine& line : lines) {
         for (; zero != zeros.end() && zero->lineNumber < line.lineNumber; ++zero) skipped.push_back(*zero);
         skipped.push_back(line);
     }
@@ -222,10 +222,11 @@ OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
     return outcome;
 }
 
-}  // namespace
-
-OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
-                                           const BankIdentity& identity, const LocalDateTime& now) {
+// The conversion; `movableLines`, when given, is the statement's lines left out, which the outcome
+// takes rather than copies.
+OfxConversionOutcome convertStatement(const Statement& statement, SkippedLines* movableLines,
+                                      const OfxConversionOptions& options, const BankIdentity& identity,
+                                      const LocalDateTime& now) {
     const std::vector<TransactionList> lists = transactionLists(statement);
     if (lists.empty()) {
         OfxConversionOutcome refused = outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
@@ -250,10 +251,23 @@ OfxConversionOutcome convertStatementToOfx(const Statement& statement, const Ofx
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
     outcome.ofxText = document(statement, lists, identities, options, now);
     for (const TransactionList& list : lists) outcome.recordCount += static_cast<int>(list.recordCount);
-    outcome.skippedLines = skippedLines(statement);
+    outcome.skippedLines = movableLines != nullptr ? skippedLines(statement, std::move(*movableLines))
+                                                   : skippedLines(statement, statement.skippedLines);
     outcome.balanceMismatch = statement.balanceMismatch;
     outcome.bankName = statement.bankName;
     return outcome;
+}
+
+}  // namespace
+
+OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
+                                           const BankIdentity& identity, const LocalDateTime& now) {
+    return convertStatement(statement, nullptr, options, identity, now);
+}
+
+OfxConversionOutcome convertStatementToOfx(Statement&& statement, const OfxConversionOptions& options,
+                                           const BankIdentity& identity, const LocalDateTime& now) {
+    return convertStatement(statement, &statement.skippedLines, options, identity, now);
 }
 
 OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,
@@ -265,16 +279,16 @@ OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversion
 
 OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
                                       const BankIdentity& identity, const LocalDateTime& now) {
-    const auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
+    auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
     if (!statement) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
         outcome.readError = statement.error();
         return outcome;
     }
-    OfxConversionOutcome outcome = convertStatementToOfx(*statement, options, identity, now);
-    if (outcome.kind == OfxConversionOutcome::Kind::Converted) {
-        outcome.replacedCharacters = statement->replacedCharacters;
-    }
+    std::vector<ReplacedCharacter> replacedCharacters = std::move(statement->replacedCharacters);
+    OfxConversionOutcome outcome = convertStatementToOfx(std::move(*statement), options, identity, now);
+    if (outcome.kind == OfxConversionOutcome::Kind::Converted)
+        outcome.replacedCharacters = std::move(replacedCharacters);
     return outcome;
 }
 

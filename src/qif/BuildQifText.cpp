@@ -117,7 +117,12 @@ std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& o
     return options.utf8File ? windows1252ToUtf8(bytes) : bytes;
 }
 
-QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const QifConversionOptions& options) {
+namespace {
+
+// The conversion; `movableLines`, when given, is the statement's lines left out, which the outcome
+// takes rather than copies.
+QifConversionOutcome convertStatement(const Statement& statement, SkippedLines* movableLines,
+                                      const QifConversionOptions& options) {
     using Kind = QifConversionOutcome::Kind;
     if (isCountTooLarge(options)) return outcomeOf(Kind::CountTooLarge);
     // A file without any operation line is no statement: refused rather than written as an empty register.
@@ -158,9 +163,13 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
     } else {
         appendAccountBlocks(text, statement, selectedLines, options, outcome.convertedCount);
     }
-    // The lines left out of the selected lines: a copy of them all (of the size they take), less those
-    // beyond the selection.
-    outcome.skippedLines = statement.skippedLines;
+    // The lines left out of the selected lines: all of them (a copy takes the room they take), less
+    // those beyond the selection.
+    if (movableLines != nullptr) {
+        outcome.skippedLines = std::move(*movableLines);
+    } else {
+        outcome.skippedLines = statement.skippedLines;
+    }
     while (!outcome.skippedLines.empty() && outcome.skippedLines.back().operationLine >= selectedLines) {
         outcome.skippedLines.pop_back();
     }
@@ -170,12 +179,23 @@ QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const
     return outcome;
 }
 
+}  // namespace
+
+QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const QifConversionOptions& options) {
+    return convertStatement(statement, nullptr, options);
+}
+
+QifConversionOutcome buildQifTextFromStatement(Statement&& statement, const QifConversionOptions& options) {
+    return convertStatement(statement, &statement.skippedLines, options);
+}
+
 QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const QifConversionOptions& options) {
     if (isCountTooLarge(options)) return outcomeOf(QifConversionOutcome::Kind::CountTooLarge);
-    const auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
+    auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
     if (!statement) return outcomeOf(QifConversionOutcome::Kind::CannotOpenSource);
-    QifConversionOutcome outcome = buildQifTextFromStatement(*statement, options);
-    outcome.replacedCharacters = statement->replacedCharacters;
+    std::vector<ReplacedCharacter> replacedCharacters = std::move(statement->replacedCharacters);
+    QifConversionOutcome outcome = buildQifTextFromStatement(std::move(*statement), options);
+    outcome.replacedCharacters = std::move(replacedCharacters);
     return outcome;
 }
 

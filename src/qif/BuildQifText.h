@@ -59,6 +59,10 @@ QifConversionOutcome buildQifText(const std::filesystem::path& sourcePath, const
 // and lines left out among the statement's first N operation lines.
 QifConversionOutcome buildQifTextFromStatement(const Statement& statement, const QifConversionOptions& options);
 
+// The same, the statement's lines left out moved into the outcome rather than copied: for a caller
+// done with the statement.
+QifConversionOutcome buildQifTextFromStatement(Statement&& statement, const QifConversionOptions& options);
+
 // What the QIF file has after the converted text: one more CR LF.
 inline constexpr std::string_view kQifFileEnd = "\r\n";
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -104,7 +105,8 @@ private:
     SkippedLine lineAt(std::size_t run, int offset) const;
     std::uint16_t columnIndex(const std::string& column);
 
-    std::vector<Run> runs_;
+    // A deque: millions of runs are never moved as they grow, so their room is never held twice.
+    std::deque<Run> runs_;
     std::vector<std::string> columns_{std::string()};  // the column names the runs name, "" first
     std::size_t size_ = 0;
 };
