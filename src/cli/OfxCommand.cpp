@@ -189,7 +189,8 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
     }
     const IdentityOrigin origin = identityFor(*line, context.programFolder);
     const LocalDateTime now = line->serverTime.value_or(currentLocalDateTime());
-    const ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};
+    ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};
+    files.keepsText = false;
     const ConversionReport report = convertOfxFile(files, line->options, origin.identity, now);
     if (report.refusedIdentityField) {
         context.err << identityRefusalText(*report.refusedIdentityField, *line, origin);

@@ -22,6 +22,9 @@ struct ConversionFiles {
     std::string sourceName;
     std::string destinationName;
     std::ostream* standardOutput = nullptr;
+    // The window shows the text it wrote; the command line writes an OFX document as it is made,
+    // never holding it whole, whatever the statement's size.
+    bool keepsText = true;
 
     bool writesToStandardOutput() const { return standardOutput != nullptr && destinationName == "-"; }
 };

@@ -32,16 +32,13 @@ Outcome outcomeOf(Kind kind) {
 // The conversion's outcome, written to standard output when the destination is "-".
 OfxConversionOutcome convertAndWrite(const ConversionFiles& files, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now, bool sourceOpened) {
+    const DocumentText text = files.keepsText ? DocumentText::kept : DocumentText::handedOn;
     if (!files.writesToStandardOutput()) {
-        return convertFileToOfxFile(sourceOpened, files.source, files.destination, options, identity, now);
+        return convertFileToOfxFile(sourceOpened, files.source, files.destination, options, identity, now, text);
     }
-    OfxConversionOutcome outcome = convertFileToOfx(files.source, options, identity, now);
-    if (outcome.kind == Kind::Converted && !writeToOutput(*files.standardOutput, outcome.ofxText)) {
-        OfxConversionOutcome failed;
-        failed.kind = Kind::CannotWriteDestination;
-        return failed;
-    }
-    return outcome;
+    return convertFileToOfxBytes(files.source, options, identity, now, text, [&files](const ByteProducer& produce) {
+        return produce([&files](std::string_view bytes) { return writeToOutput(*files.standardOutput, bytes); });
+    });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "statement/StatementFormats.h"
 #include "text/FileIo.h"
 #include "text/HugePages.h"
+#include "text/StreamedText.h"
 
 namespace relvo {
 namespace {
@@ -91,7 +92,7 @@ SkippedLines skippedLines(const Statement& statement, SkippedLines lines) {
 
 // The records of one account's operations, added at the end of `text`. The FITID is the bank's own
 // identifier, or else the hash of the operation's values, with its rank among equal ones.
-void appendRecords(std::string& text, const Statement& statement, int account, const OfxConversionOptions& options) {
+void appendRecords(StreamedText& out, const Statement& statement, int account, const OfxConversionOptions& options) {
     std::vector<std::uint64_t> hashes;
     for (const Operation& operation : statement.operations) {
         if (operation.account != account || !givesRecord(operation)) continue;
@@ -129,7 +130,8 @@ void appendRecords(std::string& text, const Statement& statement, int account, c
             if (operation.details.cardDate) record.userDate = operation.details.cardDate;
             record.payee = payeeOf(operation);
         }
-        appendOfxTransactionRecord(text, record, options.commentField);
+        appendOfxTransactionRecord(out.text(), record, options.commentField);
+        out.endPart();
     }
 }
 
@@ -177,43 +179,58 @@ std::pair<std::string, std::string> balanceOf(const Statement& statement, const 
     return {std::string(kUnknownBalance), compactDate(list.startDate)};
 }
 
-void appendStatement(std::string& text, const Statement& statement, const TransactionList& list,
+void appendStatement(StreamedText& out, const Statement& statement, const TransactionList& list,
                      const OfxConversionOptions& options, const BankIdentity& identity) {
+    std::string& text = out.text();
     text.append(kStatementToBankCode).append(identity.bankCode);
     text.append("<BRANCHID>").append(identity.branchCode);
     text.append("<ACCTID>").append(identity.accountNumber);
     text.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
     text.append("</BANKACCTFROM><BANKTRANLIST><DTSTART>").append(compactDate(list.startDate));
     text.append("<DTEND>").append(compactDate(list.endDate));
-    appendRecords(text, statement, list.account, options);
+    appendRecords(out, statement, list.account, options);
     const auto [balance, balanceDate] = balanceOf(statement, list, options);
     text.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
     text.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
     text.append(kStatementEnd);
 }
 
-std::string document(const Statement& statement, const std::vector<TransactionList>& lists,
-                     const std::vector<BankIdentity>& identities, const OfxConversionOptions& options,
-                     const LocalDateTime& now) {
-    // Room for the tags around each record and its label, so that the text is not moved as it grows.
-    constexpr std::size_t kRecordTags = 180;
-    const std::size_t size = kHeader.size() + 1024 * lists.size() + kRecordTags * statement.operations.size() +
-                             statement.operations.textSize();
-    std::string text;
-    reserveLargeText(text, size);
+// The statements a document holds, one per account with records, each with the identity it is
+// written with; or, in `refusal`, why the statement gives no document.
+struct DocumentPlan {
+    std::vector<TransactionList> lists;
+    std::vector<BankIdentity> identities;
+    std::optional<OfxConversionOutcome> refusal;
+};
+
+void writeDocument(StreamedText& out, const Statement& statement, const DocumentPlan& plan,
+                   const OfxConversionOptions& options, const LocalDateTime& now) {
+    std::string& text = out.text();
     text.append(kHeader);
     text.append(kSignOnToServerDate).append(compactDateTime(now));
     // The bank, for the programs that match a file to its account by it: its name and its code.
-    const std::string& bankCode = identities.front().bankCode;
+    const std::string& bankCode = plan.identities.front().bankCode;
     text.append(kLanguageToBank);
     appendOfxLabel(text, statement.bankName.empty() ? bankCode : decodeStatementText(statement.bankName).text);
     text.append("<FID>").append(bankCode).append("</FI>");
     text.append(kStatementsStart);
-    for (std::size_t index = 0; index < lists.size(); ++index) {
-        appendStatement(text, statement, lists[index], options, identities[index]);
+    for (std::size_t index = 0; index < plan.lists.size(); ++index) {
+        appendStatement(out, statement, plan.lists[index], options, plan.identities[index]);
     }
     text.append(kClosing);
-    return text;
+}
+
+// The whole document, held in memory.
+std::string document(const Statement& statement, const DocumentPlan& plan, const OfxConversionOptions& options,
+                     const LocalDateTime& now) {
+    // Room for the tags around each record and its label, so that the text is not moved as it grows.
+    constexpr std::size_t kRecordTags = 180;
+    const std::size_t size = kHeader.size() + 1024 * plan.lists.size() + kRecordTags * statement.operations.size() +
+                             statement.operations.textSize();
+    StreamedText out;
+    reserveLargeText(out.text(), size);
+    writeDocument(out, statement, plan, options, now);
+    return std::move(out.text());
 }
 
 OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
@@ -222,39 +239,52 @@ OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
     return outcome;
 }
 
+DocumentPlan planDocument(const Statement& statement, const BankIdentity& identity) {
+    DocumentPlan plan;
+    plan.lists = transactionLists(statement);
+    if (plan.lists.empty()) {
+        plan.refusal = outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
+        plan.refusal->refusal = statement.refusal;
+        return plan;
+    }
+    for (const TransactionList& list : plan.lists) {
+        const BankIdentity accountIdentityOfList = accountIdentity(statement, list.account, identity);
+        if (const auto emptyField = firstEmptyField(accountIdentityOfList)) {
+            plan.refusal = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
+            plan.refusal->emptyField = *emptyField;
+            return plan;
+        }
+        if (const auto refusal = checkBankIdentity(accountIdentityOfList)) {
+            plan.refusal = outcomeOf(OfxConversionOutcome::Kind::BankIdentityInvalid);
+            plan.refusal->emptyField = refusal->field;
+            return plan;
+        }
+        plan.identities.push_back(accountIdentityOfList);
+    }
+    return plan;
+}
+
+// What a document written says of itself, but the document: `lines` are the statement's lines
+// left out, copied or moved.
+OfxConversionOutcome convertedOutcome(const Statement& statement, const DocumentPlan& plan, SkippedLines lines) {
+    OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
+    for (const TransactionList& list : plan.lists) outcome.recordCount += static_cast<int>(list.recordCount);
+    outcome.skippedLines = skippedLines(statement, std::move(lines));
+    outcome.balanceMismatch = statement.balanceMismatch;
+    outcome.bankName = statement.bankName;
+    return outcome;
+}
+
 // The conversion; `movableLines`, when given, is the statement's lines left out, which the outcome
 // takes rather than copies.
 OfxConversionOutcome convertStatement(const Statement& statement, SkippedLines* movableLines,
                                       const OfxConversionOptions& options, const BankIdentity& identity,
                                       const LocalDateTime& now) {
-    const std::vector<TransactionList> lists = transactionLists(statement);
-    if (lists.empty()) {
-        OfxConversionOutcome refused = outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
-        refused.refusal = statement.refusal;
-        return refused;
-    }
-    std::vector<BankIdentity> identities;
-    for (const TransactionList& list : lists) {
-        const BankIdentity accountIdentityOfList = accountIdentity(statement, list.account, identity);
-        if (const auto emptyField = firstEmptyField(accountIdentityOfList)) {
-            OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
-            outcome.emptyField = *emptyField;
-            return outcome;
-        }
-        if (const auto refusal = checkBankIdentity(accountIdentityOfList)) {
-            OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::BankIdentityInvalid);
-            outcome.emptyField = refusal->field;
-            return outcome;
-        }
-        identities.push_back(accountIdentityOfList);
-    }
-    OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
-    outcome.ofxText = document(statement, lists, identities, options, now);
-    for (const TransactionList& list : lists) outcome.recordCount += static_cast<int>(list.recordCount);
-    outcome.skippedLines = movableLines != nullptr ? skippedLines(statement, std::move(*movableLines))
-                                                   : skippedLines(statement, statement.skippedLines);
-    outcome.balanceMismatch = statement.balanceMismatch;
-    outcome.bankName = statement.bankName;
+    const DocumentPlan plan = planDocument(statement, identity);
+    if (plan.refusal) return *plan.refusal;
+    OfxConversionOutcome outcome = movableLines != nullptr ? convertedOutcome(statement, plan, std::move(*movableLines))
+                                                           : convertedOutcome(statement, plan, statement.skippedLines);
+    outcome.ofxText = document(statement, plan, options, now);
     return outcome;
 }
 
@@ -279,33 +309,56 @@ OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversion
 
 OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
                                       const BankIdentity& identity, const LocalDateTime& now) {
+    return convertFileToOfxBytes(sourcePath, options, identity, now, DocumentText::kept,
+                                 [](const ByteProducer&) { return true; });
+}
+
+OfxConversionOutcome convertFileToOfxBytes(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+                                           const BankIdentity& identity, const LocalDateTime& now,
+                                           DocumentText documentText, const DocumentDelivery& deliver) {
     auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
     if (!statement) {
         OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
         outcome.readError = statement.error();
         return outcome;
     }
-    std::vector<ReplacedCharacter> replacedCharacters = std::move(statement->replacedCharacters);
-    OfxConversionOutcome outcome = convertStatementToOfx(std::move(*statement), options, identity, now);
-    if (outcome.kind == OfxConversionOutcome::Kind::Converted)
-        outcome.replacedCharacters = std::move(replacedCharacters);
+    const DocumentPlan plan = planDocument(*statement, identity);
+    if (plan.refusal) return *plan.refusal;
+    std::string text;
+    bool delivered = false;
+    if (documentText == DocumentText::kept) {
+        text = document(*statement, plan, options, now);
+        delivered = deliver([&text](const ByteWriter& write) { return write(text); });
+    } else {
+        delivered = deliver([&](const ByteWriter& write) {
+            StreamedText out(&write);
+            writeDocument(out, *statement, plan, options, now);
+            return out.finish();
+        });
+    }
+    if (!delivered) return outcomeOf(OfxConversionOutcome::Kind::CannotWriteDestination);
+    OfxConversionOutcome outcome = convertedOutcome(*statement, plan, std::move(statement->skippedLines));
+    outcome.ofxText = std::move(text);
+    outcome.replacedCharacters = std::move(statement->replacedCharacters);
     return outcome;
 }
 
 OfxConversionOutcome convertFileToOfxFile(bool sourceOpened, const std::filesystem::path& sourcePath,
                                           const std::filesystem::path& destinationPath,
                                           const OfxConversionOptions& options, const BankIdentity& identity,
-                                          const LocalDateTime& now) {
+                                          const LocalDateTime& now, DocumentText documentText) {
     if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
-    OfxConversionOutcome outcome = convertFileToOfx(sourcePath, options, identity, now);
-    if (outcome.kind != OfxConversionOutcome::Kind::Converted) return outcome;
-    // Writing the OFX over the statement it comes from would lose the statement.
-    if (isSameFile(sourcePath, destinationPath)) return outcomeOf(OfxConversionOutcome::Kind::DestinationIsSource);
+    bool destinationIsSource = false;
     ReplaceFailure writeFailure;
-    if (!replaceFileContent(destinationPath, outcome.ofxText, writeFailure)) {
-        OfxConversionOutcome failed = outcomeOf(OfxConversionOutcome::Kind::CannotWriteDestination);
-        failed.writeFailure = std::move(writeFailure);
-        return failed;
+    OfxConversionOutcome outcome =
+        convertFileToOfxBytes(sourcePath, options, identity, now, documentText, [&](const ByteProducer& produce) {
+            // Writing the OFX over the statement it comes from would lose the statement.
+            destinationIsSource = isSameFile(sourcePath, destinationPath);
+            return !destinationIsSource && replaceFileContent(destinationPath, produce, writeFailure);
+        });
+    if (destinationIsSource) return outcomeOf(OfxConversionOutcome::Kind::DestinationIsSource);
+    if (outcome.kind == OfxConversionOutcome::Kind::CannotWriteDestination) {
+        outcome.writeFailure = std::move(writeFailure);
     }
     return outcome;
 }

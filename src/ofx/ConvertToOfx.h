@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,13 @@ struct OfxConversionOutcome {
     std::string refusal;
 };
 
+// Whether a conversion that writes its document keeps it in its outcome (the window shows it), or
+// hands it on as it is made, never holding it whole (the command line, for statements of any size).
+enum class DocumentText { kept, handedOn };
+
+// Where a document goes: it writes the bytes `produce` makes (ByteProducer), false when it cannot.
+using DocumentDelivery = std::function<bool(const ByteProducer& produce)>;
+
 // Reads the statement at `sourcePath` again (readStatementFile) and writes its OFX document to
 // `destinationPath`, in this order: no source opened, the file read, not a statement, the identity (first empty part,
 // then the checks of the preferences), the destination (not the source itself), then the document
@@ -67,7 +75,13 @@ struct OfxConversionOutcome {
 OfxConversionOutcome convertFileToOfxFile(bool sourceOpened, const std::filesystem::path& sourcePath,
                                           const std::filesystem::path& destinationPath,
                                           const OfxConversionOptions& options, const BankIdentity& identity,
-                                          const LocalDateTime& now);
+                                          const LocalDateTime& now, DocumentText documentText = DocumentText::kept);
+
+// Reads the statement at `sourcePath` and, unless it is refused, gives its document to `deliver`:
+// `CannotWriteDestination` when that fails, else `Converted`, with the document when it is kept.
+OfxConversionOutcome convertFileToOfxBytes(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+                                           const BankIdentity& identity, const LocalDateTime& now,
+                                           DocumentText documentText, const DocumentDelivery& deliver);
 
 // Reads the statement at `sourcePath` (in any encoding) and converts it, writing nothing:
 // `CannotOpenSource` with the system's reason, or what convertStatementToOfx gives, with the

@@ -136,7 +136,7 @@ void keepOwnerAndGroup(int descriptor, const struct stat& existing) {
 }
 
 // The temporary file beside the target, then the rename. `existing` is null for a new file.
-bool replaceThroughRename(const fs::path& target, const struct stat* existing, std::string_view bytes,
+bool replaceThroughRename(const fs::path& target, const struct stat* existing, const ByteProducer& produce,
                           std::error_code& error) {
     // A short name, so that a long file name still leaves room for it.
     std::string temporary = (folderOf(target) / ".relvo-XXXXXX").string();
@@ -155,7 +155,8 @@ bool replaceThroughRename(const fs::path& target, const struct stat* existing, s
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
+    bool ok = produce([descriptor](std::string_view bytes) { return writeAll(descriptor, bytes); }) &&
+              ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
     if (!ok) error = lastError();
     if (::close(descriptor) != 0 && ok) {
         error = lastError();
@@ -190,7 +191,7 @@ bool refusesForLeftCopy(const std::vector<fs::path>& places, ReplaceFailure& fai
 // The file written over in place, so that its inode (hard links, owner, attributes) stays; a copy
 // of its old content (SafetyCopy.h) stands guard until the rewrite is complete. Interruptions wait
 // meanwhile, so the file is never left half written by Ctrl-C.
-bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailure& failure) {
+bool replaceInPlace(const fs::path& target, const ByteProducer& produce, ReplaceFailure& failure) {
     const InterruptionsHeld held;
     const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (file < 0) {
@@ -220,8 +221,13 @@ bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailu
     }
     failure = {};
 
-    const bool rewritten = ::lseek(file, 0, SEEK_SET) == 0 && writeAll(file, bytes) &&
-                           ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && ::fsync(file) == 0;
+    off_t size = 0;
+    const auto write = [file, &size](std::string_view bytes) {
+        size += static_cast<off_t>(bytes.size());
+        return writeAll(file, bytes);
+    };
+    const bool rewritten =
+        ::lseek(file, 0, SEEK_SET) == 0 && produce(write) && ::ftruncate(file, size) == 0 && ::fsync(file) == 0;
     if (!rewritten) {
         failure.cause = lastError();
         failure.restoredFromCopy = restoreFromCopy(file, copy);
@@ -235,6 +241,11 @@ bool replaceInPlace(const fs::path& target, std::string_view bytes, ReplaceFailu
         failure.keptCopy = copyPath;
     }
     return rewritten && closed;
+}
+
+// Bytes already whole, handed on in one piece.
+ByteProducer wholeBytes(std::string_view bytes) {
+    return [bytes](const ByteWriter& write) { return write(bytes); };
 }
 
 }  // namespace
@@ -286,13 +297,17 @@ std::optional<std::uintmax_t> regularFileSize(const fs::path& path) {
 }
 
 FileResult<void> writeFileBytes(const fs::path& path, std::string_view bytes) {
+    return writeFileBytes(path, wholeBytes(bytes));
+}
+
+FileResult<void> writeFileBytes(const fs::path& path, const ByteProducer& produce) {
     // The kernel refuses such a link only when fs.protected_symlinks is on.
     ReplaceFailure chain;
     finalTarget(path, chain);
     if (!chain.plantedLink.empty()) return chain.cause;
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return lastError();
-    if (!writeAll(descriptor, bytes)) {
+    if (!produce([descriptor](std::string_view bytes) { return writeAll(descriptor, bytes); })) {
         const std::error_code error = lastError();
         ::close(descriptor);
         return error;
@@ -307,6 +322,10 @@ bool replaceFileContent(const fs::path& path, std::string_view bytes) {
 }
 
 bool replaceFileContent(const fs::path& path, std::string_view bytes, ReplaceFailure& failure) {
+    return replaceFileContent(path, wholeBytes(bytes), failure);
+}
+
+bool replaceFileContent(const fs::path& path, const ByteProducer& produce, ReplaceFailure& failure) {
     failure = {};
     const fs::path target = finalTarget(path, failure);
     if (failure.cause) return false;
@@ -317,14 +336,14 @@ bool replaceFileContent(const fs::path& path, std::string_view bytes, ReplaceFai
             failure.cause = lastError();
             return false;
         }
-        return replaceThroughRename(target, nullptr, bytes, failure.cause);
+        return replaceThroughRename(target, nullptr, produce, failure.cause);
     }
     if (S_ISDIR(existing.st_mode)) {
         failure.cause = std::make_error_code(std::errc::is_a_directory);
         return false;
     }
     if (!S_ISREG(existing.st_mode)) {
-        failure.cause = writeFileBytes(target, bytes).error();
+        failure.cause = writeFileBytes(target, produce).error();
         return !failure.cause;
     }
 
@@ -338,9 +357,9 @@ bool replaceFileContent(const fs::path& path, std::string_view bytes, ReplaceFai
         return false;
     }
     const bool folderTakesFiles = ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
-    if (existing.st_nlink > 1 || !folderTakesFiles) return replaceInPlace(target, bytes, failure);
+    if (existing.st_nlink > 1 || !folderTakesFiles) return replaceInPlace(target, produce, failure);
     if (refusesForLeftCopy(safetyCopyPlaces(target, existing), failure)) return false;
-    return replaceThroughRename(target, &existing, bytes, failure.cause);
+    return replaceThroughRename(target, &existing, produce, failure.cause);
 }
 
 bool isSameFile(const fs::path& first, const fs::path& second) {

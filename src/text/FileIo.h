@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "text/ByteProducer.h"
 #include "text/FileResult.h"
 
 namespace relvo {
@@ -24,6 +25,7 @@ std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path)
 // Creates the file, or empties it, and writes the bytes; the failure when any step fails. A link that
 // another user left in a shared sticky folder is refused, as replaceFileContent refuses it.
 FileResult<void> writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
+FileResult<void> writeFileBytes(const std::filesystem::path& path, const ByteProducer& produce);
 
 // Why a replacement failed.
 struct ReplaceFailure {
@@ -59,6 +61,9 @@ struct ReplaceFailure {
 // False when the file was not replaced; it is then as it was.
 bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes);
 bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes, ReplaceFailure& failure);
+// The same with the bytes made as they are written. A rewrite in place holds the file half written
+// until the producer is done: a copy of its old content stands guard meanwhile, as above.
+bool replaceFileContent(const std::filesystem::path& path, const ByteProducer& produce, ReplaceFailure& failure);
 
 // True when both paths name one file: the same path written two ways, a hard link or a symbolic
 // link to it. A path that does not exist yet is the other when both lead to the same place.

@@ -6,7 +6,8 @@ execute_process(
 if(result EQUAL 0)
     message(FATAL_ERROR "A file including a Qt header built with the logic libraries' settings")
 endif()
-if(NOT output MATCHES "QString: No such file or directory")
+# As gcc and clang say it.
+if(NOT output MATCHES "QString(: No such file or directory|' file not found)")
     message(FATAL_ERROR "The probe failed for another reason than a missing Qt header:\n${output}")
 endif()
 message(STATUS "Qt headers are out of reach of the logic libraries")

@@ -13,6 +13,7 @@
 #include "statement/StatementFormats.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
+#include "text/StreamedText.h"
 #include "text/TextReplace.h"
 
 namespace relvo::cli {
@@ -68,6 +69,33 @@ TEST_F(OfxCommand, WritesBesideTheSourceTheBytesOfTheWindow) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(readBytes(folder.path() / "worked-example.ofx"), readBytes(kDataFolder + "worked-example.ofx"));
+}
+
+// A document of several pieces is written as it is made, with the bytes the window keeps: to a new
+// file, over a file with another link (rewritten in place, its old content longer) and to
+// standard output.
+TEST_F(OfxCommand, WritesALongDocumentAsItIsMadeWithTheBytesTheWindowKeeps) {
+    writeSettings(kIdentity);
+    std::string statement = "Date\tLibell\xE9\tMontant(EUROS)\r\n";
+    for (int index = 0; index < 20'000; ++index) {
+        statement += "06/03/2024\tPAIEMENT PAR CARTE X4527 CAFE " + std::to_string(index) + "\t-3,50\r\n";
+    }
+    const fs::path source = folder.write("long.tsv", statement);
+    const OfxConversionOutcome kept = convertFileToOfx(source, {}, kIdentity, LocalDateTime{2007, 5, 30, 9, 5, 7});
+    ASSERT_EQ(kept.kind, OfxConversionOutcome::Kind::Converted);
+    ASSERT_GT(kept.ofxText.size(), 2 * StreamedText::kPieceSize);
+    const fs::path linked = folder.write("linked.ofx", std::string(kept.ofxText.size() + 100, 'o'));
+    fs::create_hard_link(linked, folder.path() / "other-link.ofx");
+
+    for (const std::string destination : {"new.ofx", "linked.ofx", "-"}) {
+        SCOPED_TRACE(destination);
+        const test::CliRun result = run({"--server-time", "20070530090507", source.string(),
+                                         destination == "-" ? destination : (folder.path() / destination).string()});
+        EXPECT_EQ(result.status, kDone);
+        EXPECT_EQ(result.err, "");
+        EXPECT_TRUE((destination == "-" ? result.out : readBytes(folder.path() / destination)) == kept.ofxText);
+    }
+    EXPECT_TRUE(readBytes(folder.path() / "other-link.ofx") == kept.ofxText);
 }
 
 TEST_F(OfxCommand, TakesTheDialogsOptionsAndTheIdentityOptions) {

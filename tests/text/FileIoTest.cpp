@@ -9,6 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "text/FileIo.h"
@@ -312,6 +314,37 @@ TEST(ReplaceFileContent, RewriteInPlaceThatFailsMidwayPutsTheFileBack) {
     EXPECT_EQ(readBytes(file), original);
     EXPECT_EQ(fs::hard_link_count(file), 2u);
     EXPECT_NE(replaceFailureDetail(failure).find("remis dans son état d'origine"), std::string::npos);
+}
+
+// Bytes made piece by piece are written whole, in a new file, over a file renamed away and over a
+// file rewritten in place (its old content longer than the new); when a piece cannot be written
+// (over the size limit), the file is as it was and nothing is left beside it.
+TEST(ReplaceFileContent, BytesMadePieceByPieceAreWrittenWholeOrNotAtAll) {
+    const auto pieces = [](const std::vector<std::string>& texts) {
+        return [texts](const ByteWriter& write) {
+            return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) { return write(text); });
+        };
+    };
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "rewritten in place" : "renamed over");
+        TempFolder folder;
+        const std::string original(80, 'o');  // below the limit, so that its copy can be made
+        const auto file = folder.write("releve.ofx", original);
+        if (linked) fs::create_hard_link(file, folder.path() / "copie.ofx");
+        ReplaceFailure failure;
+        EXPECT_TRUE(replaceFileContent(folder.path() / "nouveau.ofx", pieces({"ab", "", "cd"}), failure));
+        EXPECT_EQ(readBytes(folder.path() / "nouveau.ofx"), "abcd");
+        {
+            const FileSizeLimit limit(100);
+            EXPECT_FALSE(replaceFileContent(file, pieces({std::string(60, 'n'), std::string(60, 'n')}), failure));
+        }
+        EXPECT_EQ(failure.cause, std::errc::file_too_large);
+        EXPECT_EQ(readBytes(file), original);
+        EXPECT_EQ(entriesIn(folder.path()), linked ? 3u : 2u);
+        ASSERT_TRUE(replaceFileContent(file, pieces({"new", " ", "content"}), failure));
+        EXPECT_EQ(readBytes(file), "new content");
+        if (linked) EXPECT_EQ(readBytes(folder.path() / "copie.ofx"), "new content");
+    }
 }
 
 // Sets TMPDIR for one test and puts the old value back.
