@@ -248,6 +248,23 @@ ByteProducer wholeBytes(std::string_view bytes) {
     return [bytes](const ByteWriter& write) { return write(bytes); };
 }
 
+// Creates the file, or empties it, and writes the bytes as they are made (writeFileBytes).
+FileResult<void> writeProducedBytes(const fs::path& path, const ByteProducer& produce) {
+    // The kernel refuses such a link only when fs.protected_symlinks is on.
+    ReplaceFailure chain;
+    finalTarget(path, chain);
+    if (!chain.plantedLink.empty()) return chain.cause;
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) return lastError();
+    if (!produce([descriptor](std::string_view bytes) { return writeAll(descriptor, bytes); })) {
+        const std::error_code error = lastError();
+        ::close(descriptor);
+        return error;
+    }
+    if (::close(descriptor) != 0) return lastError();
+    return {};
+}
+
 }  // namespace
 
 FileResult<std::string> readFileBytes(const fs::path& path) {
@@ -297,23 +314,7 @@ std::optional<std::uintmax_t> regularFileSize(const fs::path& path) {
 }
 
 FileResult<void> writeFileBytes(const fs::path& path, std::string_view bytes) {
-    return writeFileBytes(path, wholeBytes(bytes));
-}
-
-FileResult<void> writeFileBytes(const fs::path& path, const ByteProducer& produce) {
-    // The kernel refuses such a link only when fs.protected_symlinks is on.
-    ReplaceFailure chain;
-    finalTarget(path, chain);
-    if (!chain.plantedLink.empty()) return chain.cause;
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) return lastError();
-    if (!produce([descriptor](std::string_view bytes) { return writeAll(descriptor, bytes); })) {
-        const std::error_code error = lastError();
-        ::close(descriptor);
-        return error;
-    }
-    if (::close(descriptor) != 0) return lastError();
-    return {};
+    return writeProducedBytes(path, wholeBytes(bytes));
 }
 
 bool replaceFileContent(const fs::path& path, std::string_view bytes) {
@@ -343,7 +344,7 @@ bool replaceFileContent(const fs::path& path, const ByteProducer& produce, Repla
         return false;
     }
     if (!S_ISREG(existing.st_mode)) {
-        failure.cause = writeFileBytes(target, produce).error();
+        failure.cause = writeProducedBytes(target, produce).error();
         return !failure.cause;
     }
 

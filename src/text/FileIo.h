@@ -25,7 +25,6 @@ std::optional<std::uintmax_t> regularFileSize(const std::filesystem::path& path)
 // Creates the file, or empties it, and writes the bytes; the failure when any step fails. A link that
 // another user left in a shared sticky folder is refused, as replaceFileContent refuses it.
 FileResult<void> writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
-FileResult<void> writeFileBytes(const std::filesystem::path& path, const ByteProducer& produce);
 
 // Why a replacement failed.
 struct ReplaceFailure {
