@@ -1,5 +1,7 @@
 #include "text/StreamedText.h"
 
+#include <cerrno>
+
 namespace relvo {
 
 StreamedText::StreamedText(const ByteWriter* write, std::size_t pieceSize) : write_(write), pieceSize_(pieceSize) {
@@ -8,12 +10,16 @@ StreamedText::StreamedText(const ByteWriter* write, std::size_t pieceSize) : wri
 }
 
 void StreamedText::handOn() {
-    if (!failed_) failed_ = !(*write_)(text_);
+    if (!failed_ && !(*write_)(text_)) {
+        failed_ = true;
+        failedWriteError_ = errno;
+    }
     text_.clear();
 }
 
 bool StreamedText::finish() {
     if (write_ != nullptr) handOn();
+    if (failed_) errno = failedWriteError_;
     return !failed_;
 }
 

@@ -21,7 +21,8 @@ public:
     void endPart() {
         if (write_ != nullptr && text_.size() >= pieceSize_) handOn();
     }
-    // Hands on what remains; false when a write failed, after which nothing more was written.
+    // Hands on what remains; false when a write failed, after which nothing more was written, with
+    // errno as that write left it (the text made after it may have changed it).
     bool finish();
 
 private:
@@ -31,6 +32,7 @@ private:
     std::size_t pieceSize_;
     std::string text_;
     bool failed_ = false;
+    int failedWriteError_ = 0;
 };
 
 }  // namespace relvo

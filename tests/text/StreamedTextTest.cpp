@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -26,19 +27,23 @@ TEST(StreamedText, HandsOnWholePartsOnceTheyMakeAPiece) {
     EXPECT_EQ(pieces, (std::vector<std::string>{"abcd", "efghij", "kl"}));
 }
 
+// The failed write's reason stays for the caller, whatever came after it.
 TEST(StreamedText, WritesNothingMoreOnceAWriteFailed) {
     int writes = 0;
     const ByteWriter failing = [&writes](std::string_view) {
         ++writes;
+        errno = ENOSPC;
         return false;
     };
     StreamedText out(&failing, 1);
     for (const char* part : {"a", "b", "c"}) {
         out.text() += part;
         out.endPart();
+        errno = 0;
     }
     EXPECT_FALSE(out.finish());
     EXPECT_EQ(writes, 1);
+    EXPECT_EQ(errno, ENOSPC);
 }
 
 TEST(StreamedText, KeepsTheWholeTextWithoutAWriter) {
