@@ -26,6 +26,7 @@ class Operations {
         bool negative = false;
         bool hasDetails = false;  // its label details are in details_
     };
+    static_assert(sizeof(Record) <= 40, "an operation's numbers stay small beside its line");
     struct NumberedDetails {
         std::size_t operation = 0;
         LabelDetails details;
@@ -33,7 +34,7 @@ class Operations {
 
 public:
     // Walks the operations in order; the operation it points to is held by the iterator and stays
-    // valid until the iterator moves.
+    // valid until the iterator moves: a loop that keeps operations keeps copies, not addresses.
     class const_iterator {
     public:
         using iterator_category = std::input_iterator_tag;
