@@ -275,29 +275,15 @@ OfxConversionOutcome convertedOutcome(const Statement& statement, const Document
     return outcome;
 }
 
-// The conversion; `movableLines`, when given, is the statement's lines left out, which the outcome
-// takes rather than copies.
-OfxConversionOutcome convertStatement(const Statement& statement, SkippedLines* movableLines,
-                                      const OfxConversionOptions& options, const BankIdentity& identity,
-                                      const LocalDateTime& now) {
-    const DocumentPlan plan = planDocument(statement, identity);
-    if (plan.refusal) return *plan.refusal;
-    OfxConversionOutcome outcome = movableLines != nullptr ? convertedOutcome(statement, plan, std::move(*movableLines))
-                                                           : convertedOutcome(statement, plan, statement.skippedLines);
-    outcome.ofxText = document(statement, plan, options, now);
-    return outcome;
-}
-
 }  // namespace
 
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now) {
-    return convertStatement(statement, nullptr, options, identity, now);
-}
-
-OfxConversionOutcome convertStatementToOfx(Statement&& statement, const OfxConversionOptions& options,
-                                           const BankIdentity& identity, const LocalDateTime& now) {
-    return convertStatement(statement, &statement.skippedLines, options, identity, now);
+    const DocumentPlan plan = planDocument(statement, identity);
+    if (plan.refusal) return *plan.refusal;
+    OfxConversionOutcome outcome = convertedOutcome(statement, plan, statement.skippedLines);
+    outcome.ofxText = document(statement, plan, options, now);
+    return outcome;
 }
 
 OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,

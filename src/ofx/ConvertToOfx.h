@@ -93,10 +93,6 @@ OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, c
 // when no operation gives a record, `BankIdentityIncomplete` or `BankIdentityInvalid`.
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now);
-// The same, the statement's lines left out moved into the outcome rather than copied: for a caller
-// done with the statement.
-OfxConversionOutcome convertStatementToOfx(Statement&& statement, const OfxConversionOptions& options,
-                                           const BankIdentity& identity, const LocalDateTime& now);
 
 // The same for a statement's text in Windows-1252 (readStatement).
 OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,
