@@ -11,6 +11,7 @@
 #include "ofx/LocalDateTime.h"
 #include "settings/BankIdentityChecks.h"
 #include "settings/Settings.h"
+#include "statement/AccountingPrograms.h"
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
 #include "statement/StatementFormats.h"
@@ -30,6 +31,8 @@ struct OfxConversionOptions {
     // NAME the payee the label's rules read, MEMO the whole label, DTUSER the day the card was
     // used and TRNTYPE the kind of operation the label names; the FITIDs stay the same.
     bool cleanLabels = false;
+    // The program the file is for: its row sets the encoding, where the label goes and the layout.
+    AccountingProgram program = AccountingProgram::other;
 };
 
 struct OfxConversionOutcome {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "statement/AccountingPrograms.h"
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
 #include "statement/StatementFormats.h"
@@ -26,6 +27,8 @@ struct QifConversionOptions {
     bool cleanLabels = false;                 // P the payee the label's rules read, M the whole label
     bool utf8File = false;                    // the file in UTF-8 without BOM (qifFileBytes), for GnuCash and Skrooge
     const StatementFormat* format = nullptr;  // the layout to read the file with; by default the one that recognises it
+    // The program the file is for: its row sets the encoding and the order of the dates.
+    AccountingProgram program = AccountingProgram::other;
 };
 
 struct QifConversionOutcome {
