@@ -11,7 +11,7 @@ const char* const kUsage =
     "\n"
     "Commandes :\n"
     "  qif [--first N] [--comma] [--payee] [--invert] [--no-cheque-number] [--utf8] [--clean]\n"
-    "      [--format NOM] SOURCE [DESTINATION]\n"
+    "      [--format NOM] [--for LOGICIEL] SOURCE [DESTINATION]\n"
     "      Convertit un relevé (l'export TSV ou CSV d'une banque, reconnu de lui-même) en QIF.\n"
     "        --first N           ne convertit que les N premières lignes du relevé\n"
     "        --comma             virgule comme séparateur décimal (point par défaut)\n"
@@ -21,8 +21,11 @@ const char* const kUsage =
     "        --utf8              fichier QIF en UTF-8 (GnuCash, Skrooge) au lieu de Windows-1252\n"
     "        --clean             bénéficiaire tiré du libellé dans \"P\", libellé entier dans \"M\"\n"
     "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
+    "        --for LOGICIEL      écrit le fichier que ce logiciel importe le mieux : gnucash, homebank,\n"
+    "                            kmymoney, grisbi, skrooge, mmex (Money Manager Ex) ou autre (par défaut)\n"
     "  ofx [--invert] [--name] [--clean] [--bank CODE] [--branch CODE] [--account NUMERO] [--key CLE]\n"
-    "      [--server-time AAAAMMJJHHMMSS] [--balance MONTANT] [--format NOM] SOURCE [DESTINATION]\n"
+    "      [--server-time AAAAMMJJHHMMSS] [--balance MONTANT] [--format NOM] [--for LOGICIEL]\n"
+    "      SOURCE [DESTINATION]\n"
     "      Convertit un relevé en OFX 1.02 avec le RIB du relevé, ou à défaut celui du fichier config_Relvo.ini.\n"
     "        --invert            inverse le signe des montants\n"
     "        --name              libellé dans NAME au lieu de MEMO\n"
@@ -33,6 +36,7 @@ const char* const kUsage =
     "        --balance MONTANT   solde en fin de relevé (ex. : \"-1 234,56\"), à la date de la\n"
     "                            plus récente opération, DTEND (par défaut : celui du relevé, sinon 00.00)\n"
     "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
+    "        --for LOGICIEL      écrit le fichier que ce logiciel importe le mieux (voir qif)\n"
     "  modify-ofx [--name] [--comma] [--preview] FICHIER\n"
     "      Réécrit sur place un relevé OFX (commentaires dans NAME au lieu de MEMO,\n"
     "      virgule au lieu du point) ; --preview affiche le résultat sans rien écrire.\n"
@@ -72,6 +76,14 @@ const StatementFormat* formatNamed(const std::string& name, std::string_view com
     if (const StatementFormat* format = findStatementFormat(decodeStatementText(name).text)) return format;
     err << "relvo-convert " << command << " : format inconnu « " << name
         << " » ; « relvo-convert formats » donne la liste des formats\n";
+    return nullptr;
+}
+
+const AccountingProgramProfile* programNamed(const std::string& key, std::string_view command, std::ostream& err) {
+    if (const AccountingProgramProfile* profile = profileForKey(key)) return profile;
+    err << "relvo-convert " << command << " : --for attend un de ces logiciels :";
+    for (const AccountingProgramProfile& profile : accountingPrograms()) err << ' ' << profile.key;
+    err << '\n';
     return nullptr;
 }
 

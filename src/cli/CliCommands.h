@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "statement/AccountingPrograms.h"
 #include "statement/StatementFormats.h"
 #include "text/FileIoMessages.h"
 
@@ -39,6 +40,9 @@ int runFormatsCommand(CliContext& context);
 
 // The layout `--format` names, or nothing after saying, for `command`, which layouts there are.
 const StatementFormat* formatNamed(const std::string& name, std::string_view command, std::ostream& err);
+
+// The program `--for` names, or nothing after saying, for `command`, which programs there are.
+const AccountingProgramProfile* programNamed(const std::string& key, std::string_view command, std::ostream& err);
 
 // The message for a file that cannot be written, "-" naming standard output.
 inline constexpr const char* kCannotWriteText = kCannotWriteFileMessage;

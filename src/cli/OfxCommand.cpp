@@ -84,6 +84,11 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             ++index;
+        } else if (argument == "--for") {
+            const std::string key = index + 1 < arguments.size() ? arguments[++index] : "";
+            const AccountingProgramProfile* profile = programNamed(key, "ofx", err);
+            if (!profile) return std::nullopt;
+            line.options.program = profile->program;
         } else if (argument == "--invert") {
             line.options.invertAmounts = true;
         } else if (argument == "--clean") {
@@ -96,6 +101,12 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
         } else {
             files.push_back(argument);
         }
+    }
+    const AccountingProgramProfile& program = profileOf(line.options.program);
+    if (line.options.commentField == CommentField::name && program.ofxLabelPlace == OfxLabelPlace::memo) {
+        err << "relvo-convert ofx : --name ne va pas avec --for " << program.key << " : " << program.name
+            << " ne lit pas NAME\n";
+        return std::nullopt;
     }
     if (files.empty() || files.size() > 2) {
         err << "relvo-convert ofx : il faut un fichier SOURCE et au plus une DESTINATION\n";

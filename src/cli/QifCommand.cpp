@@ -56,6 +56,11 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             ++index;
+        } else if (argument == "--for") {
+            const std::string key = index + 1 < arguments.size() ? arguments[++index] : "";
+            const AccountingProgramProfile* profile = programNamed(key, "qif", err);
+            if (!profile) return std::nullopt;
+            line.options.program = profile->program;
         } else if (argument == "--invert") {
             line.options.invertAmounts = true;
         } else if (argument == "--no-cheque-number") {

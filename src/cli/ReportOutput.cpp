@@ -39,6 +39,7 @@ int printReport(const ConversionReport& report, std::ostream& err) {
         if (!report.skippedLines.empty()) err << forTerminal(skippedLinesText(report.skippedLines));
         if (report.balanceMismatch) err << forTerminal(balanceMismatchText(*report.balanceMismatch));
         if (report.keptForPayee > 0) err << forTerminal(keptForPayeeText(report.keptForPayee));
+        if (report.advice) err << forTerminal(report.advice->text);
     }
     return exitStatusOf(report);
 }

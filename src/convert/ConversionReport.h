@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/BankIdentityChecks.h"
+#include "statement/AccountingPrograms.h"
 #include "statement/Statement.h"
 #include "text/FileIo.h"
 #include "text/UserMessage.h"
@@ -50,6 +51,8 @@ struct ConversionReport {
     // With written: where the file's balances or count disagree with its operations; the bank read.
     std::optional<BalanceMismatch> balanceMismatch;
     std::string bankName;
+    // With written: what the user must do in the accounting program the file is for, when something.
+    std::optional<UserMessage> advice;
     // Refused because no layout reads the file (the command line has its own exit status for it).
     bool notRecognised = false;
     // With written, by a rewrite in place for NAME: the transactions left as they were for their PAYEE.
@@ -71,6 +74,9 @@ struct ConversionReport {
     std::error_code systemReason;  // with cannotReadSource and cannotWriteDestination
     ReplaceFailure writeFailure;   // with cannotWriteDestination: how far a rewrite in place went
 };
+
+// The advice of a file written for `program` (conversionAdvice), titled with the program's name.
+std::optional<UserMessage> programAdvice(AccountingProgram program, bool toOfx, bool cleanLabels);
 
 // The report of a source file that cannot be read, as every conversion gives it: the message with the
 // source's name, and the system's reason.

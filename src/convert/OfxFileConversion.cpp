@@ -20,6 +20,7 @@ Outcome outcomeOf(Kind kind) {
         case Kind::NotATsvStatement:
         case Kind::BankIdentityIncomplete:
         case Kind::BankIdentityInvalid:
+        case Kind::TooManyAccounts:
             return Outcome::refused;
         case Kind::DestinationIsSource:
             return Outcome::destinationIsSource;
@@ -66,6 +67,7 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
         report.resultText = std::move(outcome.ofxText);
         report.balanceMismatch = std::move(outcome.balanceMismatch);
         report.bankName = std::move(outcome.bankName);
+        report.advice = programAdvice(options.program, true, options.cleanLabels);
     }
     report.notRecognised = outcome.kind == Kind::NotATsvStatement && !outcome.refusal.empty();
     return report;

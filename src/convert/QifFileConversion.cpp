@@ -26,7 +26,8 @@ ConversionReport countTooLarge() {
 // not from a copy of it, so that a long statement's text is not held twice.
 void writeQifFile(const ConversionFiles& files, const QifConversionOptions& options, std::string& qifText,
                   ConversionReport& report) {
-    if (options.utf8File) return writeDestination(files, qifFileBytes(qifText, options), kQifCannotWriteText, report);
+    if (writesUtf8(options))
+        return writeDestination(files, qifFileBytes(qifText, options), kQifCannotWriteText, report);
     qifText += kQifFileEnd;
     writeDestination(files, qifText, kQifCannotWriteText, report);
     qifText.resize(qifText.size() - kQifFileEnd.size());
@@ -65,6 +66,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         report.resultText = std::move(outcome.qifText);
         report.balanceMismatch = std::move(outcome.balanceMismatch);
         report.bankName = std::move(outcome.bankName);
+        if (report.outcome == Outcome::written) report.advice = programAdvice(options.program, false, false);
     }
     report.replacedCharacters = std::move(replacedCharacters);
     return report;

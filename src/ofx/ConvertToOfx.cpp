@@ -11,18 +11,25 @@
 #include "text/FileIo.h"
 #include "text/HugePages.h"
 #include "text/StreamedText.h"
+#include "text/Windows1252.h"
 
 namespace relvo {
 namespace {
 
-// Nine lines, each ended by LF alone, and no blank line after them.
-constexpr std::string_view kHeader =
+// Nine lines, each ended by LF alone, and no blank line after them; the encoding lines name the
+// file's encoding.
+constexpr std::string_view kHeaderStart =
     "OFXHEADER:100\n"
     "DATA:OFXSGML\n"
     "VERSION:102\n"
-    "SECURITY:NONE\n"
+    "SECURITY:NONE\n";
+constexpr std::string_view kWindows1252Encoding =
     "ENCODING:USASCII\n"
-    "CHARSET:1252\n"
+    "CHARSET:1252\n";
+constexpr std::string_view kUtf8Encoding =
+    "ENCODING:UTF-8\n"
+    "CHARSET:NONE\n";
+constexpr std::string_view kHeaderEnd =
     "COMPRESSION:NONE\n"
     "OLDFILEUID:NONE\n"
     "NEWFILEUID:NONE\n";
@@ -90,6 +97,19 @@ SkippedLines skippedLines(const Statement& statement, SkippedLines lines) {
     return skipped;
 }
 
+// Where a label that its rules do not clean goes: where the program reads it, else where the user chose.
+CommentField labelElement(const OfxConversionOptions& options) {
+    switch (profileOf(options.program).ofxLabelPlace) {
+        case OfxLabelPlace::name:
+            return CommentField::name;
+        case OfxLabelPlace::memo:
+            return CommentField::notes;
+        case OfxLabelPlace::asChosen:
+            break;
+    }
+    return options.commentField;
+}
+
 // The records of one account's operations, added at the end of `text`. The FITID is the bank's own
 // identifier, or else the hash of the operation's values, with its rank among equal ones.
 void appendRecords(StreamedText& out, const Statement& statement, int account, const OfxConversionOptions& options) {
@@ -120,6 +140,7 @@ void appendRecords(StreamedText& out, const Statement& statement, int account, c
         ++index;
         OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
                                     operation.date,
+                                    std::nullopt,
                                     operation.valueDate,
                                     amountText,
                                     fitid,
@@ -130,7 +151,7 @@ void appendRecords(StreamedText& out, const Statement& statement, int account, c
             if (operation.details.cardDate) record.userDate = operation.details.cardDate;
             record.payee = payeeOf(operation);
         }
-        appendOfxTransactionRecord(out.text(), record, options.commentField);
+        appendOfxTransactionRecord(out.text(), record, labelElement(options));
         out.endPart();
     }
 }
@@ -206,7 +227,8 @@ struct DocumentPlan {
 void writeDocument(StreamedText& out, const Statement& statement, const DocumentPlan& plan,
                    const OfxConversionOptions& options, const LocalDateTime& now) {
     std::string& text = out.text();
-    text.append(kHeader);
+    const bool utf8 = profileOf(options.program).ofxEncoding == FileEncoding::utf8;
+    text.append(kHeaderStart).append(utf8 ? kUtf8Encoding : kWindows1252Encoding).append(kHeaderEnd);
     text.append(kSignOnToServerDate).append(compactDateTime(now));
     // The bank, for the programs that match a file to its account by it: its name and its code.
     const std::string& bankCode = plan.identities.front().bankCode;
@@ -225,8 +247,8 @@ std::string document(const Statement& statement, const DocumentPlan& plan, const
                      const LocalDateTime& now) {
     // Room for the tags around each record and its label, so that the text is not moved as it grows.
     constexpr std::size_t kRecordTags = 180;
-    const std::size_t size = kHeader.size() + 1024 * plan.lists.size() + kRecordTags * statement.operations.size() +
-                             statement.operations.textSize();
+    const std::size_t size =
+        1024 + 1024 * plan.lists.size() + kRecordTags * statement.operations.size() + statement.operations.textSize();
     StreamedText out;
     reserveLargeText(out.text(), size);
     writeDocument(out, statement, plan, options, now);
@@ -239,12 +261,20 @@ OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
     return outcome;
 }
 
-DocumentPlan planDocument(const Statement& statement, const BankIdentity& identity) {
+DocumentPlan planDocument(const Statement& statement, const BankIdentity& identity,
+                          const OfxConversionOptions& options) {
     DocumentPlan plan;
     plan.lists = transactionLists(statement);
     if (plan.lists.empty()) {
         plan.refusal = outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
         plan.refusal->refusal = statement.refusal;
+        return plan;
+    }
+    // A program that reads the first statement of a file only would lose the others' operations.
+    if (plan.lists.size() > 1 && profileOf(options.program).ofxOneAccountPerFile) {
+        plan.refusal = outcomeOf(OfxConversionOutcome::Kind::TooManyAccounts);
+        plan.refusal->accountCount = static_cast<int>(plan.lists.size());
+        plan.refusal->programName = profileOf(options.program).name;
         return plan;
     }
     for (const TransactionList& list : plan.lists) {
@@ -275,11 +305,37 @@ OfxConversionOutcome convertedOutcome(const Statement& statement, const Document
     return outcome;
 }
 
+bool changesFileBytes(AccountingProgram program) {
+    const AccountingProgramProfile& profile = profileOf(program);
+    return profile.ofxEncoding == FileEncoding::utf8 || profile.ofxElementPerLine;
+}
+
+// What writes the document's pieces to the file: `write` itself, or through ofxFileBytes.
+ByteWriter fileWriter(const ByteWriter& write, const OfxConversionOptions& options) {
+    if (!changesFileBytes(options.program)) return write;
+    return [&write, program = options.program](std::string_view piece) { return write(ofxFileBytes(piece, program)); };
+}
+
 }  // namespace
+
+std::string ofxFileBytes(std::string_view piece, AccountingProgram program) {
+    const AccountingProgramProfile& profile = profileOf(program);
+    std::string bytes;
+    if (profile.ofxElementPerLine) {
+        // Tags are the only "<" of the document: a label's is written "&lt;".
+        for (const char byte : piece) {
+            if (byte == '<') bytes += '\n';
+            bytes += byte;
+        }
+    } else {
+        bytes = piece;
+    }
+    return profile.ofxEncoding == FileEncoding::utf8 ? windows1252ToUtf8(bytes) : bytes;
+}
 
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now) {
-    const DocumentPlan plan = planDocument(statement, identity);
+    const DocumentPlan plan = planDocument(statement, identity, options);
     if (plan.refusal) return *plan.refusal;
     OfxConversionOutcome outcome = convertedOutcome(statement, plan, statement.skippedLines);
     outcome.ofxText = document(statement, plan, options, now);
@@ -308,16 +364,17 @@ OfxConversionOutcome convertFileToOfxBytes(const std::filesystem::path& sourcePa
         outcome.readError = statement.error();
         return outcome;
     }
-    const DocumentPlan plan = planDocument(*statement, identity);
+    const DocumentPlan plan = planDocument(*statement, identity, options);
     if (plan.refusal) return *plan.refusal;
     std::string text;
     bool delivered = false;
     if (documentText == DocumentText::kept) {
         text = document(*statement, plan, options, now);
-        delivered = deliver([&text](const ByteWriter& write) { return write(text); });
+        delivered = deliver([&](const ByteWriter& write) { return fileWriter(write, options)(text); });
     } else {
         delivered = deliver([&](const ByteWriter& write) {
-            StreamedText out(&write);
+            const ByteWriter writeFile = fileWriter(write, options);
+            StreamedText out(&writeFile);
             writeDocument(out, *statement, plan, options, now);
             return out.finish();
         });

@@ -45,13 +45,16 @@ struct OfxConversionOutcome {
         CannotWriteDestination,  // the OFX file could not be created or written; nothing changed
         DestinationIsSource,     // the destination is the statement itself (a link or another path to it)
         BankIdentityInvalid,     // `emptyField` names the part that fails checkBankIdentity
+        TooManyAccounts,         // several accounts, for a program that reads one a file (`accountCount`)
     };
     Kind kind = Kind::Converted;
     BankIdentityField emptyField = BankIdentityField::bankCode;
-    std::error_code readError;    // with CannotOpenSource: the system's reason
-    ReplaceFailure writeFailure;  // with CannotWriteDestination: the system's reason and any restoring
-    std::string ofxText;          // with Converted: the document, as the file receives it
-    int recordCount = 0;          // with Converted: its transactions
+    std::error_code readError;     // with CannotOpenSource: the system's reason
+    ReplaceFailure writeFailure;   // with CannotWriteDestination: the system's reason and any restoring
+    std::string ofxText;           // with Converted: the document, as the file receives it
+    int recordCount = 0;           // with Converted: its transactions
+    int accountCount = 0;          // with TooManyAccounts: the accounts that have operations,
+    std::string_view programName;  // and the program that reads only one
     // With Converted: the operation lines that yield no record (empty lines excepted), in file order.
     SkippedLines skippedLines;
     // With Converted, by a conversion that read the file: the file's characters that Windows-1252 lacks, read as "?".
@@ -96,6 +99,10 @@ OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, c
 // when no operation gives a record, `BankIdentityIncomplete` or `BankIdentityInvalid`.
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now);
+
+// The bytes of a file for a piece of a document made for `program`: the piece itself, or in UTF-8,
+// and with each element on a line of its own, as the program's row asks.
+std::string ofxFileBytes(std::string_view piece, AccountingProgram program);
 
 // The same for a statement's text in Windows-1252 (readStatement).
 OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,

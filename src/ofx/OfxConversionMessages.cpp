@@ -52,6 +52,12 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
         case Kind::BankIdentityIncomplete:
         case Kind::BankIdentityInvalid:
             return bankIdentityMessage(outcome.emptyField);
+        case Kind::TooManyAccounts:
+            return OfxConversionMessage{
+                "Ce relevé a les opérations de " + std::to_string(outcome.accountCount) + " comptes, et " +
+                    std::string(outcome.programName) +
+                    " ne lit que le premier compte d'un fichier OFX.\r\nConvertissez-le en QIF : rien n'a été écrit.",
+                "Attention !", Icon::warning};
         case Kind::DestinationIsSource:
             return OfxConversionMessage{kDestinationIsSourceText, "Erreur !", Icon::warning};
         case Kind::CannotWriteDestination:

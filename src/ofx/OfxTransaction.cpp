@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/Windows1252.h"
+
 namespace relvo {
 
 std::string_view ofxTransactionType(bool negativeAsWritten, OperationKind kind) {
@@ -54,6 +56,27 @@ void appendOfxLabel(std::string& text, std::string_view label) {
     text.append(run, label.end());
 }
 
+std::string_view ofxNameText(std::string_view name) {
+    std::size_t utf8Size = 0;
+    for (std::size_t index = 0; index < name.size(); ++index) {
+        utf8Size += utf8SizeOfWindows1252(name[index]);
+        if (utf8Size > kOfxNameBytes) return name.substr(0, index);
+    }
+    return name;
+}
+
+namespace {
+
+// NAME, cut where importers would cut it; true when it was.
+bool appendName(std::string& records, std::string_view name) {
+    const std::string_view kept = ofxNameText(name);
+    records += "<NAME>";
+    appendOfxLabel(records, kept);
+    return kept.size() < name.size();
+}
+
+}  // namespace
+
 void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord& record, CommentField labelElement) {
     records += "<STMTTRN><TRNTYPE>";
     records += record.type;
@@ -62,6 +85,10 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
     if (record.userDate) {
         records += "<DTUSER>";
         records += compactDate(*record.userDate);
+    }
+    if (record.availableDate) {
+        records += "<DTAVAIL>";
+        records += compactDate(*record.availableDate);
     }
     records += "<TRNAMT>";
     records += record.amountText;
@@ -72,20 +99,18 @@ void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord
         records += "<CHECKNUM>";
         records += record.chequeNumber;
     }
+    const auto appendMemo = [&] {
+        records += "<MEMO>";
+        appendOfxLabel(records, record.label);
+    };
     if (record.payee) {
-        if (!record.payee->empty()) {
-            records += "<NAME>";
-            appendOfxLabel(records, *record.payee);
-        }
-        records += "<MEMO>";
-        appendOfxLabel(records, record.label);
+        if (!record.payee->empty()) appendName(records, *record.payee);
+        appendMemo();
     } else if (labelElement == CommentField::notes) {
-        records += "<MEMO>";
-        appendOfxLabel(records, record.label);
+        appendMemo();
     } else if (!record.label.empty()) {
         // An empty NAME makes importers reject the whole file (ofxparse: "Empty transaction name").
-        records += "<NAME>";
-        appendOfxLabel(records, record.label);
+        if (appendName(records, record.label)) appendMemo();
     }
     records += "</STMTTRN>";
 }

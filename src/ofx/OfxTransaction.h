@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "statement/AccountingPrograms.h"
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
 
@@ -23,7 +24,8 @@ void appendOfxLabel(std::string& text, std::string_view label);
 struct OfxTransactionRecord {
     std::string_view type;
     CalendarDate postedDate;
-    OtherDate userDate;           // DTUSER, when the file gives a second date
+    OtherDate userDate;           // DTUSER: the day the card was used, when the label gives it
+    OtherDate availableDate;      // DTAVAIL: the value date, when the file gives one
     std::string_view amountText;  // TRNAMT
     std::string_view fitid;
     std::string_view chequeNumber;  // written for a CHECK record only
@@ -32,8 +34,13 @@ struct OfxTransactionRecord {
     std::optional<std::string_view> payee = std::nullopt;
 };
 
+// The longest start of a NAME that importers keep whole: at most kOfxNameBytes once in UTF-8, cut
+// on a character.
+std::string_view ofxNameText(std::string_view name);
+
 // One <STMTTRN> record added at the end of `records`, the label in MEMO (notes) or NAME (name); an
-// empty label gives no NAME element. A CHECK record with a cheque number carries CHECKNUM, the others do not.
+// empty label gives no NAME element, and a NAME too long to be kept whole (ofxNameText) is cut, the
+// whole label then in MEMO too. A CHECK record with a cheque number carries CHECKNUM, the others do not.
 void appendOfxTransactionRecord(std::string& records, const OfxTransactionRecord& record, CommentField labelElement);
 
 }  // namespace relvo

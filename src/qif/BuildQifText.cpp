@@ -25,7 +25,11 @@ bool isCountTooLarge(const QifConversionOptions& options) {
 void appendRecord(std::string& text, const Operation& operation, const QifConversionOptions& options) {
     text += kCrLf;
     text += 'D';
-    text += dayMonthYear(operation.date);
+    if (profileOf(options.program).qifDateOrder == QifDateOrder::monthDayYear) {
+        text += monthDayYear(operation.date);
+    } else {
+        text += dayMonthYear(operation.date);
+    }
     text += kCrLf;
     text += 'T';
     const char separator = options.decimalSeparator == DecimalSeparator::point ? '.' : ',';
@@ -112,9 +116,13 @@ std::string qifFileBytes(std::string_view qifText) {
     return bytes;
 }
 
+bool writesUtf8(const QifConversionOptions& options) {
+    return options.utf8File || profileOf(options.program).qifEncoding == FileEncoding::utf8;
+}
+
 std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& options) {
     const std::string bytes = qifFileBytes(qifText);
-    return options.utf8File ? windows1252ToUtf8(bytes) : bytes;
+    return writesUtf8(options) ? windows1252ToUtf8(bytes) : bytes;
 }
 
 namespace {

@@ -72,6 +72,9 @@ inline constexpr std::string_view kQifFileEnd = "\r\n";
 // The bytes of the QIF file for a converted text: the text followed by kQifFileEnd.
 std::string qifFileBytes(std::string_view qifText);
 
+// Whether the options ask for the file in UTF-8: the user's choice, or the program's.
+bool writesUtf8(const QifConversionOptions& options);
+
 // The same bytes in the encoding the options ask for: Windows-1252, or UTF-8 without BOM.
 std::string qifFileBytes(std::string_view qifText, const QifConversionOptions& options);
 

@@ -67,6 +67,17 @@ const AccountingProgramProfile& profileOf(AccountingProgram program) {
                          [program](const AccountingProgramProfile& row) { return row.program == program; });
 }
 
+std::string conversionAdvice(AccountingProgram program, bool toOfx, bool cleanLabels) {
+    const AccountingProgramProfile& profile = profileOf(program);
+    if (!toOfx) return std::string(profile.qifAdvice);
+    std::string advice(profile.ofxAdvice);
+    if (cleanLabels && !profile.cleanLabelsOfxAdvice.empty()) {
+        if (!advice.empty()) advice += ' ';
+        advice += profile.cleanLabelsOfxAdvice;
+    }
+    return advice;
+}
+
 namespace {
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

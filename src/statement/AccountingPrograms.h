@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace relvo {
@@ -32,8 +33,8 @@ struct AccountingProgramProfile {
     QifDateOrder qifDateOrder;
     FileEncoding ofxEncoding;
     OfxLabelPlace ofxLabelPlace;
-    bool ofxElementPerLine;    // one element per line: a reader that reads the file line by line
-    bool ofxOneAccountPerFile; // a reader that reads only the first statement of a file
+    bool ofxElementPerLine;     // one element per line: a reader that reads the file line by line
+    bool ofxOneAccountPerFile;  // a reader that reads only the first statement of a file
     PreferredFormat preferredFormat;
     // What the user must do in the program after the conversion, in French (UTF-8); empty when
     // nothing. The OFX advice for clean labels is added to the OFX advice when they are asked for.
@@ -53,6 +54,10 @@ const AccountingProgramProfile& profileOf(AccountingProgram program);
 
 // The row of a key ("gnucash"), whatever its case; nothing for an unknown one.
 const AccountingProgramProfile* profileForKey(std::string_view key);
+
+// What the user must do in the program after a conversion to QIF or OFX, in French (UTF-8); empty
+// when nothing.
+std::string conversionAdvice(AccountingProgram program, bool toOfx, bool cleanLabels);
 
 // The program a stored executable path names ("/usr/bin/homebank", "C:\...\kmymoney.exe"), or
 // `other`.

@@ -1,5 +1,6 @@
 #include "statement/CalendarDate.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace relvo {
@@ -31,6 +32,12 @@ std::string dayMonthYear(const CalendarDate& date) {
         if (index == 2 || index == 4) text += '/';
         text += static_cast<char>('0' + digits[index]);
     }
+    return text;
+}
+
+std::string monthDayYear(const CalendarDate& date) {
+    std::string text = dayMonthYear(date);
+    std::swap_ranges(text.begin(), text.begin() + 2, text.begin() + 3);
     return text;
 }
 

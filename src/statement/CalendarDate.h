@@ -26,4 +26,7 @@ std::string compactDate(const CalendarDate& date);
 // DD/MM/YYYY, the year on four digits.
 std::string dayMonthYear(const CalendarDate& date);
 
+// MM/DD/YYYY, the year on four digits.
+std::string monthDayYear(const CalendarDate& date);
+
 }  // namespace relvo

@@ -70,6 +70,13 @@ std::optional<std::string> encodeWindows1252(std::u16string_view text) {
 
 std::optional<char> encodeWindows1252Character(char32_t character) { return encodeOne(character); }
 
+std::size_t utf8SizeOfWindows1252(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value < 0x80) return 1;
+    const char32_t character = value < 0xA0 ? kHighControls[value - 0x80] : value;
+    return character < 0x800 ? 2 : 3;
+}
+
 std::string windows1252ToUtf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);

@@ -17,6 +17,9 @@ std::optional<std::string> encodeWindows1252(std::u16string_view text);
 // The byte of one Unicode character (a code point) in the code page; nothing when it has none.
 std::optional<char> encodeWindows1252Character(char32_t character);
 
+// How many bytes the character of one Windows-1252 byte takes in UTF-8: 1, 2 or 3.
+std::size_t utf8SizeOfWindows1252(char byte);
+
 // Windows-1252 bytes as UTF-8, every byte kept (the five undefined ones as their C1 controls).
 std::string windows1252ToUtf8(std::string_view bytes);
 

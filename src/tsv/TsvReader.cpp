@@ -89,6 +89,23 @@ std::optional<DecimalAmount> closingBalanceOf(std::string_view line) {
     return parseAmount(cleanField(rest.substr(0, end)));
 }
 
+// The balance of the heading's line "Solde au 15/04/2024 :<TAB>33279,54": its amount, as of the
+// day it names; nothing for any other line.
+std::optional<StatementBalance> headingBalanceOf(std::string_view line) {
+    constexpr std::string_view kPrefix = "Solde au ";
+    const std::size_t tab = fieldEnd(line, 0);
+    if (tab == line.size()) return std::nullopt;
+    const std::string first = cleanField(line.substr(0, tab));
+    if (!first.starts_with(kPrefix)) return std::nullopt;
+    const std::string_view day = std::string_view(first).substr(kPrefix.size());
+    if (!isDateLine(day) || day.substr(10).find_first_not_of(" :") != std::string_view::npos) return std::nullopt;
+    const std::string_view rest = line.substr(tab + 1);
+    if (fieldEnd(rest, 0) != rest.size()) return std::nullopt;
+    auto amount = parseAmount(cleanField(rest));
+    if (!amount) return std::nullopt;
+    return StatementBalance{std::move(*amount), dateAtStart(day)};
+}
+
 // How many lines of the text start with DD/MM/YYYY, at most as many as there are operations.
 std::size_t dateShapedLines(std::string_view text) {
     std::size_t count = startsWithDateShape(text) ? 1 : 0;
@@ -121,9 +138,13 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
     TsvLine line;
     bool inOperations = false;
     std::optional<DecimalAmount> closingBalance;
+    std::optional<StatementBalance> headingBalance;
     while (reader.next(line)) {
         inOperations = inOperations || isDateLine(line.text);
-        if (!inOperations) continue;
+        if (!inOperations) {
+            if (auto balance = headingBalanceOf(line.text)) headingBalance = std::move(balance);
+            continue;
+        }
         const int operationLine = statement.operationLineCount++;
         if (line.text.empty()) continue;
         // A balance line followed by further lines was no closing line: it stays a line left out.
@@ -144,7 +165,8 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
         }
         if (statement.skippedLines.size() == skippedBefore + 1) closingBalance = closingBalanceOf(line.text);
     }
-    if (closingBalance && !statement.operations.empty()) {
+    if (statement.operations.empty()) return statement;
+    if (closingBalance) {
         // The closing balance the bank writes after the operations is no operation, and no line lost.
         statement.skippedLines.pop_back();
         // The balance is the one after the latest operation.
@@ -152,8 +174,11 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
         for (std::size_t index = 1; index < statement.operations.size(); ++index) {
             latest = std::max(latest, statement.operations.date(index));
         }
+        headingBalance = StatementBalance{std::move(*closingBalance), latest};
+    }
+    if (headingBalance) {
         statement.accounts.push_back({});
-        statement.accounts.front().closingBalance = StatementBalance{std::move(*closingBalance), latest};
+        statement.accounts.front().closingBalance = std::move(headingBalance);
     }
     return statement;
 }

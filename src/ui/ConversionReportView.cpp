@@ -27,6 +27,10 @@ QString applyConversionReport(Services& services, QWidget& window, StatementView
             services.showMessage(&window, QString::fromStdString(keptForPayeeText(report.keptForPayee)),
                                  QStringLiteral("Attention !"), MessageIcon::warning);
         }
+        if (report.advice) {
+            services.showMessage(&window, QString::fromStdString(report.advice->text),
+                                 QString::fromStdString(report.advice->title), report.advice->icon);
+        }
         return writtenFileStatus(QString::fromStdString(report.destinationName), report.recordCount);
     }
     const UserMessage problem = report.problem.value_or(UserMessage{});
