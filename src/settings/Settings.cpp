@@ -18,6 +18,7 @@ namespace {
 
 // Line numbers of the values; the other lines are comments nobody reads back.
 constexpr std::size_t kProgramPathLine = 2;
+constexpr std::size_t kProgramLine = 3;  // empty in the files of the versions before it
 constexpr std::size_t kBankCodeLine = 5;
 constexpr std::size_t kBranchCodeLine = 6;
 constexpr std::size_t kAccountNumberLine = 7;
@@ -27,6 +28,11 @@ constexpr std::size_t kRibKeyLine = 8;
 
 std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder) {
     return programFolder / kSettingsFileName;
+}
+
+AccountingProgram accountingProgramOf(const Settings& settings) {
+    if (const AccountingProgramProfile* chosen = profileForKey(settings.accountingProgram)) return chosen->program;
+    return programOfExecutable(settings.accountingProgramPath);
 }
 
 Settings parseSettings(std::string_view bytes) {
@@ -44,6 +50,7 @@ Settings parseSettings(std::string_view bytes) {
     };
     Settings settings;
     settings.accountingProgramPath = line(kProgramPathLine);
+    settings.accountingProgram = line(kProgramLine);
     settings.bankIdentity.bankCode = line(kBankCodeLine);
     settings.bankIdentity.branchCode = line(kBranchCodeLine);
     settings.bankIdentity.accountNumber = line(kAccountNumberLine);
@@ -56,7 +63,7 @@ std::string settingsFileText(const Settings& settings) {
     return joinWithCrLf({
         "# CHEMIN DU LOGICIEL DE COMPTABILITE (EX : MONEY OU QUICKEN) #",
         settings.accountingProgramPath,
-        "",
+        settings.accountingProgram,
         "# INFORMATION BANCAIRES (RIB) #",
         bank.bankCode,
         bank.branchCode,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "statement/AccountingPrograms.h"
 #include "text/FileIo.h"
 
 namespace relvo {
@@ -24,16 +25,23 @@ struct BankIdentity {
 struct Settings {
     std::string accountingProgramPath;
     BankIdentity bankIdentity;
+    // The key of the accounting program the files are written for ("homebank"); empty until the
+    // user chooses one, the program of the path standing for it (accountingProgramOf).
+    std::string accountingProgram;
 
     bool operator==(const Settings&) const = default;
 };
+
+// The program the files are written for: the one chosen, else the one the stored path names
+// (programOfExecutable), else `other`.
+AccountingProgram accountingProgramOf(const Settings& settings);
 
 inline constexpr std::string_view kSettingsFileName = "config_Relvo.ini";
 
 // The configuration file of the program's folder.
 std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder);
 
-// Values of a configuration file's bytes, found by line number alone (2, 5, 6, 7, 8); a line the
+// Values of a configuration file's bytes, found by line number alone (2, 3, 5, 6, 7, 8); a line the
 // file does not have gives an empty value. A line ends at CR LF, a lone CR or a lone LF.
 Settings parseSettings(std::string_view bytes);
 
