@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xfonts-base
     poppler-utils
     ofx python3-ofxparse libfinance-qif-perl
+    skrooge gnucash guile-3.0
     clang libclang-rt-14-dev clang-format
     hyperfine time
     appstream desktop-file-utils dpkg-dev file lintian

@@ -324,4 +324,9 @@ const Settings& MainWindow::settings() {
     return *loadedSettings_;
 }
 
+AccountingProgram MainWindow::accountingProgram() {
+    if (loadedSettings_) return accountingProgramOf(*loadedSettings_);
+    return accountingProgramOf(readSettingsFile(settingsFile()).settings);
+}
+
 }  // namespace relvo

@@ -71,6 +71,10 @@ public:
     // The settings as the commands read them: the configuration file is read (and created when
     // missing) the first time a command needs them, and read again once the preferences form closed.
     const Settings& settings();
+    // The accounting program the conversions write for (accountingProgramOf): the one of the
+    // settings once read; before, the one of the configuration file as it is, left uncreated when
+    // missing (the QIF conversion's first read of the settings creates it).
+    AccountingProgram accountingProgram();
 
     // Says in the status bar what the last command wrote, or what failed; it stays until the next one.
     void showStatus(const QString& text);

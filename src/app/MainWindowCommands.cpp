@@ -150,7 +150,7 @@ void MainWindow::runQuit() {
 void MainWindow::runConvert() {
     if (!passesTabGuard(kQifTab, qifTab_.sourceView->isEmptyStatement())) return;
     QifConversionDialog dialog(
-        services_, qifTab_.sourcePathBox->text(), services_.clipboardText(),
+        services_, qifTab_.sourcePathBox->text(), services_.clipboardText(), accountingProgram(),
         [this]() -> const Settings& { return settings(); }, this);
     dialog.setDestinationPath(qifTab_.destinationPathBox->text());
     services_.showModal(dialog);
@@ -187,7 +187,7 @@ void MainWindow::runConvertOfx() {
     if (!passesTabGuard(kOfxConversionTab, tab.sourcePathBox->text().isEmpty())) return;
     OfxConversionDialog dialog(services_, tab.sourcePathBox->text(), tab.destinationPathBox->text(),
                                !tab.sourceView->isEmptyStatement(), identityForConversion(tab.sourcePathBox->text()),
-                               this);
+                               accountingProgram(), this);
     dialog.fillIdentityAtOpening();
     services_.showModal(dialog);
     if (const auto& report = dialog.conversion()) {

@@ -13,7 +13,7 @@ ColumnLayout revolutColumns(std::string_view name, std::vector<std::string_view>
         .separator = ',',
         .columns = std::move(columns),
         .date = roles[0],
-        .valueDate = roles[1],
+        .operationDate = roles[1],
         .labels = {roles[2]},
         .amount = roles[3],
         .fee = roles[4],

@@ -36,7 +36,8 @@ struct ColumnLayout {
     bool columnsByName = false;
 
     std::string_view date = {};                 // the booking date: the operation's date
-    std::string_view valueDate = {};            // a second date, for OFX DTUSER
+    std::string_view valueDate = {};            // the value date, for OFX DTAVAIL...
+    std::string_view operationDate = {};        // ...or the day the operation was made, for OFX DTUSER
     std::vector<std::string_view> labels = {};  // joined by a space, empty ones left out
     std::string_view amount = {};               // one signed column...
     // ...or two: a debit is taken out whether the bank writes it "-12,30" or "12,30".

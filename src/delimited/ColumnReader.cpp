@@ -155,6 +155,9 @@ public:
         operation.date = *date;
         operation.amount = *amount;
         if (!layout_.valueDate.empty()) operation.valueDate = readDate(field(layout_.valueDate), layout_.dateForm);
+        if (!layout_.operationDate.empty()) {
+            operation.operationDate = readDate(field(layout_.operationDate), layout_.dateForm);
+        }
         std::string label;
         for (const std::string_view role : layout_.labels) {
             const std::string part = cleanLabel(record.field(position_(role)));

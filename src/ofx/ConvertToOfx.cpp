@@ -140,7 +140,7 @@ void appendRecords(StreamedText& out, const Statement& statement, int account, c
         ++index;
         OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
                                     operation.date,
-                                    std::nullopt,
+                                    operation.operationDate,
                                     operation.valueDate,
                                     amountText,
                                     fitid,

@@ -13,6 +13,7 @@
 #include "ofx/OfxLayout.h"
 #include "settings/BankIdentityLengths.h"
 #include "text/FileIoMessages.h"
+#include "ui/FormMessages.h"
 #include "ui/QtText.h"
 #include "ui/Services.h"
 #include "ui/WidgetFactory.h"
@@ -46,13 +47,15 @@ QLineEdit* identityBox(const WidgetFactory& make, const char* name, const QLabel
 }  // namespace
 
 OfxConversionDialog::OfxConversionDialog(Services& services, QString sourcePath, QString destinationPath,
-                                         bool sourceShown, const BankIdentity& storedIdentity, QWidget* parent)
+                                         bool sourceShown, const BankIdentity& storedIdentity,
+                                         AccountingProgram program, QWidget* parent)
     : QDialog(parent),
       services_(services),
       sourcePath_(std::move(sourcePath)),
       destinationPath_(std::move(destinationPath)),
       sourceShown_(sourceShown),
-      storedIdentity_(storedIdentity) {
+      storedIdentity_(storedIdentity),
+      program_(program) {
     setObjectName(QStringLiteral("ConvertOFX"));
     setWindowTitle(QStringLiteral("Modification OFX"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -63,6 +66,14 @@ OfxConversionDialog::OfxConversionDialog(Services& services, QString sourcePath,
     cancelButton_ = make.button("Cancel2", QStringLiteral("Annuler"));
     okButton_->setDefault(true);
     layOutControls();
+    // A program that reads the label from one element only decides where it goes. The options are
+    // in their frame by now, so that checking one unchecks the other.
+    const OfxLabelPlace labelPlace = profileOf(program_).ofxLabelPlace;
+    if (labelPlace != OfxLabelPlace::asChosen) {
+        (labelPlace == OfxLabelPlace::name ? nameOption_ : notesOption_)->setChecked(true);
+        notesOption_->setEnabled(false);
+        nameOption_->setEnabled(false);
+    }
     connect(okButton_, &QPushButton::clicked, this, &OfxConversionDialog::convert);
     connect(cancelButton_, &QPushButton::clicked, this, &OfxConversionDialog::reject);
 }
@@ -109,6 +120,8 @@ void OfxConversionDialog::buildOptionFrames() {
     notesOption_->setChecked(true);
     invertAmountsBox_->setChecked(false);
     cleanLabelsBox_->setChecked(false);
+    programLabel_ = make.label("LabelLogiciel", writtenForText(program_));
+    programLabel_->setWordWrap(true);
 }
 
 void OfxConversionDialog::layOutControls() {
@@ -164,6 +177,7 @@ void OfxConversionDialog::layOutControls() {
     layout->addLayout(options, 1);
     layout->addLayout(cleanLabels);
     layout->addLayout(balance);
+    layout->addWidget(programLabel_);
     layout->addLayout(buttons);
 
     // About 377 by 242 pixels at 96 dpi, larger when the fonts need it, within the screen.
@@ -204,6 +218,7 @@ std::optional<OfxConversionOptions> OfxConversionDialog::chosenOptions() {
     OfxConversionOptions options{invertAmountsBox_->isChecked(),
                                  nameOption_->isChecked() ? CommentField::name : CommentField::notes, std::nullopt};
     options.cleanLabels = cleanLabelsBox_->isChecked();
+    options.program = program_;
     // A character Windows-1252 lacks cannot be part of an amount.
     const auto typed = toWindows1252(closingBalanceBox_->text());
     const ClosingBalanceReading reading =

@@ -21,16 +21,18 @@ namespace relvo {
 class Services;
 
 // The OFX conversion dialog (objectName "ConvertOFX"): the bank identity as the settings hold it
-// (read-only), the options, and Ok, which converts the statement at `sourcePath` to
-// `destinationPath`. It is created anew at each opening, so the options always start as notes, no
-// inversion and no closing balance.
+// (read-only), the options, the accounting program the file is written for, and Ok, which converts
+// the statement at `sourcePath` to `destinationPath`. It is created anew at each opening, so the
+// options always start as notes (or where the program reads the label), no inversion and no
+// closing balance.
 class OfxConversionDialog : public QDialog {
     Q_OBJECT
 public:
     // `sourceShown` says whether the main window shows a statement; `storedIdentity` is the
-    // settings' bank identity. Messages about the main window go to `parent`.
+    // settings' bank identity. A program that reads the label from one element fixes the comment
+    // options to it. Messages about the main window go to `parent`.
     OfxConversionDialog(Services& services, QString sourcePath, QString destinationPath, bool sourceShown,
-                        const BankIdentity& storedIdentity, QWidget* parent = nullptr);
+                        const BankIdentity& storedIdentity, AccountingProgram program, QWidget* parent = nullptr);
 
     // Copies the identity into the boxes, box by box; the first empty one stops the copy and gives
     // its message. Runs once, before the dialog is shown.
@@ -58,6 +60,7 @@ private:
     QString destinationPath_;
     bool sourceShown_;
     BankIdentity storedIdentity_;
+    AccountingProgram program_;
     std::optional<ConversionReport> conversion_;
 
     QGroupBox* identityFrame_ = nullptr;
@@ -82,6 +85,7 @@ private:
     QLabel* nameLabel_ = nullptr;
     QLabel* closingBalanceLabel_ = nullptr;
     QLineEdit* closingBalanceBox_ = nullptr;
+    QLabel* programLabel_ = nullptr;  // the program the file is written for
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

@@ -24,7 +24,7 @@ void appendOfxLabel(std::string& text, std::string_view label);
 struct OfxTransactionRecord {
     std::string_view type;
     CalendarDate postedDate;
-    OtherDate userDate;           // DTUSER: the day the card was used, when the label gives it
+    OtherDate userDate;           // DTUSER: the day the operation was made (a card used), when known
     OtherDate availableDate;      // DTAVAIL: the value date, when the file gives one
     std::string_view amountText;  // TRNAMT
     std::string_view fitid;

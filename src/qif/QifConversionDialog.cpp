@@ -44,8 +44,13 @@ int readCountBox(const QLineEdit* box) { return readCountText(box->text().toStdS
 }  // namespace
 
 QifConversionDialog::QifConversionDialog(Services& services, QString sourcePath, const QString& operationCountText,
-                                         std::function<const Settings&()> readSettings, QWidget* parent)
-    : QDialog(parent), services_(services), sourcePath_(std::move(sourcePath)), readSettings_(std::move(readSettings)) {
+                                         AccountingProgram program, std::function<const Settings&()> readSettings,
+                                         QWidget* parent)
+    : QDialog(parent),
+      services_(services),
+      sourcePath_(std::move(sourcePath)),
+      program_(program),
+      readSettings_(std::move(readSettings)) {
     setObjectName(QStringLiteral("Convert"));
     setWindowTitle(QStringLiteral("Conversion QIF"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -57,6 +62,11 @@ QifConversionDialog::QifConversionDialog(Services& services, QString sourcePath,
     chequeNumberBox_->setChecked(true);
     allOption_->setChecked(true);
     setCountBoxEnabled(false);
+    if (profileOf(program_).qifEncoding == FileEncoding::utf8) {
+        // The program reads UTF-8 only: it decides, not the box.
+        utf8FileBox_->setChecked(true);
+        utf8FileBox_->setEnabled(false);
+    }
     // The Open command left the statement's operation count on the clipboard; whatever text is
     // there now is what the dialog shows.
     availableCountBox_->setText(operationCountText);
@@ -116,6 +126,7 @@ void QifConversionDialog::buildControls() {
     launchLabel_ =
         make.label("Label8", QStringLiteral("Lancement du logiciel de comptabilité à l'issue de la conversion."));
     launchPathLabel_ = make.label("Label4", QStringLiteral("Voir le chemin dans le menu Options"));
+    programLabel_ = make.label("LabelLogiciel", writtenForText(program_));
 
     okButton_ = make.button("Ok", QStringLiteral("Ok"));
     cancelButton_ = make.button("Cancel", QStringLiteral("Annuler"));
@@ -203,10 +214,12 @@ void QifConversionDialog::layOutControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(optionsFrame_, 1);
+    layout->addWidget(programLabel_);
     layout->addLayout(buttons);
 
-    // About 465 by 441 pixels outside at 96 dpi, larger when the fonts need it, within the screen.
-    placeOnScreen(*this, sizeHint().expandedTo(QSize(449, 402)));
+    // About 465 by 461 pixels outside at 96 dpi (the old form's 441 and the line of the program),
+    // larger when the fonts need it, within the screen.
+    placeOnScreen(*this, sizeHint().expandedTo(QSize(449, 422)));
 }
 
 QifConversionOptions QifConversionDialog::chosenOptions() const {
@@ -221,6 +234,7 @@ QifConversionOptions QifConversionDialog::chosenOptions() const {
     options.launchAfterConversion = launchBox_->isChecked();
     options.utf8File = utf8FileBox_->isChecked();
     options.cleanLabels = cleanLabelsBox_->isChecked();
+    options.program = program_;
     return options;
 }
 

@@ -19,16 +19,19 @@ namespace relvo {
 
 class Services;
 
-// The options of a QIF conversion (objectName "Convert"). Ok converts the statement at
-// `sourcePath` into the destination path; once it closed, conversion() holds what the main window
-// applies. Annuler and the close box close it. Escape does nothing.
+// The options of a QIF conversion (objectName "Convert") for the accounting program the file is
+// written for, which it names. Ok converts the statement at `sourcePath` into the destination path;
+// once it closed, conversion() holds what the main window applies. Annuler and the close box close
+// it. Escape does nothing.
 class QifConversionDialog : public QDialog {
     Q_OBJECT
 public:
-    // `operationCountText` is shown as the statement's operation count; `readSettings` gives the
-    // settings once a conversion needs them (the accounting program's path).
+    // `operationCountText` is shown as the statement's operation count; a program that reads
+    // UTF-8 only has the UTF-8 box ticked for good. `readSettings` gives the settings once a
+    // conversion needs them (the accounting program's path).
     QifConversionDialog(Services& services, QString sourcePath, const QString& operationCountText,
-                        std::function<const Settings&()> readSettings, QWidget* parent = nullptr);
+                        AccountingProgram program, std::function<const Settings&()> readSettings,
+                        QWidget* parent = nullptr);
 
     // The file Ok writes the QIF text to; none (a write that fails) until given.
     void setDestinationPath(const QString& path) { destinationPath_ = path; }
@@ -53,6 +56,7 @@ private:
     Services& services_;
     QString sourcePath_;
     QString destinationPath_;
+    AccountingProgram program_;
     std::function<const Settings&()> readSettings_;
     std::optional<ConversionReport> conversion_;
 
@@ -90,6 +94,7 @@ private:
     QCheckBox* launchBox_ = nullptr;
     QLabel* launchLabel_ = nullptr;
     QLabel* launchPathLabel_ = nullptr;
+    QLabel* programLabel_ = nullptr;  // the program the file is written for
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

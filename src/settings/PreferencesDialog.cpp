@@ -1,5 +1,6 @@
 #include "settings/PreferencesDialog.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,6 +63,7 @@ PreferencesDialog::PreferencesDialog(Services& services, const Settings& shown, 
     showValues(shown);
 
     connect(browseButton_, &QPushButton::clicked, this, &PreferencesDialog::chooseProgram);
+    connect(programPathBox_, &QLineEdit::textEdited, this, &PreferencesDialog::followProgramPath);
     connect(okButton_, &QPushButton::clicked, this, &PreferencesDialog::saveAndClose);
     connect(cancelButton_, &QPushButton::clicked, this, &PreferencesDialog::reject);
 }
@@ -72,6 +74,12 @@ void PreferencesDialog::buildControls() {
     programPathLabel_ = make.label("Label9", QStringLiteral("Chemin de votre logiciel de comptabilité :"));
     programPathBox_ = make.pathBox("Text1", programPathLabel_->text());
     browseButton_ = make.button("Chercher", QStringLiteral("Chercher..."));
+    accountingProgramLabel_ = make.label("Label12", QStringLiteral("Logiciel de comptabilité :"));
+    accountingProgramChoice_ = make.choiceBox("Combo1", QStringLiteral("Logiciel de comptabilité"));
+    for (const AccountingProgramProfile& profile : accountingPrograms()) {
+        accountingProgramChoice_->addItem(programName(profile.program), static_cast<int>(profile.program));
+    }
+    accountingProgramLabel_->setBuddy(accountingProgramChoice_);
     identityFrame_ = make.frame("Frame8", QStringLiteral("Relevé d'Identité Bancaire (RIB/RIP)"));
     // The limits stop typing; a longer value from the file is left out by showValues, never cut.
     bankCodeLabel_ = make.label("Label7", QStringLiteral("Banque"));
@@ -95,6 +103,11 @@ void PreferencesDialog::buildControls() {
     path->addWidget(programPathLabel_, 0, 0, 1, 2);
     path->addWidget(programPathBox_, 1, 0);
     path->addWidget(browseButton_, 1, 1);
+    auto* program = new QHBoxLayout;
+    program->addWidget(accountingProgramLabel_);
+    program->addWidget(accountingProgramChoice_);
+    program->addStretch();
+    path->addLayout(program, 2, 0, 1, 2);
     path->setColumnStretch(0, 1);
 
     auto* rib = new QGridLayout(identityFrame_);
@@ -129,6 +142,7 @@ void PreferencesDialog::buildControls() {
 void PreferencesDialog::showValues(const Settings& settings) {
     const BankIdentity& bank = settings.bankIdentity;
     programPathBox_->setText(fromWindows1252(settings.accountingProgramPath));
+    showProgram(accountingProgramOf(settings));
     const std::tuple<BankIdentityField, const std::string*, QLineEdit*> parts[] = {
         {BankIdentityField::bankCode, &bank.bankCode, bankCodeBox_},
         {BankIdentityField::branchCode, &bank.branchCode, branchCodeBox_},
@@ -150,7 +164,22 @@ void PreferencesDialog::showValues(const Settings& settings) {
 
 void PreferencesDialog::chooseProgram() {
     const std::optional<QString> chosen = CommonDialog(services_, this).showOpen(kExecutableFilter, QString(), this);
-    if (chosen) programPathBox_->setText(*chosen);
+    if (!chosen) return;
+    programPathBox_->setText(*chosen);
+    followProgramPath(*chosen);
+}
+
+void PreferencesDialog::followProgramPath(const QString& path) {
+    const AccountingProgram named = programOfExecutable(path.toStdString());
+    if (named != AccountingProgram::other) showProgram(named);
+}
+
+void PreferencesDialog::showProgram(AccountingProgram program) {
+    accountingProgramChoice_->setCurrentIndex(accountingProgramChoice_->findData(static_cast<int>(program)));
+}
+
+AccountingProgram PreferencesDialog::chosenProgram() const {
+    return static_cast<AccountingProgram>(accountingProgramChoice_->currentData().toInt());
 }
 
 bool PreferencesDialog::passesChecks() {
@@ -187,7 +216,14 @@ std::optional<Settings> PreferencesDialog::typedSettings() {
         }
         values[index] = std::move(*value);
     }
-    return Settings{values[0], BankIdentity{values[1], values[2], values[3], values[4]}};
+    Settings settings{values[0], BankIdentity{values[1], values[2], values[3], values[4]}, std::string()};
+    // "Autre" with a path that names no program leaves the line empty, as the files before the
+    // choice have it: both read as "Autre".
+    const AccountingProgram program = chosenProgram();
+    const bool readsAsAutreUnsaid = program == AccountingProgram::other &&
+                                    programOfExecutable(settings.accountingProgramPath) == AccountingProgram::other;
+    if (!readsAsAutreUnsaid) settings.accountingProgram = profileOf(program).key;
+    return settings;
 }
 
 void PreferencesDialog::saveAndClose() {

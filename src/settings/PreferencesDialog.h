@@ -6,6 +6,7 @@
 
 #include "settings/Settings.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,9 @@ namespace relvo {
 class Services;
 
 // The preferences form (objectName "Pref"): shows the settings it is given, each box limited in
-// length; a stored value longer than its box is left out, with its field's message. Ok checks the boxes and saves them
+// length; a stored value longer than its box is left out, with its field's message. The accounting
+// program the files are written for is the one the settings name (accountingProgramOf); a path
+// chosen or typed that names a known program chooses it. Ok checks the boxes and saves them
 // to `settingsFile`, then closes; Annuler and the close box close without saving.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
@@ -31,6 +34,10 @@ private:
     void buildControls();
     void showValues(const Settings& settings);
     void chooseProgram();
+    // A path that names a known program (programOfExecutable) chooses it; any other leaves the choice.
+    void followProgramPath(const QString& path);
+    void showProgram(AccountingProgram program);
+    AccountingProgram chosenProgram() const;
     void saveAndClose();
     // The first failing check shows its message; true when all pass.
     bool passesChecks();
@@ -45,6 +52,8 @@ private:
     QLabel* programPathLabel_ = nullptr;
     QLineEdit* programPathBox_ = nullptr;
     QPushButton* browseButton_ = nullptr;
+    QLabel* accountingProgramLabel_ = nullptr;
+    QComboBox* accountingProgramChoice_ = nullptr;
     QGroupBox* identityFrame_ = nullptr;
     QLabel* bankCodeLabel_ = nullptr;
     QLineEdit* bankCodeBox_ = nullptr;

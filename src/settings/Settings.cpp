@@ -50,7 +50,10 @@ Settings parseSettings(std::string_view bytes) {
     };
     Settings settings;
     settings.accountingProgramPath = line(kProgramPathLine);
-    settings.accountingProgram = line(kProgramLine);
+    // A hand-edited file may hold any text on this line: only a program's key is one.
+    if (const AccountingProgramProfile* program = profileForKey(line(kProgramLine))) {
+        settings.accountingProgram = program->key;
+    }
     settings.bankIdentity.bankCode = line(kBankCodeLine);
     settings.bankIdentity.branchCode = line(kBranchCodeLine);
     settings.bankIdentity.accountNumber = line(kAccountNumberLine);

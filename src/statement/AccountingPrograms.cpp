@@ -25,8 +25,9 @@ constexpr std::array kPrograms{
         "Si GnuCash demande l'ordre des dates, choisissez « d-m-y ». GnuCash importe mieux l'OFX : aucune question "
         "sur les dates, et les opérations déjà importées sont reconnues.",
         "", ""},
-    // HomeBank reads QIF dates month first unless its import assistant is told otherwise, and its
-    // OFX import puts NAME in the memo unless "Nom OFX → Tiers" is ticked.
+    // HomeBank reads QIF dates month first unless its import assistant is told otherwise, each time,
+    // and its OFX import puts NAME in the memo unless « Nom OFX » is set to « Tiers »; it imports
+    // into a new account unless the existing one is chosen.
     AccountingProgramProfile{
         AccountingProgram::homebank, "homebank", "HomeBank", "homebank", utf8, monthDayYear, utf8, asChosen, false,
         false, either,
@@ -35,7 +36,8 @@ constexpr std::array kPrograms{
         "crée un autre compte et les opérations y sont en double.",
         "Pour importer à nouveau un relevé dans HomeBank, choisissez le compte existant : sinon HomeBank crée un "
         "autre compte et les opérations y sont en double.",
-        "Cochez « Nom OFX → Tiers » dans l'assistant d'import de HomeBank : le bénéficiaire devient le tiers."},
+        "Dans l'assistant d'import de HomeBank, choisissez « Tiers » pour « Nom OFX » : le bénéficiaire devient le "
+        "tiers au lieu d'être ajouté au mémo."},
     AccountingProgramProfile{
         AccountingProgram::kmymoney, "kmymoney", "KMyMoney", "kmymoney", utf8, dayMonthYear, utf8, asChosen, false,
         false, ofx,

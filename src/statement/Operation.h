@@ -14,7 +14,7 @@ namespace relvo {
 // it (OFX TRNTYPE) use it; a credit is always a deposit, whatever its label.
 enum class OperationKind : unsigned char { other, cardWithdrawal, cardPayment, cheque };
 
-// A date the bank gives besides the booking date (value date, day the card was used).
+// A date the bank gives besides the booking date.
 using OtherDate = std::optional<CalendarDate>;
 
 // One operation of a statement, as every reader gives it and every writer takes it.
@@ -27,9 +27,12 @@ struct Operation {
     std::string bankReference;  // the bank's own identifier of the operation, when its file has one
     OperationKind kind = OperationKind::other;
     std::string chequeNumber;  // empty when the label names none
-    OtherDate valueDate;       // the value date, when the file gives one
-    LabelDetails details;      // what its bank's label rules read in the label
-    int account = 0;           // its index in Statement::accounts (0 for a file that names none)
+    // A file gives at most one of these: the value date (OFX DTAVAIL), or the day the operation
+    // was made, a card used or a transfer ordered (OFX DTUSER).
+    OtherDate valueDate;
+    OtherDate operationDate;
+    LabelDetails details;  // what its bank's label rules read in the label
+    int account = 0;       // its index in Statement::accounts (0 for a file that names none)
     // The hash (fnv1a64) of the bytes the FITID is made from: for the same operation, the same
     // bytes in every export.
     std::uint64_t fitidHash = 0;

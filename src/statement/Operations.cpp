@@ -69,7 +69,13 @@ void Operations::push_back(const Operation& operation) {
     appendWithLength(text_, operation.chequeNumber);
     record.fitidHash = operation.fitidHash;
     record.date = packedDate(operation.date);
-    record.valueDate = operation.valueDate ? packedDate(*operation.valueDate) : 0;
+    // A file gives one date besides the booking date, a value date or the operation's own.
+    if (operation.valueDate) {
+        record.otherDate = packedDate(*operation.valueDate);
+        record.otherDateIsValueDate = true;
+    } else if (operation.operationDate) {
+        record.otherDate = packedDate(*operation.operationDate);
+    }
     record.account = operation.account;
     record.lineNumber = operation.lineNumber;
     record.operationLine = operation.operationLine;
@@ -93,7 +99,9 @@ void Operations::read(std::size_t index, Operation& operation) const {
     operation.amount.negative = record.negative;
     operation.fitidHash = record.fitidHash;
     operation.date = unpackedDate(record.date);
-    operation.valueDate = record.valueDate == 0 ? OtherDate() : unpackedDate(record.valueDate);
+    const OtherDate otherDate = record.otherDate == 0 ? OtherDate() : unpackedDate(record.otherDate);
+    operation.valueDate = record.otherDateIsValueDate ? otherDate : OtherDate();
+    operation.operationDate = record.otherDateIsValueDate ? OtherDate() : otherDate;
     operation.account = record.account;
     operation.lineNumber = record.lineNumber;
     operation.operationLine = record.operationLine;

@@ -20,11 +20,12 @@ class Operations {
     struct Record {
         std::size_t textStart = 0;
         std::uint64_t fitidHash = 0;
-        std::uint32_t date = 0, valueDate = 0;  // packed; a value date of 0 is none
+        std::uint32_t date = 0, otherDate = 0;  // packed; an other date of 0 is none
         int account = 0, lineNumber = 0, operationLine = 0;
         OperationKind kind = OperationKind::other;
         bool negative = false;
-        bool hasDetails = false;  // its label details are in details_
+        bool hasDetails = false;            // its label details are in details_
+        bool otherDateIsValueDate = false;  // else the day the operation was made
     };
     static_assert(sizeof(Record) <= 40, "an operation's numbers stay small beside its line");
     struct NumberedDetails {

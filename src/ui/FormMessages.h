@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "statement/AccountingPrograms.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo {
@@ -13,5 +14,20 @@ inline const QString kCannotWriteFileText = QString::fromUtf8(kCannotWriteFileMe
 inline const QString kDestinationIsSourceMessage = QString::fromUtf8(kDestinationIsSourceText);
 inline const QString kNoSourceOpenedText = QString::fromUtf8(kNoSourceOpenedMessage);
 inline const QString kErrorTitle = QStringLiteral("Erreur !");
+
+// The name of an accounting program as the forms show it.
+inline QString programName(AccountingProgram program) {
+    const std::string_view name = profileOf(program).name;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The line of a conversion dialog that names the program the file is written for; "Autre" says
+// where a program is chosen.
+inline QString writtenForText(AccountingProgram program) {
+    if (program == AccountingProgram::other) {
+        return QStringLiteral("Fichier écrit pour : Autre (à choisir dans Options > Préférences)");
+    }
+    return QStringLiteral("Fichier écrit pour : ") + programName(program);
+}
 
 }  // namespace relvo

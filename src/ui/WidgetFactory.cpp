@@ -1,6 +1,7 @@
 #include "ui/WidgetFactory.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +58,13 @@ QLabel* WidgetFactory::label(const char* name, const QString& text) const { retu
 
 QLineEdit* WidgetFactory::pathBox(const char* name, const QString& accessibleName) const {
     auto* box = named(new QLineEdit, name);
+    box->setFont(tahoma(8.25));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QComboBox* WidgetFactory::choiceBox(const char* name, const QString& accessibleName) const {
+    auto* box = named(new QComboBox, name);
     box->setFont(tahoma(8.25));
     box->setAccessibleName(accessibleName);
     return box;

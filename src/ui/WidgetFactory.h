@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,8 @@ public:
     QLineEdit* greyedPathBox(const char* name, const QString& accessibleName) const;
     // Read-only, disabled, centred count box on the light three-dimensional colour, black text.
     QLineEdit* countBox(const char* name, const QString& accessibleName) const;
+    // A list to choose one item from, in the path boxes' font.
+    QComboBox* choiceBox(const char* name, const QString& accessibleName) const;
     // Command button, Tahoma 9.75 pt on a light grey face; Enter presses it while it has the focus.
     QPushButton* button(const char* name, const QString& caption) const;
     // Large multi-line view, Tahoma 6.75 pt; `blue` for result views.

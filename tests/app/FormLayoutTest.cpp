@@ -66,7 +66,7 @@ TEST_P(FormLayoutTest, EveryTabOfTheMainWindowReadsWell) {
 
 TEST_P(FormLayoutTest, EveryDialogReadsWell) {
     const SystemFontScope font(GetParam());
-    QifConversionDialog convert(services, QStringLiteral("releve.tsv"), QStringLiteral("12"),
+    QifConversionDialog convert(services, QStringLiteral("releve.tsv"), QStringLiteral("12"), AccountingProgram::other,
                                 [this]() -> const Settings& { return window.settings(); });
     PreferencesDialog preferences(services, Settings{"/opt/compta", {"12345", "11111", "1234567A123", "11"}},
                                   folder.path() / "config_Relvo.ini");

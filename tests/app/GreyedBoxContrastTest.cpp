@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, GreyedBoxesKeepTheirTextReadable) {
             MainWindow themedWindow(services, folder.path());
             themedWindow.show();
             OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true,
-                                       BankIdentity{"12345", "11111", "1234567A123", "11"});
+                                       BankIdentity{"12345", "11111", "1234567A123", "11"}, AccountingProgram::other);
             dialog.fillIdentityAtOpening();
             dialog.show();
             SCOPED_TRACE("logical dpi " + std::to_string(dialog.logicalDpiY()));

@@ -117,11 +117,12 @@ TEST_F(ScreenFitTest, EveryDialogFits) {
     };
     std::vector<Form> forms;
     forms.push_back({std::make_unique<QifConversionDialog>(
-                         services, QStringLiteral("releve.tsv"), QStringLiteral("12"),
+                         services, QStringLiteral("releve.tsv"), QStringLiteral("12"), AccountingProgram::other,
                          [this]() -> const Settings& { return window.settings(); }, &window),
-                     QSize(449, 402), 60});
-    auto ofx = std::make_unique<OfxConversionDialog>(
-        services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true, kSettings.bankIdentity, &window);
+                     QSize(449, 422), 60});  // the old form's 402 high and the line of the program
+    auto ofx =
+        std::make_unique<OfxConversionDialog>(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"),
+                                              true, kSettings.bankIdentity, AccountingProgram::other, &window);
     ofx->fillIdentityAtOpening();
     forms.push_back({std::move(ofx), QSize(377, 242), 120});
     forms.push_back(

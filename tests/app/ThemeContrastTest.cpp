@@ -111,10 +111,10 @@ TEST_F(MainWindowTest, FormColoursReadUnderLightAndDarkThemes) {
             EXPECT_EQ(count.color(QPalette::Disabled, QPalette::Text) == QColor(Qt::black), theme.keepsFormColours);
 
             QifConversionDialog convert(
-                services, QStringLiteral("releve.tsv"), QStringLiteral("12"),
+                services, QStringLiteral("releve.tsv"), QStringLiteral("12"), AccountingProgram::other,
                 [&themed]() -> const Settings& { return themed.settings(); }, &themed);
             OfxConversionDialog convertOfx(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true,
-                                           kSettings.bankIdentity, &themed);
+                                           kSettings.bankIdentity, AccountingProgram::other, &themed);
             PreferencesDialog preferences(services, kSettings, folder.path() / "config_Relvo.ini", &themed);
             AboutBox about(services, QStringLiteral("relvo@example.org"), &themed);
             for (QDialog* dialog : std::initializer_list<QDialog*>{&convert, &convertOfx, &preferences, &about}) {

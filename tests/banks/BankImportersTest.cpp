@@ -33,7 +33,7 @@ const BankIdentity kPreferences{"12345", "11111", "1234567A123", "11"};
 constexpr LocalDateTime kNow{2026, 6, 1, 9, 5, 7};
 
 // One statement (STMTRS) as an importer reads it: its account as "bank branch number", the
-// ledger balance and its day, and its transactions as "date user-date amount |memo| fitid".
+// ledger balance and its day, and its transactions as "date user-date value-date amount |memo|".
 struct ImportedStatement {
     std::string account;
     std::string balance;
@@ -75,9 +75,10 @@ std::string pointAmount(const DecimalAmount& amount) {
     return text;
 }
 
-std::string transactionText(const std::string& date, const std::string& userDate, const std::string& amount,
-                            const std::string& memo) {
-    return date + " " + (userDate.empty() ? "-" : userDate) + " " + amount + " |" + memo + "|";
+std::string transactionText(const std::string& date, const std::string& userDate, const std::string& valueDate,
+                            const std::string& amount, const std::string& memo) {
+    const auto dateOrDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+    return date + " " + dateOrDash(userDate) + " " + dateOrDash(valueDate) + " " + amount + " |" + memo + "|";
 }
 
 // ctime's "Sun Mar 31 10:59:00 2024 UTC", as ofxdump prints dates, as 2024-03-31.
@@ -102,13 +103,14 @@ ImportedStatement& statementOf(ImportedOfx& imported, const std::string& account
 ImportedOfx parseOfxdump(const std::string& output) {
     ImportedOfx imported;
     std::istringstream lines(output);
-    std::string block, account, date, userDate, amount, fitid, memo;
+    std::string block, account, date, userDate, valueDate, amount, fitid, memo;
     const auto endBlock = [&] {
         if (block == "ofx_proc_transaction():") {
-            statementOf(imported, account).transactions.push_back(transactionText(date, userDate, amount, memo));
+            statementOf(imported, account)
+                .transactions.push_back(transactionText(date, userDate, valueDate, amount, memo));
             imported.fitids.push_back(fitid);
         }
-        account = date = userDate = amount = fitid = memo = "";
+        account = date = userDate = valueDate = amount = fitid = memo = "";
     };
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line[0] != ' ' && line.back() == ':') {
@@ -132,6 +134,8 @@ ImportedOfx parseOfxdump(const std::string& output) {
             date = ctimeToIso(value);
         } else if (name == "Date initiated") {
             userDate = ctimeToIso(value);
+        } else if (name == "Date funds are available") {
+            valueDate = ctimeToIso(value);
         } else if (name == "Total money amount") {
             amount = value;
         } else if (name == "Financial institution's ID for this transaction") {
@@ -159,7 +163,7 @@ ImportedOfx parseOfxparse(const std::string& output) {
             imported.statements.back().balanceDate = fields[2];
         } else if (fields[0] == "TRN" && fields.size() == 7 && !imported.statements.empty()) {
             imported.statements.back().transactions.push_back(
-                transactionText(fields[1], fields[2], fields[3], fields[5]));
+                transactionText(fields[1], fields[2], "", fields[3], fields[5]));
             imported.fitids.push_back(fields[4]);
         }
     }
@@ -205,17 +209,21 @@ std::string expectedAccount(const Statement& statement, int index) {
 
 // What the importers must read in the OFX file of a statement: one statement per account with an
 // operation that is not zero, in the order the file names the accounts; the balance where the file
-// carries one (left empty otherwise, and not compared).
-std::vector<ImportedStatement> expectedStatements(const Statement& statement) {
+// carries one (left empty otherwise, and not compared). The value date is in DTAVAIL, which ofxparse
+// does not read; the day the operation was made in DTUSER.
+enum class ValueDate { read, notRead };
+std::vector<ImportedStatement> expectedStatements(const Statement& statement, ValueDate valueDate) {
     std::vector<ImportedStatement> expected;
     const int accountCount = std::max<int>(static_cast<int>(statement.accounts.size()), 1);
     for (int index = 0; index < accountCount; ++index) {
         ImportedStatement account{expectedAccount(statement, index), {}, {}, {}};
         for (const Operation& operation : statement.operations) {
             if (operation.account != index || operation.amount.roundsToZero()) continue;
-            account.transactions.push_back(
-                transactionText(isoDate(operation.date), operation.valueDate ? isoDate(*operation.valueDate) : "",
-                                pointAmount(operation.amount), windows1252ToUtf8(operation.label)));
+            const bool withValueDate = operation.valueDate && valueDate == ValueDate::read;
+            account.transactions.push_back(transactionText(
+                isoDate(operation.date), operation.operationDate ? isoDate(*operation.operationDate) : "",
+                withValueDate ? isoDate(*operation.valueDate) : "", pointAmount(operation.amount),
+                windows1252ToUtf8(operation.label)));
         }
         if (account.transactions.empty()) continue;
         if (!statement.accounts.empty()) {
@@ -271,9 +279,9 @@ protected:
         return folder.write("releve.ofx", outcome.ofxText);
     }
 
-    void expectReadWhole(const ImportedOfx& imported) {
+    void expectReadWhole(const ImportedOfx& imported, ValueDate valueDate) {
         std::vector<ImportedStatement> statements = imported.statements;
-        const std::vector<ImportedStatement> expected = expectedStatements(statement);
+        const std::vector<ImportedStatement> expected = expectedStatements(statement, valueDate);
         // A file that carries no balance gets one the importers read too; only a carried one is compared.
         for (std::size_t index = 0; index < std::min(statements.size(), expected.size()); ++index) {
             if (expected[index].balance.empty()) statements[index].balance = statements[index].balanceDate = "";
@@ -300,14 +308,14 @@ protected:
 };
 
 TEST_P(BankImporters, LibofxReadsEveryOperationInItsAccount) {
-    expectReadWhole(readWithOfxdump(ofxFile(), folder.path()));
+    expectReadWhole(readWithOfxdump(ofxFile(), folder.path()), ValueDate::read);
 }
 
 TEST_P(BankImporters, OfxparseReadsEveryOperationInItsAccountAndTheBank) {
     const ImportedOfx imported = readWithOfxparse(ofxFile(), folder.path());
     EXPECT_EQ(imported.organisation, statement.bankName);
     EXPECT_EQ(imported.fid, expectedAccount(statement, 0).substr(0, 5));
-    expectReadWhole(imported);
+    expectReadWhole(imported, ValueDate::notRead);
 }
 
 // The QIF file: a plain register for a file of one account; for a file of several, each account's
@@ -391,9 +399,10 @@ TEST(BankImportersOfBankIdentifiers, EveryIdentifierArrivesAsWrittenAndApart) {
     for (const ImportedOfx* imported : {&byLibofx, &byOfxparse}) {
         SCOPED_TRACE(imported == &byLibofx ? "libofx" : "ofxparse");
         ASSERT_EQ(imported->statements.size(), 1u);
-        EXPECT_EQ(imported->statements[0].transactions,
-                  (std::vector<std::string>{"2026-05-02 - -12.30 |CARTE H&M <PARIS>|", "2026-05-03 - 100.00 |VIR RECU|",
-                                            "2026-05-04 - -5.00 |FRAIS|", "2026-05-05 - -5.00 |FRAIS|"}));
+        EXPECT_EQ(
+            imported->statements[0].transactions,
+            (std::vector<std::string>{"2026-05-02 - - -12.30 |CARTE H&M <PARIS>|", "2026-05-03 - - 100.00 |VIR RECU|",
+                                      "2026-05-04 - - -5.00 |FRAIS|", "2026-05-05 - - -5.00 |FRAIS|"}));
         ASSERT_EQ(imported->fitids.size(), 4u);
         EXPECT_EQ(imported->fitids[0], "AB&C 12");
         EXPECT_EQ(imported->fitids[1], "<REF> 7");

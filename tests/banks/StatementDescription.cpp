@@ -8,6 +8,7 @@ std::string describeOperation(const Statement& statement, const Operation& opera
     std::string line = std::to_string(operation.lineNumber) + " " + dayMonthYear(operation.date) + " " +
                        formatTwoDecimals(operation.amount) + " |" + operation.label + "|";
     if (operation.valueDate) line += " valeur " + dayMonthYear(*operation.valueDate);
+    if (operation.operationDate) line += " du " + dayMonthYear(*operation.operationDate);
     if (!operation.bankReference.empty()) line += " ref " + operation.bankReference;
     if (statement.accounts.size() > 1) line += " @" + std::to_string(operation.account);
     return line;

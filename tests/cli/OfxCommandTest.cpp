@@ -350,6 +350,8 @@ TEST_F(OfxCommand, ShowsTheUsageForAWrongCommandLine) {
         {"--server-time", "20070530250507", source},
         {"--server-time", "2007053009050x", source},
         {"--payee", source},
+        {"--for", "ms-money", source},
+        {"--for", "mmex", "--name", source},
         {source, "a.ofx", "b.ofx"},
     };
     for (const auto& arguments : cases) {

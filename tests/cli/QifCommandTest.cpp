@@ -10,6 +10,8 @@
 #include "cli/CliCommands.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
+#include "text/TextReplace.h"
+#include "text/Windows1252.h"
 
 namespace relvo::cli {
 namespace {
@@ -189,6 +191,33 @@ TEST_F(QifCommand, DoubleDashEndsTheOptions) {
     EXPECT_EQ(readBytes(folder.path() / "--payee"), readBytes(kDataFolder + "card-and-cheque-all.qif"));
 }
 
+TEST_F(QifCommand, ForAProgramWritesWhatItReadsAndSaysWhatToDoThere) {
+    const test::CliRun homebank =
+        runQif({"--for", "homebank", kDataFolder + "card-and-cheque.tsv", "-"}, folder.path());
+    EXPECT_EQ(homebank.status, kDone);
+    // The same records in UTF-8, their dates month first.
+    const std::string dayFirst = readBytes(kDataFolder + "card-and-cheque-all.qif");
+    EXPECT_EQ(homebank.out, windows1252ToUtf8(replaceAll(replaceAll(dayFirst, "D28/05/2007", "D05/28/2007"),
+                                                         "D25/05/2007", "D05/25/2007")));
+    EXPECT_EQ(homebank.err,
+              "Dans l'assistant d'import de HomeBank, laissez l'ordre des dates sur « m-j-a » : les dates sont "
+              "écrites le mois d'abord pour lui. Pour importer à nouveau un relevé, choisissez le compte existant : "
+              "sinon HomeBank crée un autre compte et les opérations y sont en double.\n"
+              "2 opérations converties...\n");
+
+    // A program with nothing to do there says nothing more; "autre" is the file of every program.
+    const test::CliRun skrooge = runQif({"--for", "Skrooge", kDataFolder + "card-and-cheque.tsv", "-"}, folder.path());
+    EXPECT_EQ(skrooge.err, "2 opérations converties...\n");
+    const test::CliRun other = runQif({"--for", "autre", kDataFolder + "card-and-cheque.tsv", "-"}, folder.path());
+    EXPECT_EQ(other.out, dayFirst);
+
+    const test::CliRun unknown = runQif({"--for", "quicken", kDataFolder + "card-and-cheque.tsv"}, folder.path());
+    EXPECT_EQ(unknown.status, kWrongUsage);
+    EXPECT_TRUE(
+        unknown.err.starts_with("relvo-convert qif : --for attend un de ces logiciels : autre gnucash "
+                                "homebank kmymoney grisbi skrooge mmex\n"));
+}
+
 TEST_F(QifCommand, ShowsTheUsageForAWrongCommandLine) {
     const std::string source = kDataFolder + "card-and-cheque.tsv";
     const std::vector<std::string> kCases[] = {
@@ -200,6 +229,8 @@ TEST_F(QifCommand, ShowsTheUsageForAWrongCommandLine) {
         {"--first", "3x", source},
         {"--first", "99999999999", source},
         {"--virgule", source},
+        {"--for", source},
+        {"--for", "quicken", source},
         {source, "a.qif", "b.qif"},
     };
     for (const auto& arguments : kCases) {

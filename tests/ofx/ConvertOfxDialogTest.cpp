@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -105,7 +106,7 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
         SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
         const test::SystemFontScope font(points);
         OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true,
-                                   kIdentity);
+                                   kIdentity, AccountingProgram::other);
         dialog.fillIdentityAtOpening();
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modification OFX"));
@@ -151,7 +152,8 @@ TEST_F(ConvertOfxDialogTest, ControlsInTheirFramesReadableAtEveryFontSize) {
         }
     }
 
-    OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true, kIdentity);
+    OfxConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("releve.ofx"), true, kIdentity,
+                               AccountingProgram::other);
     // The captionless controls are named after the label that stands for them.
     const std::pair<QWidget*, QString> accessibleNames[] = {
         {boxNamed(dialog, "Text10"), QStringLiteral("Banque")},
@@ -246,6 +248,80 @@ TEST_F(ConvertOfxDialogTest, ConvertsWithTheChosenOptionsAndShowsTheResult) {
     EXPECT_EQ(viewNamed(window, "Text9")->statementText(),
               layoutOfxForDisplay(readBytes(destination()), readBytes(destination())));
     EXPECT_TRUE(viewNamed(window, "Text9")->isEnabled());
+}
+
+// The program is shown; one that reads the label from one element only puts it there, whatever the
+// comment options, which show that place and cannot be changed. The file is written for the program,
+// and its advice handed back for the main window.
+TEST_F(ConvertOfxDialogTest, TheProgramDecidesWhereTheLabelGoesWhenItReadsOneElement) {
+    const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
+    const struct {
+        AccountingProgram program;
+        const char16_t* shown;
+        CommentField labelPlace;
+        bool optionsFixed;
+    } cases[] = {
+        {AccountingProgram::grisbi, u"Fichier écrit pour : Grisbi", CommentField::name, true},
+        {AccountingProgram::moneyManagerEx, u"Fichier écrit pour : Money Manager Ex", CommentField::notes, true},
+        {AccountingProgram::homebank, u"Fichier écrit pour : HomeBank", CommentField::notes, false},
+        {AccountingProgram::other, u"Fichier écrit pour : Autre (à choisir dans Options > Préférences)",
+         CommentField::notes, false},
+    };
+    const auto source = folder.write("releve.tsv", kStatement);
+    for (const auto& c : cases) {
+        const std::string_view name = profileOf(c.program).name;
+        SCOPED_TRACE(name);
+        OfxConversionDialog dialog(services, QString::fromStdString(source.string()),
+                                   QString::fromStdString(destination().string()), true, identity, c.program);
+        dialog.fillIdentityAtOpening();
+        dialog.show();
+        EXPECT_EQ(labelNamed(dialog, "LabelLogiciel")->text(), QString::fromUtf16(c.shown));
+        EXPECT_TRUE(labelNamed(dialog, "LabelLogiciel")->isVisible());
+        EXPECT_EQ(test::layoutFaults(dialog), std::vector<std::string>());
+        EXPECT_EQ(optionNamed(dialog, "Option2")->isChecked(), c.labelPlace == CommentField::name);
+        EXPECT_EQ(optionNamed(dialog, "Option1")->isChecked(), c.labelPlace == CommentField::notes);
+        for (const char* option : {"Option1", "Option2"}) {
+            EXPECT_EQ(optionNamed(dialog, option)->isEnabled(), !c.optionsFixed) << option;
+        }
+        // Clicking the other place's label chooses it only where the options are the user's.
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(labelNamed(dialog, c.labelPlace == CommentField::name ? "Label13" : "Label14"),
+                                &release);
+        const bool nameChecked = (c.labelPlace == CommentField::name) == c.optionsFixed;
+        EXPECT_EQ(optionNamed(dialog, "Option2")->isChecked(), nameChecked);
+        buttonNamed(dialog, "Ok2")->click();
+
+        ASSERT_TRUE(dialog.conversion().has_value());
+        const std::string advice = conversionAdvice(c.program, true, false);
+        EXPECT_EQ(dialog.conversion()->advice.has_value(), !advice.empty());
+        if (dialog.conversion()->advice) {
+            EXPECT_EQ(dialog.conversion()->advice->text, advice);
+            EXPECT_EQ(dialog.conversion()->advice->title, name);
+        }
+        // The file is the program's, with the label where the options stand.
+        OfxConversionOptions options;
+        options.commentField = nameChecked ? CommentField::name : CommentField::notes;
+        options.program = c.program;
+        const auto expected = convertTextToOfx(kStatement, options, identity, {2007, 5, 30, 9, 5, 7});
+        std::string written = readBytes(destination());
+        const std::size_t serverTime = written.find("<DTSERVER>") + 10;
+        written.replace(serverTime, 14, "20070530090507");
+        EXPECT_EQ(written, ofxFileBytes(expected.ofxText, c.program));
+    }
+}
+
+// The window gives the dialog the program its settings name: here the one of the stored path.
+TEST_F(ConvertOfxDialogTest, TheWindowGivesTheProgramItsSettingsName) {
+    folder.write(std::string(kSettingsFileName),
+                 settingsFileText(Settings{"/usr/bin/grisbi", {"12345", "11111", "1234567A123", "11"}, ""}));
+    openStatement(kStatement);
+    runDialog([](QDialog& dialog) {
+        EXPECT_EQ(labelNamed(dialog, "LabelLogiciel")->text(), QStringLiteral("Fichier écrit pour : Grisbi"));
+        EXPECT_TRUE(optionNamed(dialog, "Option2")->isChecked());
+        EXPECT_FALSE(optionNamed(dialog, "Option1")->isEnabled());
+        EXPECT_FALSE(optionNamed(dialog, "Option2")->isEnabled());
+    });
 }
 
 TEST_F(ConvertOfxDialogTest, NoConfigurationGivesTheBankCodeMessageAtOpeningAndAtOk) {
@@ -414,7 +490,7 @@ TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
     const QString destinationPath = QString::fromStdString(destination().string());
     const BankIdentity identity{"12345", "11111", "1234567A123", "11"};
     {
-        OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);
+        OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity, AccountingProgram::other);
         dialog.fillIdentityAtOpening();
         dialog.show();
         buttonNamed(dialog, "Ok2")->click();
@@ -426,7 +502,7 @@ TEST_F(ConvertOfxDialogTest, BuiltAloneHandsBackTheResultForTheMainWindow) {
         EXPECT_EQ(*dialog.conversion()->resultText, layoutOfxForDisplay(written, written));
     }
     folder.write("releve.tsv", "bonjour\r\n");
-    OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity);
+    OfxConversionDialog dialog(services, sourcePath, destinationPath, true, identity, AccountingProgram::other);
     dialog.fillIdentityAtOpening();
     dialog.show();
     buttonNamed(dialog, "Ok2")->click();

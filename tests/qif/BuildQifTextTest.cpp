@@ -407,5 +407,34 @@ TEST(BuildQifText, ReportsASourceThatCannotBeOpened) {
     EXPECT_EQ(buildQifText(folder.path(), firstOperations(1, 2)).kind, Kind::CannotOpenSource);
 }
 
+TEST(BuildQifText, WritesTheDatesAndTheEncodingEachProgramReads) {
+    const std::string statement = "Date\tLibell\xE9\tMontant(EUROS)\r\n06/03/2024\tCAF\xC9\t-3,50\r\n";
+    struct Case {
+        const char* name;
+        AccountingProgram program;
+        bool utf8Box;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"other: Windows-1252, day first", AccountingProgram::other, false,
+         "!Type:Bank\r\n\r\nD06/03/2024\r\nT-3.50\r\nMCAF\xC9\r\n^\r\n\r\n"},
+        {"other with the UTF-8 box", AccountingProgram::other, true,
+         "!Type:Bank\r\n\r\nD06/03/2024\r\nT-3.50\r\nMCAF\xC3\x89\r\n^\r\n\r\n"},
+        {"GnuCash: UTF-8, day first", AccountingProgram::gnucash, false,
+         "!Type:Bank\r\n\r\nD06/03/2024\r\nT-3.50\r\nMCAF\xC3\x89\r\n^\r\n\r\n"},
+        {"HomeBank: UTF-8, month first", AccountingProgram::homebank, false,
+         "!Type:Bank\r\n\r\nD03/06/2024\r\nT-3.50\r\nMCAF\xC3\x89\r\n^\r\n\r\n"},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        QifConversionOptions options;
+        options.program = example.program;
+        options.utf8File = example.utf8Box;
+        const QifConversionOutcome outcome = convertBytes(statement, options);
+        ASSERT_EQ(outcome.kind, Kind::Converted);
+        EXPECT_EQ(qifFileBytes(outcome.qifText, options), example.file);
+    }
+}
+
 }  // namespace
 }  // namespace relvo

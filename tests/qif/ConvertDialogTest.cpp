@@ -60,7 +60,7 @@ TEST_F(ConvertDialog, ShowsTheCountLeftByOpenAndTheInitialOptions) {
         EXPECT_EQ(buttonNamed(dialog, "Cancel")->text(), QStringLiteral("Annuler"));
         EXPECT_NE(dialog.minimumSize(), dialog.maximumSize()) << "resizable";
         EXPECT_NEAR(dialog.width(), 449, 60);
-        EXPECT_NEAR(dialog.height(), 402, 60);
+        EXPECT_NEAR(dialog.height(), 422, 60);  // the old form's 402 and the line of the program
     });
 }
 
@@ -194,6 +194,67 @@ TEST_F(ConvertDialog, AnnulerClosesAndTheNextShowingStartsAfresh) {
     convert([](QDialog& dialog) { expectInitialOptions(dialog); });
 }
 
+// The program the settings name is shown; one that reads UTF-8 only ticks the UTF-8 box for good.
+TEST_F(ConvertDialog, NamesTheProgramAndLetsItDecideTheEncoding) {
+    const struct {
+        const char* name;
+        Settings settings;
+        const char16_t* shown;
+        bool utf8Decided;
+    } cases[] = {
+        {"no program", Settings{"/opt/compta/compta", {}, ""},
+         u"Fichier écrit pour : Autre (à choisir dans Options > Préférences)", false},
+        {"HomeBank from its path", Settings{"/usr/bin/homebank", {}, ""}, u"Fichier écrit pour : HomeBank", true},
+        {"GnuCash chosen", Settings{"/usr/bin/homebank", {}, "gnucash"}, u"Fichier écrit pour : GnuCash", true},
+        {"Autre chosen", Settings{"/usr/bin/homebank", {}, "autre"},
+         u"Fichier écrit pour : Autre (à choisir dans Options > Préférences)", false},
+    };
+    holdStatement("28/05/2007\tA\t1\r\n", QStringLiteral("1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder_.write("config_Relvo.ini", settingsFileText(c.settings));
+        convert([&](QDialog& dialog) {
+            EXPECT_EQ(labelNamed(dialog, "LabelLogiciel")->text(), QString::fromUtf16(c.shown));
+            EXPECT_TRUE(labelNamed(dialog, "LabelLogiciel")->isVisible());
+            EXPECT_EQ(checkBoxNamed(dialog, "Check4")->isChecked(), c.utf8Decided);
+            EXPECT_EQ(checkBoxNamed(dialog, "Check4")->isEnabled(), !c.utf8Decided);
+            // Clicking its label ticks a box the user decides, and never unticks one the program does.
+            QTest::mouseClick(labelNamed(dialog, "Label14"), Qt::LeftButton);
+            EXPECT_TRUE(checkBoxNamed(dialog, "Check4")->isChecked());
+        });
+    }
+}
+
+// For HomeBank the file has its dates month first and its text in UTF-8, and once it is written
+// the window says what to do in HomeBank, in a box titled with its name.
+TEST_F(ConvertDialog, ForHomeBankWritesMonthFirstUtf8AndGivesItsAdvice) {
+    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2"));
+    folder_.write("config_Relvo.ini", settingsFileText(Settings{"/usr/bin/homebank", {}, ""}));
+    const std::string_view adviceText = profileOf(AccountingProgram::homebank).qifAdvice;
+    const QString advice = QString::fromUtf8(adviceText.data(), static_cast<qsizetype>(adviceText.size()));
+    ASSERT_FALSE(advice.isEmpty());
+    convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
+            [&] {
+                services_.expectMessage(QStringLiteral("2 opérations converties..."),
+                                        QStringLiteral("Nombre de lignes"), MessageIcon::information);
+                services_.expectMessage(advice, QStringLiteral("HomeBank"), MessageIcon::information);
+            });
+    // The file for every program, but for its dates and the encoding of "°".
+    std::string expected = readBytes(kDataFolder + "card-and-cheque-all.qif");
+    const std::pair<std::string, std::string> changes[] = {
+        {"D28/05/2007", "D05/28/2007"}, {"D25/05/2007", "D05/25/2007"}, {"N\xB0", "N\xC2\xB0"}};
+    for (const auto& [from, to] : changes) {
+        ASSERT_NE(expected.find(from), std::string::npos) << from;
+        expected.replace(expected.find(from), from.size(), to);
+    }
+    EXPECT_EQ(readBytes(destination()), expected);
+    // The advice came after the conversion, over the window, once the dialog had gone.
+    ASSERT_EQ(services_.moments.size(), 2u);
+    EXPECT_TRUE(services_.moments[0].convertShown);
+    EXPECT_FALSE(services_.moments[1].convertShown);
+    EXPECT_TRUE(services_.moments[1].resultShown);
+}
+
 // The dialog built alone hands back what Ok produced; the settings are read only once converted.
 TEST(QifConversionDialogAlone, HandsBackTheConversionOrNothing) {
     TempFolder folder;
@@ -207,14 +268,14 @@ TEST(QifConversionDialogAlone, HandsBackTheConversionOrNothing) {
     };
     const QString sourcePath = QString::fromStdString(source.string());
     {
-        QifConversionDialog dialog(services, sourcePath, QStringLiteral("2"), readSettings);
+        QifConversionDialog dialog(services, sourcePath, QStringLiteral("2"), AccountingProgram::other, readSettings);
         EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("2"));
         dialog.show();
         buttonNamed(dialog, "Cancel")->click();
         EXPECT_FALSE(dialog.conversion().has_value());
         EXPECT_EQ(settingsReads, 0);
     }
-    QifConversionDialog dialog(services, sourcePath, QStringLiteral("2"), readSettings);
+    QifConversionDialog dialog(services, sourcePath, QStringLiteral("2"), AccountingProgram::other, readSettings);
     const auto destination = folder.path() / "releve.qif";
     dialog.setDestinationPath(QString::fromStdString(destination.string()));
     dialog.show();
@@ -241,7 +302,7 @@ TEST(QifConversionDialogLayout, ShortLabelsStayOnOneLineAtEveryFontSize) {
         SCOPED_TRACE(points == 0 ? "system font" : "13-point font");
         const SystemFontScope font(points);
         QifConversionDialog dialog(services, QStringLiteral("releve.tsv"), QStringLiteral("12"),
-                                   [&]() -> const Settings& { return settings; });
+                                   AccountingProgram::other, [&]() -> const Settings& { return settings; });
         dialog.show();
         for (const char* name : kOneLineLabels) {
             SCOPED_TRACE(name);

@@ -109,8 +109,8 @@ TEST_F(RunQifConversion, AProgramThatDoesNotStartIsNamedWithTheSystemsReason) {
 }
 
 TEST_F(RunQifConversion, AProgramThatDoesNotStartWithoutAReasonIsNamed) {
-    expectLaunchFailure("/opt/compta/gnucash", QString(),
-                        QStringLiteral("Le logiciel de comptabilité n'a pas pu être lancé : /opt/compta/gnucash"));
+    expectLaunchFailure("/opt/compta/comptes", QString(),
+                        QStringLiteral("Le logiciel de comptabilité n'a pas pu être lancé : /opt/compta/comptes"));
 }
 
 TEST_F(RunQifConversion, ReplacesTheTextShownAndTheFileWritten) {

@@ -1,4 +1,5 @@
 // Loading, showing, closing and unloading the preferences form.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +118,8 @@ TEST_F(PrefTest, LeavingWithoutOkSavesNothingAndUnloads) {
          [](QDialog& pref) { QTest::keyClick(boxNamed(pref, "Text12"), Qt::Key_Return); }},
         {"Enter while Ok has the focus",
          [](QDialog& pref) { QTest::keyClick(buttonNamed(pref, "Ok"), Qt::Key_Return); }},
+        {"Enter on the accounting program's list",
+         [](QDialog& pref) { QTest::keyClick(control<QComboBox>(pref, "Combo1"), Qt::Key_Return); }},
         {"Annuler", [](QDialog& pref) { buttonNamed(pref, "Annuler")->click(); }},
         {"the close box", [](QDialog& pref) { pref.close(); }},
     };

@@ -4,6 +4,7 @@
 #include "settings/FileSizeLimit.h"
 #include "settings/Settings.h"
 #include "support/TempFolder.h"
+#include "text/TextReplace.h"
 
 namespace relvo {
 namespace {
@@ -40,6 +41,37 @@ TEST(SettingsText, EmptyValuesGiveEmptyLines) {
               "# FIN DU FICHIER DE CONFIGURATION #\r\n# NE DETRUISEZ PAS CE FICHIER #\r\n");
 }
 
+TEST(SettingsText, KeepsTheAccountingProgramOnTheThirdLine) {
+    Settings settings = kAccented;
+    settings.accountingProgram = "kmymoney";
+    const std::string text = settingsFileText(settings);
+    EXPECT_EQ(text, replaceAll(kAccentedFile, "money.exe\r\n\r\n", "money.exe\r\nkmymoney\r\n"));
+    EXPECT_EQ(parseSettings(text), settings);
+}
+
+TEST(AccountingProgramOf, TheChosenProgramElseTheOneOfThePath) {
+    struct Case {
+        const char* name;
+        Settings settings;
+        AccountingProgram expected;
+    };
+    const Case cases[] = {
+        {"nothing stored", {}, AccountingProgram::other},
+        {"a path of a known program", {"/usr/bin/homebank", {}, ""}, AccountingProgram::homebank},
+        {"a Windows path", {"C:\\Program Files\\KMyMoney\\bin\\kmymoney.exe", {}, ""}, AccountingProgram::kmymoney},
+        {"a Flatpak launcher",
+         {"/var/lib/flatpak/exports/bin/org.gnucash.GnuCash", {}, ""},
+         AccountingProgram::gnucash},
+        {"the program chosen wins over the path", {"/usr/bin/homebank", {}, "grisbi"}, AccountingProgram::grisbi},
+        {"other chosen for a known path", {"/usr/bin/skrooge", {}, "autre"}, AccountingProgram::other},
+        {"an unknown path", {"C:\\Money\\msmoney.exe", {}, ""}, AccountingProgram::other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(accountingProgramOf(c.settings), c.expected);
+    }
+}
+
 TEST(ParseSettings, FindsValuesByLineNumberAlone) {
     struct Case {
         const char* name;
@@ -64,6 +96,9 @@ TEST(ParseSettings, FindsValuesByLineNumberAlone) {
          "# CHEMIN #\nC:\\money.exe\n\n# RIB #\n30004\n00123\n1234567A123\n45\n\n# FIN #\n",
          {"C:\\money.exe", {"30004", "00123", "1234567A123", "45"}}},
         {"LF CR is two line ends", "#\n\rC:\\a.exe\r\n", {"", {}}},
+        {"the accounting program's key on line 3, whatever its case",
+         "#\r\n/usr/bin/gnucash\r\nHomeBank\r\n#\r\n11111\r\n22222\r\n1234567A123\r\n33\r\n",
+         {"/usr/bin/gnucash", {"11111", "22222", "1234567A123", "33"}, "homebank"}},
         {"empty file", "", {}},
         {"two lines only", "#\r\nC:\\money.exe\r\n", {"C:\\money.exe", {}}},
         {"six lines, last unterminated",

@@ -35,6 +35,7 @@ std::vector<Operation> variedOperations() {
     Operation lastYear = bare;
     lastYear.date = {9999, 2, 28};
     lastYear.label = "A";
+    lastYear.operationDate = CalendarDate{9999, 2, 27};  // the other kind of second date
     return {full, bare, lastYear, full};
 }
 
