@@ -13,7 +13,7 @@
 #   --variants REGEX only the variants whose "program/format/variant" name matches (default: all)
 #   --keep DIR       work folder to keep (default: a fresh folder under /tmp, kept and printed at the end)
 #   STATEMENT...     bank statements to convert (default: the 800-operation sample, releve-court.tsv from
-#                    ../shared/samples and tests/data/banks/credit-mutuel.csv); they are copied to the work folder.
+#                    tests/data/samples and tests/data/banks/credit-mutuel.csv); they are copied to the work folder.
 # For each statement, program and variant: a fresh HOME, import into a new file, save, quit; reopen, import the
 # same file again into the existing account, save, quit; then compare both saved files with Relvo's file.
 set -euo pipefail
@@ -36,7 +36,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ ${#statements[@]} -eq 0 ]; then
-    statements=("$repo/../shared/samples/releve-800-operations.tsv" "$repo/../shared/samples/releve-court.tsv"
+    statements=("$repo/tests/data/samples/releve-800-operations.tsv" "$repo/tests/data/samples/releve-court.tsv"
                 "$repo/tests/data/banks/credit-mutuel.csv")
 fi
 

@@ -19,9 +19,6 @@ enum class QifDateOrder { dayMonthYear, monthDayYear };
 // or in the one element the program reads it from.
 enum class OfxLabelPlace { asChosen, name, memo };
 
-// Which of the two formats a program imports better, when one does.
-enum class PreferredFormat { either, qif, ofx };
-
 // How one program's importers read QIF and OFX, and what Relvo writes for it: one row of a table,
 // so that the writers ask the row and never name a program.
 struct AccountingProgramProfile {
@@ -35,12 +32,13 @@ struct AccountingProgramProfile {
     OfxLabelPlace ofxLabelPlace;
     bool ofxElementPerLine;     // one element per line: a reader that reads the file line by line
     bool ofxOneAccountPerFile;  // a reader that reads only the first statement of a file
-    PreferredFormat preferredFormat;
-    // What the user must do in the program after the conversion, in French (UTF-8); empty when
-    // nothing. The OFX advice for clean labels is added to the OFX advice when they are asked for.
+    // What the user must do in the program after the conversion, and the other format where it
+    // imports better, in French (UTF-8); empty when nothing. The OFX advice for clean labels, or for whole labels,
+    // follows the OFX advice.
     std::string_view qifAdvice;
     std::string_view ofxAdvice;
     std::string_view cleanLabelsOfxAdvice;
+    std::string_view wholeLabelsOfxAdvice;
 };
 
 // libofx, inside every program but Money Manager Ex, copies NAME into 96 bytes of UTF-8 and leaves
