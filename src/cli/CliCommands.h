@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo::cli {

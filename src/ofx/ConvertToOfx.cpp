@@ -7,7 +7,7 @@
 
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "text/FileIo.h"
 #include "text/HugePages.h"
 #include "text/StreamedText.h"
