@@ -32,8 +32,8 @@ struct AccountingProgramProfile {
     QifDateOrder qifDateOrder;
     FileEncoding ofxEncoding;
     OfxLabelPlace ofxLabelPlace;
-    bool ofxElementPerLine;    // one element per line: a reader that reads the file line by line
-    bool ofxOneAccountPerFile; // a reader that reads only the first statement of a file
+    bool ofxElementPerLine;     // one element per line: a reader that reads the file line by line
+    bool ofxOneAccountPerFile;  // a reader that reads only the first statement of a file
     PreferredFormat preferredFormat;
     // What the user must do in the program after the conversion, in French (UTF-8); empty when
     // nothing. The OFX advice for clean labels is added to the OFX advice when they are asked for.
