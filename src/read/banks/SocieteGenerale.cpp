@@ -49,7 +49,7 @@ bool readAccountLine(std::span<const DelimitedRecord> records, LayoutFacts& fact
     account.closingBalance = StatementBalance{*balance, *balanceDate};
     facts.account = account;
     facts.closingBalanceLine = line.lineNumber;
-    facts.expectedOperations = std::stoi(std::string(line.field(3)));
+    facts.expectedOperations = std::string(line.field(3));
     facts.expectedOperationsLine = line.lineNumber;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,8 @@ struct LayoutFacts {
     std::optional<StatementAccount> account;         // the account the heading names
     std::optional<StatementBalance> openingBalance;  // the balance before the first operation
     int openingBalanceLine = 0;
-    int closingBalanceLine = 0;   // the line of the account's closing balance, when it has one
-    int expectedOperations = -1;  // an operation count the heading gives, or -1
+    int closingBalanceLine = 0;      // the line of the account's closing balance, when it has one
+    std::string expectedOperations;  // an operation count the heading gives, its digits as written; or empty
     int expectedOperationsLine = 0;
 };
 

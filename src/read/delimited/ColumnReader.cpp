@@ -1,9 +1,11 @@
 #include "read/delimited/ColumnReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "statement/Fnv1a64.h"
 
@@ -328,11 +330,19 @@ void readBalanceColumn(const ColumnLayout& layout, const std::vector<ReadRow>& r
 // plus the operations against the closing one.
 void checkFacts(const LayoutFacts& facts, Statement& statement, const std::vector<ReadRow>& rows) {
     if (statement.balanceMismatch) return;
-    if (facts.expectedOperations >= 0 && facts.expectedOperations != static_cast<int>(rows.size())) {
-        statement.balanceMismatch = BalanceMismatch{facts.expectedOperations > 0 ? facts.expectedOperationsLine : 1,
-                                                    "l'en-tête annonce " + std::to_string(facts.expectedOperations) +
-                                                        " opérations, le fichier en a " + std::to_string(rows.size())};
-        return;
+    if (!facts.expectedOperations.empty()) {
+        // A count too large for an int is more operations than any file holds: it disagrees, as written.
+        const std::string& digits = facts.expectedOperations;
+        int expected = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+        const bool read = error == std::errc() && end == digits.data() + digits.size();
+        if (!read || expected != static_cast<int>(rows.size())) {
+            statement.balanceMismatch =
+                BalanceMismatch{read && expected == 0 ? 1 : facts.expectedOperationsLine,
+                                "l'en-tête annonce " + (read ? std::to_string(expected) : digits) +
+                                    " opérations, le fichier en a " + std::to_string(rows.size())};
+            return;
+        }
     }
     if (!facts.openingBalance || statement.accounts.empty() || !statement.accounts.front().closingBalance) return;
     const auto opening = centsOf(facts.openingBalance->amount);

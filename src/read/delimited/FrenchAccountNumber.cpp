@@ -1,6 +1,7 @@
 #include "read/delimited/FrenchAccountNumber.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace relvo {
 namespace {
@@ -26,6 +27,13 @@ int modulo97(std::string_view digits) {
     return remainder;
 }
 
+// The value of at most 18 decimal digits, which a long long always holds.
+long long valueOf(std::string_view digits) {
+    long long value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
 std::string withoutSpaces(std::string_view text) {
     std::string kept;
     for (const char character : text) {
@@ -44,9 +52,9 @@ std::optional<std::string> ribKey(std::string_view bankCode, std::string_view br
     }
     std::string account;
     for (const char character : accountNumber) account += static_cast<char>('0' + ribDigit(character));
-    const long long bank = std::stoll(std::string(bankCode));
-    const long long branch = std::stoll(std::string(branchCode));
-    const long long number = std::stoll(account);
+    const long long bank = valueOf(bankCode);
+    const long long branch = valueOf(branchCode);
+    const long long number = valueOf(account);
     const long long key = 97 - (89 * bank + 15 * branch + 3 * number) % 97;
     return std::string{static_cast<char>('0' + key / 10), static_cast<char>('0' + key % 10)};
 }

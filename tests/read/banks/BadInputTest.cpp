@@ -162,6 +162,36 @@ TEST(TruncatedFileTest, ReportsTheRowCutShort) {
     }
 }
 
+// The operation count of a Société Générale heading, any number of digits: the file's three
+// operations are read, and a count that is not three is reported as the heading writes it.
+TEST(BalanceMismatchTest, AnyOperationCountIsCheckedNeverThrown) {
+    struct Count {
+        const char* written;
+        std::string mismatch;
+    };
+    const Count counts[] = {
+        {"3", ""},
+        {"0003", ""},
+        {"0", "1: l'en-tête annonce 0 opérations, le fichier en a 3"},
+        {"2147483647", "1: l'en-tête annonce 2147483647 opérations, le fichier en a 3"},
+        {"2147483648", "1: l'en-tête annonce 2147483648 opérations, le fichier en a 3"},
+        {"99999999999", "1: l'en-tête annonce 99999999999 opérations, le fichier en a 3"},
+        {"123456789012345678901234567890",
+         "1: l'en-tête annonce 123456789012345678901234567890 opérations, le fichier en a 3"},
+    };
+    for (const Count& count : counts) {
+        SCOPED_TRACE(count.written);
+        const Statement statement =
+            readStatement(altered("sg-2026.csv", ";3;", std::string(";") + count.written + ";"));
+        ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
+        EXPECT_EQ(statement.operations.size(), 3u);
+        const std::string mismatch = statement.balanceMismatch ? std::to_string(statement.balanceMismatch->lineNumber) +
+                                                                     ": " + statement.balanceMismatch->description
+                                                               : "";
+        EXPECT_EQ(mismatch, count.mismatch);
+    }
+}
+
 // An old Caisse d'Épargne file without its last line has lost the opening balance its check needs.
 TEST(TruncatedFileTest, CaisseEpargneWithoutItsOpeningBalanceIsReported) {
     std::string text = fixtureText("caisse-epargne-2016.csv");

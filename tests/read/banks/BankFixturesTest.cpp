@@ -185,26 +185,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"55566677788|||", "12345678901|||"}}));
 
-INSTANTIATE_TEST_SUITE_P(SocieteGenerale, BankFixtureTest,
-                         testing::Values(kSocieteGeneraleRead,
-                                         // Line 1 announces four operations; the file has three.
-                                         withMismatch(kSocieteGeneraleRead, "sg-2026-nombre-faux.csv",
-                                                      kSocieteGeneraleRead.accounts,
-                                                      "1: l'en-tête annonce 4 opérations, le fichier en a 3"),
-                                         FixtureCase{"sg-2026-point.csv",
-                                                     "Société Générale",
-                                                     "Société Générale",
-                                                     {"4 29/05/2026 -12,00 |CARTE X2222 28/05 FLEURISTE EXEMPLE|",
-                                                      "5 02/05/2026 62,00 |VIR RECU 7654321 DE: JEAN EXEMPLE|"},
-                                                     {},
-                                                     {"00000000000||50,00 29/05/2026|"}},
-                                         FixtureCase{"sg-2019.csv",
-                                                     "Société Générale (2019)",
-                                                     "Société Générale",
-                                                     {"3 15/11/2019 -14,90 |CARTE X7527 15/11 METRO|",
-                                                      "4 12/11/2019 1500,00 |VIR RECU 1234567 DE: EMPLOYEUR EXEMPLE|"},
-                                                     {},
-                                                     {"00098765432|||30003 01234 00098765432 64"}}));
+INSTANTIATE_TEST_SUITE_P(
+    SocieteGenerale, BankFixtureTest,
+    testing::Values(kSocieteGeneraleRead,
+                    // Line 1 announces four operations; the file has three.
+                    withMismatch(kSocieteGeneraleRead, "sg-2026-nombre-faux.csv", kSocieteGeneraleRead.accounts,
+                                 "1: l'en-tête annonce 4 opérations, le fichier en a 3"),
+                    // Line 1 announces more operations than an int holds.
+                    withMismatch(kSocieteGeneraleRead, "sg-2026-nombre-trop-grand.csv", kSocieteGeneraleRead.accounts,
+                                 "1: l'en-tête annonce 99999999999 opérations, le fichier en a 3"),
+                    FixtureCase{"sg-2026-point.csv",
+                                "Société Générale",
+                                "Société Générale",
+                                {"4 29/05/2026 -12,00 |CARTE X2222 28/05 FLEURISTE EXEMPLE|",
+                                 "5 02/05/2026 62,00 |VIR RECU 7654321 DE: JEAN EXEMPLE|"},
+                                {},
+                                {"00000000000||50,00 29/05/2026|"}},
+                    FixtureCase{"sg-2019.csv",
+                                "Société Générale (2019)",
+                                "Société Générale",
+                                {"3 15/11/2019 -14,90 |CARTE X7527 15/11 METRO|",
+                                 "4 12/11/2019 1500,00 |VIR RECU 1234567 DE: EMPLOYEUR EXEMPLE|"},
+                                {},
+                                {"00098765432|||30003 01234 00098765432 64"}}));
 
 INSTANTIATE_TEST_SUITE_P(BanquePostaleAndBnp, BankFixtureTest,
                          testing::Values(

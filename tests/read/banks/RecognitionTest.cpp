@@ -56,6 +56,7 @@ const Recognised kFixtures[] = {
     {"banks/revolut-fr.csv", "Revolut (français)"},
     {"banks/sg-2019.csv", "Société Générale (2019)"},
     {"banks/sg-2026-nombre-faux.csv", "Société Générale"},
+    {"banks/sg-2026-nombre-trop-grand.csv", "Société Générale"},
     {"banks/sg-2026-point.csv", "Société Générale"},
     {"banks/sg-2026.csv", "Société Générale"},
     {"banks/shine.csv", "Shine"},
