@@ -1,18 +1,9 @@
 #include "read/banks/HeadingLines.h"
 
 #include "read/delimited/FieldText.h"
+#include "text/Characters.h"
 
 namespace relvo {
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\xA0')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\xA0')) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
-
 std::string_view trimmedField(std::string_view text) { return trimmed(text); }
 
 std::string recordText(const DelimitedRecord& record, char separator) {

@@ -1,6 +1,7 @@
 #include "read/banks/BankLayouts.h"
 #include "read/banks/HeadingLines.h"
 #include "read/delimited/FrenchAccountNumber.h"
+#include "text/Characters.h"
 
 namespace relvo {
 namespace {
@@ -16,10 +17,6 @@ constexpr LabelRule kLabelRules[] = {
 };
 
 constexpr std::string_view kSocieteGeneraleBankCode = "30003";
-
-bool allDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // The account as the file's first field gives it: the branch and the account number (16 digits)
 // make a whole identity with the bank's code; other numbers are kept as they stand.

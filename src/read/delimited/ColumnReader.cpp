@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "statement/Fnv1a64.h"
+#include "text/Characters.h"
 
 namespace relvo {
 namespace {
@@ -89,12 +90,6 @@ struct ColumnPositions {
         return found == keys.end() ? std::string::npos : static_cast<std::size_t>(found - keys.begin());
     }
 };
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\xA0')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\xA0')) text.remove_suffix(1);
-    return text;
-}
 
 // A row read: the operations it gave and the balance written beside it.
 struct ReadRow {

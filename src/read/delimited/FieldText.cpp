@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "statement/Statement.h"
+#include "text/Characters.h"
 
 namespace relvo {
 namespace {
-
-bool isDigit(char character) { return character >= '0' && character <= '9'; }
 
 // The letter without its accent, for the accented letters of Windows-1252; 0 for any other byte.
 char unaccented(unsigned char byte) {

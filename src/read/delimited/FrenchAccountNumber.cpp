@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "text/Characters.h"
+
 namespace relvo {
 namespace {
 
-bool isDigit(char character) { return character >= '0' && character <= '9'; }
 bool isUpperLetter(char character) { return character >= 'A' && character <= 'Z'; }
 
 // The digit a letter of an account number counts for in the RIB key: A and J 1, B, K and S 2...

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "text/Characters.h"
+
 namespace relvo {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Upper case of a Windows-1252 letter: ASCII, and the accented letters 0xE0 to 0xFE (0xF7 is "÷").
 unsigned char folded(char c) {
@@ -20,8 +20,6 @@ int number(std::string_view digits) {
     for (const char c : digits) value = value * 10 + (c - '0');
     return value;
 }
-
-bool allDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), isDigit); }
 
 struct DateToken {
     int day = 0, month = 0;
@@ -145,18 +143,12 @@ private:
 // where a payee ends, tried at every position, would grow with the square of its length.
 constexpr std::size_t kLongestReadLabel = 512;
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 LabelDetails readLabel(std::string_view label, CalendarDate booked, std::span<const LabelRule> rules) {
     LabelDetails details;
     details.payee = std::string(label);
-    const std::string_view text = trimmed(label);
+    const std::string_view text = trimmed(label, " ");
     if (text.size() > kLongestReadLabel) return details;
     const Matcher matcher(text);
     for (const LabelRule& rule : rules) {

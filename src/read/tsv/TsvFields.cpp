@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "text/Characters.h"
+
 namespace relvo {
 namespace {
 
 constexpr std::string_view kChequeWording = "CHEQUE N\xB0";  // the degree sign is byte 0xB0
-
-bool isDigit(char character) { return character >= '0' && character <= '9'; }
 
 int twoDigits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
 
