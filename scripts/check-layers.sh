@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fails listing every include of src/ that goes from a folder to a higher layer or to one beside
-# it, and every Qt include outside src/gui/. The order of the layers is written once, in the
-# README's section « Organisation des sources » (the line `text < statement < ...`); a group in
+# it, and every Qt include outside src/gui/. The order of the layers is written once, in
+# docs/architecture.md, « Organisation des sources » (the line `text < statement < ...`); a group in
 # parentheses holds layers side by side, which never include each other. Each folder under src/ is
 # one layer, src/gui/ and everything under it the layer gui.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-order_file=README.md
+order_file=docs/architecture.md
 order=$(grep -o -m1 '`text <[^`]*`' "$order_file" | tr -d '`') || {
     echo "check-layers : pas d'ordre des couches (\`text < ...\`) dans $order_file" >&2
     exit 2
