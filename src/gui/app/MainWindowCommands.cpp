@@ -176,8 +176,7 @@ BankIdentity MainWindow::identityForConversion(const QString& sourcePath) {
     // A statement that gives its account's whole RIB is converted with it: the dialog shows that one.
     const auto statement = readStatementFile(toFileSystemPath(sourcePath), nullptr, LabelReading::skip);
     if (statement && statement->accounts.size() == 1 && statement->accounts.front().identity) {
-        const AccountIdentity& read = *statement->accounts.front().identity;
-        return BankIdentity{read.bankCode, read.branchCode, read.accountNumber, read.ribKey};
+        return *statement->accounts.front().identity;
     }
     return settings().bankIdentity;
 }
