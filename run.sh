@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DRELVO_BUILD_TESTS=OFF -DRELVO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-release --target relvo relvo-convert
-exec ./build-release/src/app/relvo "$@"
+exec ./build-release/src/gui/app/relvo "$@"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installe ce qui manque, vérifie que le dépôt se suffit à lui-même et que le code est mis en forme,
-# construit Relvo et ses tests, puis lance tous les tests : les tests de logique sous
-# AddressSanitizer et UndefinedBehaviorSanitizer, quelques secondes de fuzzing par cible, puis les
-# tests des fenêtres, des programmes et du paquet avec CTest.
+# Installe ce qui manque, vérifie que le dépôt se suffit à lui-même, que les sources respectent l'ordre
+# de leurs couches et que le code est mis en forme, construit Relvo et ses tests, puis lance tous les
+# tests : les tests de logique sous AddressSanitizer et UndefinedBehaviorSanitizer, quelques secondes
+# de fuzzing par cible, puis les tests des fenêtres, des programmes et du paquet avec CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -10,6 +10,9 @@ jobs=$(nproc)
 
 echo "== Le dépôt se suffit à lui-même"
 ./scripts/check-self-contained.sh
+
+echo "== Les couches des sources"
+./scripts/check-layers.sh
 
 echo "== Mise en forme du code (clang-format)"
 ./scripts/check-format.sh

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "ofx/ConvertToOfx.h"
+#include "read/tsv/TsvFields.h"
 #include "text/FileIo.h"
-#include "tsv/TsvFields.h"
 
 namespace relvo::bench {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "BenchInputs.h"
 #include "ofx/OfxLayout.h"
-#include "statement/SourceText.h"
-#include "statement/StatementFormats.h"
+#include "read/SourceText.h"
+#include "read/StatementFormats.h"
 #include "text/OpenLimit.h"
 
 namespace relvo::bench {

@@ -4,7 +4,7 @@
 
 #include "BenchInputs.h"
 #include "qif/BuildQifText.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 
 namespace relvo::bench {
 namespace {

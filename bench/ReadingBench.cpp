@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchInputs.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "text/StatementText.h"
 #include "text/Windows1252.h"
 

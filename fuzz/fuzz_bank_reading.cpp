@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "banks/BankLayouts.h"
-#include "delimited/ColumnReader.h"
-#include "delimited/DelimitedRecords.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
+#include "read/banks/BankLayouts.h"
+#include "read/delimited/ColumnReader.h"
+#include "read/delimited/DelimitedRecords.h"
 #include "text/StatementText.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "FuzzCheck.h"
 #include "ofx/ConvertToOfx.h"
 #include "ofx/Fitid.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 
 namespace {
 

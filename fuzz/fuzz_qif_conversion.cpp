@@ -8,7 +8,7 @@
 
 #include "FuzzCheck.h"
 #include "qif/BuildQifText.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 
 namespace {
 

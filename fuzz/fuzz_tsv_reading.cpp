@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "read/StatementFormats.h"
+#include "read/tsv/TsvFields.h"
+#include "read/tsv/TsvFitid.h"
+#include "read/tsv/TsvLines.h"
+#include "read/tsv/TsvReader.h"
 #include "statement/Fnv1a64.h"
-#include "statement/StatementFormats.h"
 #include "text/Lines.h"
 #include "text/StatementText.h"
-#include "tsv/TsvFields.h"
-#include "tsv/TsvFitid.h"
-#include "tsv/TsvLines.h"
-#include "tsv/TsvReader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #   scripts/measure-startup.sh [RELVO] [RUNS]
 # A measure for people, not a test: the times depend on the machine and on its load.
 set -euo pipefail
-relvo=${1:-build-release/src/app/relvo}
+relvo=${1:-build-release/src/gui/app/relvo}
 runs=${2:-16}
 [ -x "$relvo" ] || { echo "pas d'exécutable : $relvo (construisez-le d'abord)" >&2; exit 2; }
 for tool in Xvfb xwininfo; do

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 
 #include "../BenchInputs.h"
+#include "gui/common/StatementView.h"
 #include "ofx/OfxLayout.h"
-#include "ui/StatementView.h"
 
 namespace relvo::bench {
 namespace {

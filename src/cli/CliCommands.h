@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "read/StatementFormats.h"
 #include "statement/AccountingPrograms.h"
-#include "statement/StatementFormats.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo::cli {

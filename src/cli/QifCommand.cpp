@@ -5,7 +5,7 @@
 #include "cli/ReportOutput.h"
 #include "convert/QifFileConversion.h"
 #include "qif/QifMessages.h"
-#include "statement/SourceText.h"
+#include "read/SourceText.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
 

@@ -1,7 +1,7 @@
 #include "cli/CliCommands.h"
 #include "convert/WriteDestination.h"
 #include "ofx/OfxLayout.h"
-#include "statement/SourceText.h"
+#include "read/SourceText.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo::cli {

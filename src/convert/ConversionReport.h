@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "settings/BankIdentityChecks.h"
 #include "statement/AccountingPrograms.h"
+#include "statement/BankIdentityChecks.h"
 #include "statement/Statement.h"
 #include "text/FileIo.h"
 #include "text/UserMessage.h"

@@ -2,7 +2,7 @@
 
 #include "convert/WriteDestination.h"
 #include "qif/QifMessages.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 
 namespace relvo {
 namespace {

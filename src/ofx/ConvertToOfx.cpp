@@ -7,7 +7,7 @@
 
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "text/FileIo.h"
 #include "text/HugePages.h"
 #include "text/StreamedText.h"
@@ -170,10 +170,7 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
 BankIdentity accountIdentity(const Statement& statement, int account, const BankIdentity& preferences) {
     if (statement.accounts.empty()) return preferences;
     const StatementAccount& named = statement.accounts[static_cast<std::size_t>(account)];
-    if (named.identity) {
-        return BankIdentity{named.identity->bankCode, named.identity->branchCode, named.identity->accountNumber,
-                            named.identity->ribKey};
-    }
+    if (named.identity) return *named.identity;
     BankIdentity identity = preferences;
     const bool plain = !named.number.empty() && std::all_of(named.number.begin(), named.number.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');

@@ -9,12 +9,11 @@
 
 #include "ofx/ClosingBalance.h"
 #include "ofx/LocalDateTime.h"
-#include "settings/BankIdentityChecks.h"
-#include "settings/Settings.h"
+#include "read/StatementFormats.h"
 #include "statement/AccountingPrograms.h"
+#include "statement/BankIdentityChecks.h"
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
-#include "statement/StatementFormats.h"
 #include "text/FileIo.h"
 #include "text/StatementText.h"
 

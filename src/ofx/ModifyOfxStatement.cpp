@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ofx/OfxLayout.h"
-#include "statement/SourceText.h"
+#include "read/SourceText.h"
 
 namespace relvo {
 namespace {

@@ -1,6 +1,5 @@
 #include "ofx/OfxConversionMessages.h"
 
-#include "statement/SkippedLinesText.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo {
@@ -65,11 +64,6 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
                                         Icon::error};
     }
     return std::nullopt;
-}
-
-std::optional<OfxConversionMessage> skippedLinesWarning(const SkippedLines& skippedLines) {
-    if (skippedLines.empty()) return std::nullopt;
-    return OfxConversionMessage{skippedLinesText(skippedLines), "Attention !", Icon::warning};
 }
 
 OfxConversionMessage closingBalanceUnreadableMessage() {

@@ -23,10 +23,6 @@ std::string bankIdentityFieldSentence(BankIdentityField field);
 // The message of the first empty identity field, as the dialog also gives it when it opens.
 OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
 
-// After a conversion: the warning that lists the operation lines left out and why; nothing when
-// none was.
-std::optional<OfxConversionMessage> skippedLinesWarning(const SkippedLines& skippedLines);
-
 // The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
 OfxConversionMessage closingBalanceUnreadableMessage();
 

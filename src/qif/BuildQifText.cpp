@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "text/HugePages.h"
 #include "text/Windows1252.h"
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "read/StatementFormats.h"
 #include "statement/AccountingPrograms.h"
 #include "statement/OutputChoices.h"
 #include "statement/Statement.h"
-#include "statement/StatementFormats.h"
 
 namespace relvo {
 

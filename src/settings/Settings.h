@@ -5,21 +5,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "statement/AccountIdentity.h"
 #include "statement/AccountingPrograms.h"
 #include "text/FileIo.h"
 
 namespace relvo {
-
-// The account's bank identity (RIB). Each part is Windows-1252 text kept exactly as typed;
-// empty means "not set".
-struct BankIdentity {
-    std::string bankCode;
-    std::string branchCode;
-    std::string accountNumber;
-    std::string ribKey;
-
-    bool operator==(const BankIdentity&) const = default;
-};
 
 // What "config_Relvo.ini" keeps between runs.
 struct Settings {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "text/Characters.h"
+
 namespace relvo {
 namespace {
 
 constexpr char kNoBreakSpace = '\xA0';
 
-bool isDigit(char character) { return character >= '0' && character <= '9'; }
 bool isSpace(char character) { return character == ' ' || character == kNoBreakSpace; }
 
 std::string_view trimSpaces(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "statement/AccountIdentity.h"
 #include "statement/Operations.h"
 #include "statement/SkippedLines.h"
 #include "text/StatementText.h"
@@ -29,11 +30,6 @@ inline std::string_view payeeOf(const Operation& operation) {
     return operation.details.payee.empty() ? std::string_view(operation.label)
                                            : std::string_view(operation.details.payee);
 }
-
-// The account a file names, when it names one.
-struct AccountIdentity {
-    std::string bankCode, branchCode, accountNumber, ribKey;
-};
 
 // A balance a file carries, with the day it is the balance of.
 struct StatementBalance {

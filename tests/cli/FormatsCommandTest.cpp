@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
 

@@ -9,8 +9,8 @@
 
 #include "cli/CliCommands.h"
 #include "ofx/ConvertToOfx.h"
+#include "read/StatementFormats.h"
 #include "settings/Settings.h"
-#include "statement/StatementFormats.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
 #include "text/StreamedText.h"

@@ -10,7 +10,7 @@
 #include "cli/CliCommands.h"
 #include "ofx/ConvertToOfx.h"
 #include "qif/BuildQifText.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
 #include "text/TextReplace.h"

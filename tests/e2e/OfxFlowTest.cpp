@@ -12,9 +12,9 @@
 
 #include "e2e/StatementFixtures.h"
 #include "e2e/UserFlowFixture.h"
+#include "gui/common/StatementView.h"
 #include "settings/Settings.h"
 #include "support/Controls.h"
-#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {

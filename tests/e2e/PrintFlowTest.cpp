@@ -4,7 +4,7 @@
 
 #include "e2e/StatementFixtures.h"
 #include "e2e/UserFlowFixture.h"
-#include "print/QtPrinterDevice.h"
+#include "gui/print/QtPrinterDevice.h"
 #include "support/Controls.h"
 
 namespace relvo::test {

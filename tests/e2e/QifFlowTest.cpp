@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "e2e/UserFlowFixture.h"
+#include "gui/common/StatementView.h"
 #include "support/Controls.h"
-#include "ui/StatementView.h"
 
 namespace relvo::test {
 namespace {

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/MainWindow.h"
+#include "gui/app/MainWindow.h"
 #include "support/Controls.h"
 
 namespace relvo::test {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/MainWindow.h"
 #include "e2e/UserActions.h"
+#include "gui/app/MainWindow.h"
 #include "support/ScriptedServices.h"
 #include "support/TempFolder.h"
 

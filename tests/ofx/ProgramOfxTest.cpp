@@ -7,7 +7,7 @@
 
 #include "ConvertOfxTestSupport.h"
 #include "ofx/OfxTransaction.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "support/TempFolder.h"
 
 namespace relvo {

@@ -22,7 +22,7 @@
 #include "convert/OfxFileConversion.h"
 #include "convert/QifFileConversion.h"
 #include "statement/AccountingPrograms.h"
-#include "statement/StatementFormats.h"
+#include "read/StatementFormats.h"
 #include "support/CommandOutput.h"
 #include "support/TabFields.h"
 #include "support/TempFolder.h"

@@ -6,8 +6,8 @@
 
 #include "qif/BuildQifText.h"
 #include "qif/QifMessages.h"
+#include "read/StatementFormats.h"
 #include "statement/SkippedLinesText.h"
-#include "statement/StatementFormats.h"
 #include "support/TempFolder.h"
 
 namespace relvo {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statement/SourceText.h"
+#include "read/SourceText.h"
 
 namespace relvo::robustness {
 

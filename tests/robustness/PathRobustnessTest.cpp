@@ -6,12 +6,12 @@
 #include "ofx/ConvertToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "qif/BuildQifText.h"
+#include "read/SourceText.h"
+#include "read/StatementFormats.h"
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"
 #include "robustness/FolderSnapshot.h"
 #include "settings/Settings.h"
-#include "statement/SourceText.h"
-#include "statement/StatementFormats.h"
 #include "support/CliRun.h"
 
 namespace relvo::robustness {

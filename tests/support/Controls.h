@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/StatementView.h"
+#include "gui/common/StatementView.h"
 
 namespace relvo::test {
 

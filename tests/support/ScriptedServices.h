@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "gui/common/Services.h"
 #include "print/PrinterDevice.h"
-#include "ui/Services.h"
 
 class QDialog;
 

@@ -18,11 +18,11 @@
 #include <functional>
 #include <map>
 
-#include "app/MainWindow.h"
+#include "gui/app/MainWindow.h"
+#include "gui/common/QtText.h"
+#include "gui/common/Services.h"
 #include "print/PrinterDevice.h"
 #include "text/FileIo.h"
-#include "ui/QtText.h"
-#include "ui/Services.h"
 
 namespace {
 

@@ -1,0 +1,101 @@
+#include "read/banks/BankLayouts.h"
+#include "read/banks/HeadingLines.h"
+
+namespace relvo {
+namespace {
+
+// A label over several lines, joined: its first line the kind of operation, then the counterparty,
+// then references. Only a direct debit ends with something that marks where the counterparty ends (the
+// creditor identifier); the others keep their whole label.
+constexpr LabelRule kLabelRules[] = {
+    {"Paiement Par Carte {payee} {date}", LabelKind::cardPayment},
+    {"Paiement Par Carte {payee}", LabelKind::cardPayment},
+    {"Pr\xE9l\xE8vement carte {*}", LabelKind::cardPayment},
+    {"Pr\xE9l\xE8vement {payee} {ics}", LabelKind::directDebit},
+    {"Pr\xE9l\xE8vement {*}", LabelKind::directDebit},
+    {"Virement en votre faveur {*}", LabelKind::transfer},
+    {"Virement \xE9mis {*}", LabelKind::transfer},
+    {"{ref} Remise De Cheque", LabelKind::cheque},
+    {"Cotisation {*}", LabelKind::fee},
+};
+
+// The heading: the download day, the customer and account lines, "Solde au ..." with the balance,
+// "Liste des opérations du compte entre le ..."; over the years, lines came and went around these.
+bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+    bool download = false, list = false;
+    StatementAccount account;
+    for (const DelimitedRecord* line : nonBlank(records)) {
+        const std::string text = recordText(*line, ';');
+        const std::string key = columnKey(text);
+        download = download || key.starts_with("telechargement du");
+        list = list || key.starts_with("liste des operations du compte entre le");
+        if (const auto balanceText = afterKey(text, "Solde au ")) {
+            // "18/12/19 : 13,37 EUR" or "07/05/2026 917,01 €"
+            const std::size_t space = balanceText->find(' ');
+            std::string_view rest = std::string_view(*balanceText).substr(std::min(space, balanceText->size()));
+            rest = trimmedField(rest);
+            if (rest.starts_with(":")) rest.remove_prefix(1);
+            const std::string_view dateText = std::string_view(*balanceText).substr(0, space);
+            const auto date = readDate(dateText, DateForm::dayMonthAnyYear);
+            std::string amountText(rest);
+            while (!amountText.empty() && amountText.back() == ';') amountText.pop_back();
+            const auto balance = amountWithCurrency(amountText);
+            if (date && balance) {
+                account.closingBalance = StatementBalance{*balance, *date};
+                facts.closingBalanceLine = line->lineNumber;
+            }
+        }
+        const std::string_view first = trimmedField(line->field(0));
+        if (key.find(" no ") != std::string::npos || key.find(" n\xB0 ") != std::string::npos) {
+            if (const std::string digits = trailingDigits(first); digits.size() >= 8) account.number = digits;
+        }
+    }
+    if (!download || !list) return false;
+    facts.account = account;
+    return true;
+}
+
+// After the operations come the sections of the customer's cards: a holder's name, a card line,
+// "Pas d'opération..." or the card's operations, already debited as one monthly operation.
+// A row cut short by the end of the file is no card section; a row opens with the digits of its
+// date, a holder's or a card's line (";;;" after it in 4-column files) with a letter.
+bool startsCardSections(const DelimitedRecord& record) {
+    if (record.isBlank() || record.unclosedQuote) return false;
+    if (record.fields.size() < 3) return true;
+    const std::string_view first = trimmedField(record.field(0));
+    return first.empty() || first.front() < '0' || first.front() > '9';
+}
+
+ColumnLayout creditAgricoleColumns(std::string_view name, std::vector<std::string_view> columns,
+                                   std::string_view valueDate) {
+    return ColumnLayout{
+        .name = name,
+        .bank = "Crédit Agricole",
+        .columns = std::move(columns),
+        .date = "date",
+        .valueDate = valueDate,
+        .labels = {"libelle"},
+        .debit = "debit euros",
+        .credit = "credit euros",
+        .labelRules = kLabelRules,
+        .preamble = readHeading,
+        .endsTable = startsCardSections,
+    };
+}
+
+}  // namespace
+
+const ColumnLayout& creditAgricoleLayout() {
+    static const ColumnLayout layout =
+        creditAgricoleColumns("Crédit Agricole", {"date", "libelle", "debit euros", "credit euros"}, {});
+    return layout;
+}
+
+const ColumnLayout& creditAgricoleValueDateLayout() {
+    static const ColumnLayout layout =
+        creditAgricoleColumns("Crédit Agricole (date de valeur)",
+                              {"date", "date valeur", "libelle", "debit euros", "credit euros"}, "date valeur");
+    return layout;
+}
+
+}  // namespace relvo

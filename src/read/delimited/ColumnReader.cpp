@@ -1,0 +1,445 @@
+#include "read/delimited/ColumnReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "statement/Fnv1a64.h"
+#include "text/Characters.h"
+
+namespace relvo {
+namespace {
+
+// A header line stands among the first records, after the bank's heading.
+constexpr std::size_t kHeaderSearch = 40;
+
+// The record's keys, without the empty ones a trailing separator leaves.
+std::vector<std::string> recordKeys(const DelimitedRecord& record) {
+    std::vector<std::string> keys;
+    for (const std::string& field : record.fields) keys.push_back(columnKey(field));
+    while (!keys.empty() && keys.back().empty()) keys.pop_back();
+    return keys;
+}
+
+bool isHeader(const ColumnLayout& layout, const std::vector<std::string>& keys) {
+    if (!layout.columnsByName)
+        return std::equal(keys.begin(), keys.end(), layout.columns.begin(), layout.columns.end());
+    return std::all_of(layout.columns.begin(), layout.columns.end(), [&](std::string_view column) {
+        return std::find(keys.begin(), keys.end(), column) != keys.end();
+    });
+}
+
+// The same bank's header in a variant the layout does not know: its first three columns, not all
+// (two, "Date" and "Libellé", are every bank's).
+bool isHeaderVariant(const ColumnLayout& layout, const std::vector<std::string>& keys) {
+    return layout.columns.size() > 3 && keys.size() >= 3 &&
+           std::equal(keys.begin(), keys.begin() + 3, layout.columns.begin());
+}
+
+bool allBlank(std::span<const DelimitedRecord> records) {
+    return std::all_of(records.begin(), records.end(), [](const DelimitedRecord& record) { return record.isBlank(); });
+}
+
+bool preambleHolds(const ColumnLayout& layout, std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+    return layout.preamble != nullptr ? layout.preamble(records, facts) : allBlank(records);
+}
+
+// Where the rows begin: after the header line, or at the first row of a layout without one;
+// nothing when the first records are not the layout's.
+std::optional<std::size_t> rowsStart(const ColumnLayout& layout, const TextHead& head, LayoutFacts& facts) {
+    const std::vector<DelimitedRecord>& records = head.records;
+    const std::size_t searched = std::min(records.size(), kHeaderSearch);
+    if (layout.headerLine != ColumnLayout::Header::none) {
+        for (std::size_t index = 0; index < searched; ++index) {
+            if (isHeader(layout, head.keys[index])) {
+                if (!preambleHolds(layout, std::span(records).first(index), facts)) return std::nullopt;
+                return index + 1;
+            }
+        }
+        if (layout.headerLine == ColumnLayout::Header::required) return std::nullopt;
+    }
+    for (std::size_t index = 0; index < searched; ++index) {
+        if (layout.isRow(records[index])) {
+            if (!preambleHolds(layout, std::span(records).first(index), facts)) return std::nullopt;
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first records of the reader, enough to find the header and heading, with their keys.
+TextHead readHead(DelimitedReader& reader) {
+    TextHead head;
+    for (DelimitedRecord record; head.records.size() < kHeaderSearch && reader.next(record);) {
+        head.keys.push_back(recordKeys(record));
+        head.records.push_back(std::move(record));
+    }
+    return head;
+}
+
+// Where each role's column stands: in the file's header line, or in the layout's columns; npos
+// for a role the layout does not have.
+struct ColumnPositions {
+    std::vector<std::string> keys;
+    std::size_t operator()(std::string_view name) const {
+        if (name.empty()) return std::string::npos;
+        const auto found = std::find(keys.begin(), keys.end(), name);
+        return found == keys.end() ? std::string::npos : static_cast<std::size_t>(found - keys.begin());
+    }
+};
+
+// A row read: the operations it gave and the balance written beside it.
+struct ReadRow {
+    int lineNumber = 0;
+    int account = 0;
+    CalendarDate date;
+    long long totalCents = 0;
+    std::optional<long long> balanceCents;
+};
+
+class LayoutReader {
+public:
+    LayoutReader(const ColumnLayout& layout, Statement& statement, LabelReading labels)
+        : layout_(layout), statement_(statement), labels_(labels) {}
+
+    // The columns as the file's header line names them, or as the layout does without one.
+    void setColumns(const DelimitedRecord* header) {
+        if (header != nullptr) {
+            position_.keys = recordKeys(*header);
+            columnNames_ = header->fields;
+        } else {
+            position_.keys.assign(layout_.columns.begin(), layout_.columns.end());
+            columnNames_ = position_.keys;
+        }
+        columnNames_.resize(std::max(columnNames_.size(), position_.keys.size()));
+        requiredFields_ = position_.keys.size();
+    }
+
+    void readRow(const DelimitedRecord& record, int operationLine) {
+        const auto skip = [&](SkipReason reason, std::string_view role = {}) {
+            const std::size_t column = position_(role);
+            statement_.skippedLines.push_back(
+                {record.lineNumber, reason, operationLine, column == std::string::npos ? "" : columnNames_[column]});
+        };
+        if (record.fields.size() + 1 < requiredFields_) return skip(SkipReason::missingColumns);
+        // Text beyond the header's columns means a field split where it should not be (a decimal
+        // comma in a comma-separated file): every value after it would be another's.
+        for (std::size_t index = requiredFields_; index < record.fields.size(); ++index) {
+            if (!trimmed(record.fields[index]).empty()) return skip(SkipReason::extraColumns);
+        }
+        const auto field = [&](std::string_view role) { return trimmed(record.field(position_(role))); };
+        if (!layout_.status.empty() && !layout_.bookedStatuses.empty()) {
+            const std::string status = columnKey(field(layout_.status));
+            const auto& booked = layout_.bookedStatuses;
+            if (std::find(booked.begin(), booked.end(), status) == booked.end()) return skip(SkipReason::notBooked);
+        }
+        if (!layout_.currency.empty() && columnKey(field(layout_.currency)) != "eur") {
+            return skip(SkipReason::otherCurrency);
+        }
+        const std::string_view dateField = field(layout_.date);
+        // A row without its booking date is one the bank has not booked yet.
+        if (dateField.empty() && !layout_.status.empty()) return skip(SkipReason::notBooked);
+        const auto date = readDate(dateField, layout_.dateForm);
+        if (!date) return skip(SkipReason::noDate, layout_.date);
+        std::string_view amountRole;
+        const auto amount = readRowAmount(field, amountRole);
+        if (!amount) return skip(SkipReason::noAmountValue, amountRole);
+
+        Operation operation;
+        operation.date = *date;
+        operation.amount = *amount;
+        if (!layout_.valueDate.empty()) operation.valueDate = readDate(field(layout_.valueDate), layout_.dateForm);
+        if (!layout_.operationDate.empty()) {
+            operation.operationDate = readDate(field(layout_.operationDate), layout_.dateForm);
+        }
+        std::string label;
+        for (const std::string_view role : layout_.labels) {
+            const std::string part = cleanLabel(record.field(position_(role)));
+            if (part.empty()) continue;
+            if (!label.empty()) label += ' ';
+            label += part;
+        }
+        operation.label = std::move(label);
+        if (labels_ == LabelReading::read) {
+            operation.details = readLabel(operation.label, *date, layout_.labelRules);
+            if (!layout_.payee.empty() && operation.details.payee == operation.label) {
+                std::string payee = cleanLabel(record.field(position_(layout_.payee)));
+                if (!payee.empty()) operation.details.payee = std::move(payee);
+            }
+        }
+        operation.bankReference = std::string(field(layout_.reference));
+        operation.account = accountOf(record);
+        operation.lineNumber = record.lineNumber;
+        operation.operationLine = operationLine;
+        operation.fitidHash = fnv1a64(fitidSourceOf(operation));
+
+        ReadRow row{record.lineNumber, operation.account, *date, centsOf(operation.amount).value_or(0), {}};
+        if (!layout_.balance.empty()) {
+            const char mark = layout_.balanceDecimalMark != 0 ? layout_.balanceDecimalMark : layout_.decimalMark;
+            if (const auto balance = readAmount(field(layout_.balance), mark)) row.balanceCents = centsOf(*balance);
+        }
+        statement_.operations.push_back(operation);
+        if (!layout_.fee.empty()) {
+            const auto fee = readAmount(field(layout_.fee), layout_.decimalMark);
+            if (fee && !fee->roundsToZero()) {
+                // The fee is taken out of the account: an operation of its own, beside the one it goes with.
+                Operation feeOperation = operation;
+                feeOperation.amount = fee->negative ? *fee : negated(*fee);
+                feeOperation.label = "Frais : " + operation.label;
+                feeOperation.details = LabelDetails();
+                feeOperation.details.payee = feeOperation.label;
+                feeOperation.details.kind = LabelKind::fee;
+                feeOperation.bankReference.clear();
+                feeOperation.fitidHash = fnv1a64(fitidSourceOf(feeOperation));
+                row.totalCents += centsOf(feeOperation.amount).value_or(0);
+                statement_.operations.push_back(std::move(feeOperation));
+            }
+        }
+        rows_.push_back(row);
+    }
+
+    const std::vector<ReadRow>& rows() const { return rows_; }
+
+private:
+    // The amount of a row, `role` naming the column at fault when it has none.
+    std::optional<DecimalAmount> readRowAmount(const auto& field, std::string_view& role) const {
+        if (!layout_.amount.empty()) {
+            role = layout_.amount;
+            return readAmount(field(layout_.amount), layout_.decimalMark);
+        }
+        const std::string_view debit = field(layout_.debit);
+        const std::string_view credit = field(layout_.credit);
+        role = debit.empty() && !credit.empty() ? layout_.credit : layout_.debit;
+        if (debit.empty() == credit.empty()) {
+            // Both written: one of them may be a zero the bank writes in the other's row.
+            const auto debitValue = readAmount(debit, layout_.decimalMark);
+            const auto creditValue = readAmount(credit, layout_.decimalMark);
+            if (debitValue && creditValue && debitValue->isZero()) return creditValue;
+            if (debitValue && creditValue && creditValue->isZero()) return negated(*debitValue);
+            return std::nullopt;
+        }
+        if (!debit.empty()) {
+            const auto value = readAmount(debit, layout_.decimalMark);
+            if (!value) return std::nullopt;
+            return value->negative ? value : negated(*value);
+        }
+        return readAmount(credit, layout_.decimalMark);
+    }
+
+    int accountOf(const DelimitedRecord& record) {
+        if (layout_.account.empty()) return 0;
+        const std::string number(trimmed(record.field(position_(layout_.account))));
+        const auto known = accountIndex_.find(number);
+        if (known != accountIndex_.end()) return known->second;
+        const int index = static_cast<int>(statement_.accounts.size());
+        StatementAccount& account = statement_.accounts.emplace_back();
+        account.number = number;
+        account.label = cleanLabel(record.field(position_(layout_.accountLabel)));
+        accountIndex_.emplace(number, index);
+        return index;
+    }
+
+    // The bank's own identifier when the file has one; otherwise the operation's values, so that
+    // the same operation gives the same FITID however the file writes it.
+    std::string fitidSourceOf(const Operation& operation) const {
+        if (!operation.bankReference.empty()) return operation.bankReference;
+        std::string source;
+        if (!statement_.accounts.empty()) source = statement_.accounts[operation.account].number + '\t';
+        source += dayMonthYear(operation.date);
+        source += '\t';
+        source += operation.label;
+        source += '\t';
+        source += formatTwoDecimals(operation.amount);
+        return source;
+    }
+
+    const ColumnLayout& layout_;
+    Statement& statement_;
+    LabelReading labels_;
+    ColumnPositions position_;
+    std::vector<std::string> columnNames_;
+    std::size_t requiredFields_ = 0;
+    std::map<std::string, int> accountIndex_;
+    std::vector<ReadRow> rows_;
+};
+
+std::string frenchAmount(long long cents) {
+    std::string text = formatTwoDecimals(amountOfCents(cents));
+    if (text.starts_with(",") || text.starts_with("-,")) text.insert(text.find(','), "0");
+    return text;
+}
+
+// The first row, in time order, whose written balance is not the one before it plus its
+// operations; rows in file order, `newestFirst` telling which way time runs.
+std::optional<std::size_t> firstRunningMismatch(const std::vector<const ReadRow*>& rows, bool newestFirst) {
+    for (std::size_t step = 1; step < rows.size(); ++step) {
+        const ReadRow& earlier = newestFirst ? *rows[rows.size() - step] : *rows[step - 1];
+        const ReadRow& later = newestFirst ? *rows[rows.size() - step - 1] : *rows[step];
+        if (!earlier.balanceCents || !later.balanceCents) continue;
+        if (*earlier.balanceCents + later.totalCents != *later.balanceCents) {
+            return newestFirst ? rows.size() - step - 1 : step;
+        }
+    }
+    return std::nullopt;
+}
+
+// The balance column: each account's closing balance, from its most recent row, and with a running
+// balance the first row where it disagrees with the amounts.
+void readBalanceColumn(const ColumnLayout& layout, const std::vector<ReadRow>& rows, Statement& statement) {
+    if (layout.balance.empty() || rows.empty()) return;
+    if (statement.accounts.empty()) statement.accounts.emplace_back();
+    // An account whose rows are all of one day runs the way the whole file does.
+    const bool fileNewestFirst = rows.back().date < rows.front().date;
+    for (std::size_t account = 0; account < statement.accounts.size(); ++account) {
+        std::vector<const ReadRow*> accountRows;
+        for (const ReadRow& row : rows) {
+            if (row.account == static_cast<int>(account)) accountRows.push_back(&row);
+        }
+        if (accountRows.empty()) continue;
+        const bool oneDay = accountRows.front()->date == accountRows.back()->date;
+        bool newestFirst = oneDay ? fileNewestFirst : accountRows.back()->date < accountRows.front()->date;
+        std::optional<std::size_t> mismatch;
+        if (layout.runningBalance) {
+            mismatch = firstRunningMismatch(accountRows, newestFirst);
+            // Rows of one day come in either order: the way the running balance agrees is the file's.
+            if (mismatch && oneDay && !firstRunningMismatch(accountRows, !newestFirst)) {
+                newestFirst = !newestFirst;
+                mismatch.reset();
+            }
+        }
+        const ReadRow& latest = newestFirst ? *accountRows.front() : *accountRows.back();
+        if (latest.balanceCents && !statement.accounts[account].closingBalance) {
+            statement.accounts[account].closingBalance =
+                StatementBalance{amountOfCents(*latest.balanceCents), latest.date};
+        }
+        if (mismatch && !statement.balanceMismatch) {
+            const ReadRow& row = *accountRows[*mismatch];
+            statement.balanceMismatch = BalanceMismatch{
+                row.lineNumber, "le solde écrit (" + frenchAmount(*row.balanceCents) +
+                                    ") n'est pas le solde précédent augmenté du montant de l'opération"};
+        }
+    }
+}
+
+// What the heading and trailer say against the operations: their count, and the opening balance
+// plus the operations against the closing one.
+void checkFacts(const LayoutFacts& facts, Statement& statement, const std::vector<ReadRow>& rows) {
+    if (statement.balanceMismatch) return;
+    if (!facts.expectedOperations.empty()) {
+        // A count too large for an int is more operations than any file holds: it disagrees, as written.
+        const std::string& digits = facts.expectedOperations;
+        int expected = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+        const bool read = error == std::errc() && end == digits.data() + digits.size();
+        if (!read || expected != static_cast<int>(rows.size())) {
+            statement.balanceMismatch =
+                BalanceMismatch{read && expected == 0 ? 1 : facts.expectedOperationsLine,
+                                "l'en-tête annonce " + (read ? std::to_string(expected) : digits) +
+                                    " opérations, le fichier en a " + std::to_string(rows.size())};
+            return;
+        }
+    }
+    if (!facts.openingBalance || statement.accounts.empty() || !statement.accounts.front().closingBalance) return;
+    const auto opening = centsOf(facts.openingBalance->amount);
+    const auto closing = centsOf(statement.accounts.front().closingBalance->amount);
+    if (!opening || !closing) return;
+    long long total = *opening;
+    for (const ReadRow& row : rows) total += row.totalCents;
+    if (total != *closing) {
+        statement.balanceMismatch =
+            BalanceMismatch{facts.closingBalanceLine, "le solde de fin (" + frenchAmount(*closing) +
+                                                          ") n'est pas le solde de début augmenté des opérations (" +
+                                                          frenchAmount(total) + ")"};
+    }
+}
+
+}  // namespace
+
+const TextHead& TextHeads::head(char separator) {
+    auto found = heads_.find(separator);
+    if (found == heads_.end()) {
+        DelimitedReader reader(text_, separator);
+        found = heads_.emplace(separator, readHead(reader)).first;
+    }
+    return found->second;
+}
+
+LayoutMatch TextHeads::match(const ColumnLayout& layout) {
+    const TextHead& first = head(layout.separator);
+    LayoutFacts facts;
+    const auto start = rowsStart(layout, first, facts);
+    if (!start) {
+        const bool variant =
+            std::any_of(first.keys.begin(), first.keys.end(), [&](const std::vector<std::string>& keys) {
+                return layout.headerLine != ColumnLayout::Header::none && isHeaderVariant(layout, keys);
+            });
+        return variant ? LayoutMatch::bankOnly : LayoutMatch::none;
+    }
+    if (layout.headerLine == ColumnLayout::Header::required ||
+        (*start > 0 && isHeader(layout, first.keys[*start - 1]))) {
+        return LayoutMatch::whole;
+    }
+    // Without a header, every record up to the trailer must be a row.
+    DelimitedReader reader(text_, layout.separator);
+    DelimitedRecord record;
+    for (std::size_t index = 0; index < *start && reader.next(record);) ++index;
+    while (reader.next(record)) {
+        if (layout.endsTable != nullptr && layout.endsTable(record)) break;
+        if (!record.isBlank() && !layout.isRow(record)) return LayoutMatch::none;
+    }
+    return LayoutMatch::whole;
+}
+
+LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) { return TextHeads(text).match(layout); }
+
+Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels) {
+    Statement statement;
+    // The operations' texts are shorter than the file: room they leave untouched takes no memory.
+    statement.operations.reserve(0, text.size());
+    // The records are read one at a time: only the heading's and the trailer's are kept.
+    DelimitedReader records(text, layout.separator);
+    TextHead first = readHead(records);
+    std::vector<DelimitedRecord>& head = first.records;
+    LayoutFacts facts;
+    const auto start = rowsStart(layout, first, facts);
+    if (facts.account) statement.accounts.push_back(*facts.account);
+    LayoutReader reader(layout, statement, labels);
+    reader.setColumns(start && *start > 0 && layout.headerLine != ColumnLayout::Header::none &&
+                              isHeader(layout, first.keys[*start - 1])
+                          ? &head[*start - 1]
+                          : nullptr);
+    std::vector<DelimitedRecord> trailer;
+    int lastLine = head.empty() ? 0 : head.back().lastLineNumber;
+    // Each row from the first one (in the heading's records, then those after them) up to the trailer.
+    const auto readRecord = [&](DelimitedRecord& record) {
+        lastLine = record.lastLineNumber;
+        if (!trailer.empty() || (layout.endsTable != nullptr && layout.endsTable(record))) {
+            trailer.push_back(std::move(record));
+            return;
+        }
+        const int operationLine = statement.operationLineCount++;
+        if (!record.isBlank()) reader.readRow(record, operationLine);
+    };
+    if (start) {
+        for (std::size_t index = *start; index < head.size(); ++index) readRecord(head[index]);
+        for (DelimitedRecord record; records.next(record);) readRecord(record);
+    }
+    if (layout.trailer != nullptr && !layout.trailer(trailer, facts)) {
+        // The lines that end the bank's file are missing or not its own: the file was cut short or altered.
+        const int line = !trailer.empty() ? trailer.front().lineNumber : lastLine + 1;
+        statement.balanceMismatch =
+            BalanceMismatch{line,
+                            "les lignes de fin du relevé (solde de début de période) manquent : le fichier "
+                            "semble tronqué"};
+    }
+    readBalanceColumn(layout, reader.rows(), statement);
+    checkFacts(facts, statement, reader.rows());
+    statement.formatName = layout.name;
+    statement.bankName = layout.bank;
+    return statement;
+}
+
+}  // namespace relvo

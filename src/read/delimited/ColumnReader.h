@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "read/delimited/ColumnLayout.h"
+#include "read/delimited/DelimitedRecords.h"
+
+namespace relvo {
+
+// How far a text is a layout's.
+enum class LayoutMatch {
+    none,
+    bankOnly,  // its bank's, by the start of its header, in a variant the layout does not know
+    whole,     // heading, header and rows as the layout has them
+};
+
+// How far the text is the layout's: only its first records are read, except for a layout without
+// header, whose every record must be one of its rows.
+LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text);
+
+// The first records of a text as a separator cuts them, with their column keys.
+struct TextHead {
+    std::vector<DelimitedRecord> records;
+    std::vector<std::vector<std::string>> keys;
+};
+
+// A text tried with every layout: its first records and their keys are read once for each
+// separator, not once for each layout.
+class TextHeads {
+public:
+    explicit TextHeads(std::string_view text) : text_(text) {}
+    // As matchLayout.
+    LayoutMatch match(const ColumnLayout& layout);
+
+private:
+    const TextHead& head(char separator);
+
+    std::string_view text_;
+    std::map<char, TextHead> heads_;
+};
+
+// The statement of a text the layout matches whole: every row with its booking date and amount an
+// operation (a fee a second one), any other row not blank a line left out with its reason and
+// column; the accounts, balances and identity the file gives; what its balances or count say
+// against its operations.
+Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels = LabelReading::read);
+
+}  // namespace relvo

@@ -1,0 +1,102 @@
+#include "read/delimited/DelimitedRecords.h"
+
+#include <algorithm>
+
+namespace relvo {
+namespace {
+
+bool isLineEnd(char character) { return character == '\r' || character == '\n'; }
+
+// The length of the line end at `at`: 2 for CR LF, 1 for a lone CR or LF.
+std::size_t lineEndLength(std::string_view text, std::size_t at) {
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+}  // namespace
+
+bool DelimitedRecord::isBlank() const {
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& field) {
+        return field.find_first_not_of(" \t\xA0") == std::string::npos;
+    });
+}
+
+std::string_view DelimitedRecord::field(std::size_t index) const {
+    return index < fields.size() ? std::string_view(fields[index]) : std::string_view();
+}
+
+bool DelimitedReader::next(DelimitedRecord& record) {
+    const std::string_view text = text_;
+    std::size_t& at = at_;
+    int& line = line_;
+    if (at >= text.size()) return false;
+    record.fields.clear();
+    record.unclosedQuote = false;
+    record.lineNumber = line;
+    std::string field;
+    while (true) {
+        // A field: quoted when it opens with a quote, or with the "=" of a text formula before one.
+        const bool formula = at + 1 < text.size() && text[at] == '=' && text[at + 1] == '"';
+        if (at < text.size() && (text[at] == '"' || formula)) {
+            at += formula ? 2 : 1;
+            bool closed = false;
+            while (at < text.size()) {
+                const char character = text[at];
+                if (character == '"') {
+                    if (at + 1 < text.size() && text[at + 1] == '"') {
+                        field += '"';
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    closed = true;
+                    break;
+                }
+                if (isLineEnd(character)) {
+                    // A line end inside a label is one line break, whatever the file's.
+                    field += '\n';
+                    at += lineEndLength(text, at);
+                    ++line;
+                    continue;
+                }
+                field += character;
+                ++at;
+            }
+            record.unclosedQuote = record.unclosedQuote || !closed;
+        }
+        // The rest of the field up to the separator or the line end, taken as it stands.
+        while (at < text.size() && text[at] != separator_ && !isLineEnd(text[at])) field += text[at++];
+        record.fields.push_back(std::move(field));
+        field.clear();
+        if (at < text.size() && text[at] == separator_) {
+            ++at;
+            continue;
+        }
+        record.lastLineNumber = line;
+        if (at < text.size()) {
+            at += lineEndLength(text, at);
+            ++line;
+        }
+        return true;
+    }
+}
+
+std::vector<DelimitedRecord> splitRecords(std::string_view text, char separator) {
+    std::vector<DelimitedRecord> records;
+    DelimitedReader reader(text, separator);
+    for (DelimitedRecord record; reader.next(record);) records.push_back(record);
+    return records;
+}
+
+std::vector<std::string_view> physicalLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && !isLineEnd(text[end])) ++end;
+        lines.push_back(text.substr(start, end - start));
+        start = end < text.size() ? end + lineEndLength(text, end) : end;
+    }
+    return lines;
+}
+
+}  // namespace relvo

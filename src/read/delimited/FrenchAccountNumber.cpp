@@ -1,0 +1,93 @@
+#include "read/delimited/FrenchAccountNumber.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "text/Characters.h"
+
+namespace relvo {
+namespace {
+
+bool isUpperLetter(char character) { return character >= 'A' && character <= 'Z'; }
+
+// The digit a letter of an account number counts for in the RIB key: A and J 1, B, K and S 2...
+int ribDigit(char character) {
+    if (isDigit(character)) return character - '0';
+    static constexpr std::string_view kValues = "12345678912345678923456789";
+    return kValues[static_cast<std::size_t>(character - 'A')] - '0';
+}
+
+bool allOf(std::string_view text, bool (*test)(char)) { return std::all_of(text.begin(), text.end(), test); }
+
+bool isAccountCharacter(char character) { return isDigit(character) || isUpperLetter(character); }
+
+// The remainder modulo 97 of a long number written in decimal digits.
+int modulo97(std::string_view digits) {
+    int remainder = 0;
+    for (const char digit : digits) remainder = (remainder * 10 + (digit - '0')) % 97;
+    return remainder;
+}
+
+// The value of at most 18 decimal digits, which a long long always holds.
+long long valueOf(std::string_view digits) {
+    long long value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+std::string withoutSpaces(std::string_view text) {
+    std::string kept;
+    for (const char character : text) {
+        if (character != ' ' && character != '\xA0' && character != '-') kept += character;
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::optional<std::string> ribKey(std::string_view bankCode, std::string_view branchCode,
+                                  std::string_view accountNumber) {
+    if (bankCode.size() != 5 || branchCode.size() != 5 || accountNumber.size() != 11) return std::nullopt;
+    if (!allOf(bankCode, isDigit) || !allOf(branchCode, isDigit) || !allOf(accountNumber, isAccountCharacter)) {
+        return std::nullopt;
+    }
+    std::string account;
+    for (const char character : accountNumber) account += static_cast<char>('0' + ribDigit(character));
+    const long long bank = valueOf(bankCode);
+    const long long branch = valueOf(branchCode);
+    const long long number = valueOf(account);
+    const long long key = 97 - (89 * bank + 15 * branch + 3 * number) % 97;
+    return std::string{static_cast<char>('0' + key / 10), static_cast<char>('0' + key % 10)};
+}
+
+std::optional<AccountIdentity> identityWithKey(std::string_view bankCode, std::string_view branchCode,
+                                               std::string_view accountNumber) {
+    const auto key = ribKey(bankCode, branchCode, accountNumber);
+    if (!key) return std::nullopt;
+    return AccountIdentity{std::string(bankCode), std::string(branchCode), std::string(accountNumber), *key};
+}
+
+std::optional<AccountIdentity> readFrenchAccountNumber(std::string_view text) {
+    std::string compact = withoutSpaces(text);
+    if (compact.size() == 27 && compact.starts_with("FR")) {
+        // IBAN: the country and check digits moved to the end, letters as 10 to 35, modulo 97 is 1.
+        std::string digits;
+        for (const char character : compact.substr(4) + compact.substr(0, 4)) {
+            if (isDigit(character)) {
+                digits += character;
+            } else if (isUpperLetter(character)) {
+                digits += std::to_string(character - 'A' + 10);
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (modulo97(digits) != 1) return std::nullopt;
+        compact = compact.substr(4);
+    }
+    if (compact.size() != 23) return std::nullopt;
+    auto identity = identityWithKey(compact.substr(0, 5), compact.substr(5, 5), compact.substr(10, 11));
+    if (!identity || identity->ribKey != compact.substr(21, 2)) return std::nullopt;
+    return identity;
+}
+
+}  // namespace relvo

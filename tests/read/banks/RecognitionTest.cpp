@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "read/StatementFormats.h"
+#include "read/banks/BankLayouts.h"
+#include "read/banks/StatementDescription.h"
+#include "read/delimited/ColumnReader.h"
+#include "support/TempFolder.h"
+#include "text/StatementText.h"
+
+namespace relvo {
+namespace {
+
+struct Recognised {
+    const char* file;
+    const char* format;
+};
+
+// Every fixture and the one layout that reads it. The Windows-1252 text, as readStatementFile gives it.
+const Recognised kFixtures[] = {
+    {"banks/banque-populaire-2021.csv", "Banque Populaire (avant 2022)"},
+    {"banks/bnp-2022.csv", "BNP Paribas"},
+    {"banks/bnp-header.csv", "BNP Paribas"},
+    {"banks/boursorama-2019.csv", "Boursorama (2019)"},
+    {"banks/boursorama-2022.csv", "Boursorama (2022)"},
+    {"banks/boursorama-2026.csv", "BoursoBank"},
+    {"banks/bpce-pro.csv", "Caisse d'Épargne / Banque Populaire (professionnels)"},
+    {"banks/bpce.csv", "Caisse d'Épargne / Banque Populaire (13 colonnes)"},
+    {"banks/caisse-epargne-2016-solde-faux.csv", "Caisse d'Épargne (avant 2023)"},
+    {"banks/caisse-epargne-2016.csv", "Caisse d'Épargne (avant 2023)"},
+    {"banks/caisse-epargne-2017.csv", "Caisse d'Épargne (2017)"},
+    {"banks/caisse-epargne-2018.csv", "Caisse d'Épargne (avant 2023)"},
+    {"banks/cic-virgule.csv", "CIC (virgules)"},
+    {"banks/credit-agricole-2019.csv", "Crédit Agricole"},
+    {"banks/credit-agricole-2026.csv", "Crédit Agricole"},
+    {"banks/credit-agricole-date-valeur.csv", "Crédit Agricole (date de valeur)"},
+    {"banks/credit-mutuel-2025.csv", "Crédit Mutuel / CIC (Débit et Crédit)"},
+    {"banks/credit-mutuel-montant.csv", "Crédit Mutuel / CIC (Montant)"},
+    {"banks/credit-mutuel-solde-faux.csv", "Crédit Mutuel / CIC (Débit et Crédit)"},
+    {"banks/credit-mutuel.csv", "Crédit Mutuel / CIC (Débit et Crédit)"},
+    {"banks/fortuneo.csv", "Fortuneo"},
+    {"banks/ing.csv", "ING (jusqu'en 2022)"},
+    {"banks/lbp-euros.csv", "La Banque Postale (CSV)"},
+    {"banks/lbp.csv", "La Banque Postale (CSV, euros et francs)"},
+    {"banks/lbp.tsv", "La Banque Postale (TSV)"},
+    {"banks/n26-2023.csv", "N26 (depuis 2023)"},
+    {"banks/n26-en-2020.csv", "N26 (anglais, avec catégorie)"},
+    {"banks/n26-en.csv", "N26 (anglais)"},
+    {"banks/n26-fr-2020.csv", "N26 (français, avec catégorie)"},
+    {"banks/n26-fr.csv", "N26 (français)"},
+    {"banks/qonto-en.csv", "Qonto (anglais)"},
+    {"banks/qonto-fr.csv", "Qonto (français)"},
+    {"banks/revolut-en.csv", "Revolut (anglais)"},
+    {"banks/revolut-fr.csv", "Revolut (français)"},
+    {"banks/sg-2019.csv", "Société Générale (2019)"},
+    {"banks/sg-2026-nombre-faux.csv", "Société Générale"},
+    {"banks/sg-2026-nombre-trop-grand.csv", "Société Générale"},
+    {"banks/sg-2026-point.csv", "Société Générale"},
+    {"banks/sg-2026.csv", "Société Générale"},
+    {"banks/shine.csv", "Shine"},
+    // The bank's own TAB export, read by the reader Relvo was first written for.
+    {"samples/releve-court.tsv", "TSV"},
+    {"statements/releve-mixed.tsv", "TSV"},
+    {"statements/releve-utf-8-bom.tsv", "TSV"},
+};
+
+void PrintTo(const Recognised& fixture, std::ostream* out) { *out << fixture.file; }
+
+std::string fixtureText(const char* file) {
+    return decodeStatementText(test::readBytes(std::string(RELVO_TEST_DATA) + "/" + file)).text;
+}
+
+class RecognitionTest : public testing::TestWithParam<Recognised> {};
+
+TEST_P(RecognitionTest, OnlyItsOwnLayoutRecognisesTheFileWhole) {
+    const std::string text = fixtureText(GetParam().file);
+    ASSERT_FALSE(text.empty());
+    const StatementFormat* format = recogniseStatement(text);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->name, GetParam().format);
+    for (const ColumnLayout* layout : bankLayouts()) {
+        const bool own = layout->name == GetParam().format;
+        EXPECT_EQ(matchLayout(*layout, text) == LayoutMatch::whole, own) << layout->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RecognitionTest, testing::ValuesIn(kFixtures));
+
+TEST(RecognitionTest, EveryBankLayoutHasAFixture) {
+    std::set<std::string> tested;
+    for (const Recognised& fixture : kFixtures) tested.insert(fixture.format);
+    for (const ColumnLayout* layout : bankLayouts())
+        EXPECT_TRUE(tested.contains(std::string(layout->name))) << layout->name;
+}
+
+TEST(RecognitionTest, TheTabExportSampleStillReadsAsBefore) {
+    const auto read = readStatementFile(std::string(RELVO_SAMPLES) + "/releve-court.tsv");
+    ASSERT_TRUE(read.hasValue());
+    EXPECT_EQ(read->formatName, "TSV");
+    EXPECT_TRUE(read->bankName.empty());
+    EXPECT_FALSE(read->operations.empty());
+    // Only its closing balance line is read for the account: the heading is never read.
+    ASSERT_EQ(read->accounts.size(), 1u);
+    EXPECT_TRUE(read->accounts[0].number.empty());
+    EXPECT_FALSE(read->accounts[0].identity);
+    EXPECT_TRUE(read->accounts[0].closingBalance);
+}
+
+}  // namespace
+}  // namespace relvo

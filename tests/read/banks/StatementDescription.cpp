@@ -1,0 +1,57 @@
+#include "read/banks/StatementDescription.h"
+
+#include "support/TempFolder.h"
+
+namespace relvo::test {
+
+std::string describeOperation(const Statement& statement, const Operation& operation) {
+    std::string line = std::to_string(operation.lineNumber) + " " + dayMonthYear(operation.date) + " " +
+                       formatTwoDecimals(operation.amount) + " |" + operation.label + "|";
+    if (operation.valueDate) line += " valeur " + dayMonthYear(*operation.valueDate);
+    if (operation.operationDate) line += " du " + dayMonthYear(*operation.operationDate);
+    if (!operation.bankReference.empty()) line += " ref " + operation.bankReference;
+    if (statement.accounts.size() > 1) line += " @" + std::to_string(operation.account);
+    return line;
+}
+
+std::vector<std::string> describeOperations(const Statement& statement) {
+    std::vector<std::string> lines;
+    for (const Operation& operation : statement.operations) lines.push_back(describeOperation(statement, operation));
+    return lines;
+}
+
+std::vector<std::string> describeSkippedLines(const Statement& statement) {
+    constexpr const char* kReasons[] = {"tooFewFields",   "noDate",       "noAmountValue", "zeroAmount",
+                                        "missingColumns", "extraColumns", "notBooked",     "otherCurrency"};
+    std::vector<std::string> lines;
+    for (const SkippedLine& skipped : statement.skippedLines) {
+        std::string line = std::to_string(skipped.lineNumber) + " " + kReasons[static_cast<int>(skipped.reason)];
+        if (!skipped.column.empty()) line += " " + skipped.column;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> describeAccounts(const Statement& statement) {
+    std::vector<std::string> lines;
+    for (const StatementAccount& account : statement.accounts) {
+        std::string line = account.number + "|" + account.label + "|";
+        if (account.closingBalance) {
+            line +=
+                formatTwoDecimals(account.closingBalance->amount) + " " + dayMonthYear(account.closingBalance->date);
+        }
+        line += "|";
+        if (account.identity) {
+            line += account.identity->bankCode + " " + account.identity->branchCode + " " +
+                    account.identity->accountNumber + " " + account.identity->ribKey;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string bankFixturePath(const std::string& name) { return std::string(RELVO_TEST_DATA) + "/banks/" + name; }
+
+std::string bankFixtureBytes(const std::string& name) { return readBytes(bankFixturePath(name)); }
+
+}  // namespace relvo::test

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "read/delimited/DelimitedRecords.h"
+
+namespace relvo {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+struct RecordsCase {
+    const char* name;
+    std::string text;
+    char separator;
+    std::vector<Fields> fields;
+    std::vector<std::pair<int, int>> lines;  // each record's first and last line
+};
+
+void PrintTo(const RecordsCase& records, std::ostream* out) { *out << records.name; }
+
+class SplitRecordsTest : public testing::TestWithParam<RecordsCase> {};
+
+TEST_P(SplitRecordsTest, SplitsAsASpreadsheetWrites) {
+    const RecordsCase& expected = GetParam();
+    const std::vector<DelimitedRecord> records = splitRecords(expected.text, expected.separator);
+    std::vector<Fields> fields;
+    std::vector<std::pair<int, int>> lines;
+    for (const DelimitedRecord& record : records) {
+        fields.push_back(record.fields);
+        lines.emplace_back(record.lineNumber, record.lastLineNumber);
+        EXPECT_FALSE(record.unclosedQuote);
+    }
+    EXPECT_EQ(fields, expected.fields);
+    EXPECT_EQ(lines, expected.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitRecordsTest,
+    testing::Values(
+        RecordsCase{"QuotedSeparators", "a;\"b;c\";d\r\n", ';', {{"a", "b;c", "d"}}, {{1, 1}}},
+        RecordsCase{"DoubledQuotes", "\"dit \"\"oui\"\"\",x\n", ',', {{"dit \"oui\"", "x"}}, {{1, 1}}},
+        // Every line end inside quotes is one line break; the lines still count.
+        RecordsCase{"LineEndsInsideQuotes",
+                    "1;\"a\r\nb\nc\rd\";2\r\n3;x;4\n",
+                    ';',
+                    {{"1", "a\nb\nc\nd", "2"}, {"3", "x", "4"}},
+                    {{1, 4}, {5, 5}}},
+        RecordsCase{"TextFormula", "=\"0123\";01/02/2026;=\"a;b\"\r\n", ';', {{"0123", "01/02/2026", "a;b"}}, {{1, 1}}},
+        RecordsCase{"EqualsSignAlone", "=1+1;a\n", ';', {{"=1+1", "a"}}, {{1, 1}}},
+        RecordsCase{
+            "LineEndsCrLfCr", "a\r\nb\rc\nd", ';', {{"a"}, {"b"}, {"c"}, {"d"}}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        RecordsCase{"EmptyLinesAndTrailingSeparator",
+                    "a;\r\n\r\n;;\r\n",
+                    ';',
+                    {{"a", ""}, {""}, {"", "", ""}},
+                    {{1, 1}, {2, 2}, {3, 3}}},
+        RecordsCase{"Tabs", "Date\t\"Libell\xE9\t1\"\t-1,00\r\n", '\t', {{"Date", "Libell\xE9\t1", "-1,00"}}, {{1, 1}}},
+        // Text after a closing quote stays in the field, as written.
+        RecordsCase{"TextAfterClosingQuote", "\"a\" b;c\n", ';', {{"a b", "c"}}, {{1, 1}}},
+        RecordsCase{"EmptyText", "", ';', {}, {}}));
+
+TEST(SplitRecordsTest, AnUnclosedQuoteRunsToTheEndAndIsMarked) {
+    const std::vector<DelimitedRecord> records = splitRecords("a;b\r\n1;\"open\r\n2;x\r\n", ';');
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_FALSE(records[0].unclosedQuote);
+    EXPECT_TRUE(records[1].unclosedQuote);
+    EXPECT_EQ(records[1].fields, (Fields{"1", "open\n2;x\n"}));
+    EXPECT_EQ(records[1].lineNumber, 2);
+}
+
+TEST(SplitRecordsTest, BlankRecordsHoldNoTextInAnyField) {
+    const std::vector<DelimitedRecord> records = splitRecords(";;\n \xA0;\t\n;x\n", ';');
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_TRUE(records[0].isBlank());
+    EXPECT_TRUE(records[1].isBlank());
+    EXPECT_FALSE(records[2].isBlank());
+    EXPECT_EQ(records[2].field(1), "x");
+    EXPECT_EQ(records[2].field(5), "");
+}
+
+TEST(PhysicalLinesTest, CutsAtEveryLineEndOutsideAndInsideQuotes) {
+    EXPECT_EQ(physicalLines("a\r\n\"b\nc\"\rd\n"), (std::vector<std::string_view>{"a", "\"b", "c\"", "d"}));
+    EXPECT_EQ(physicalLines("a\r\n\r\n"), (std::vector<std::string_view>{"a", ""}));
+}
+
+}  // namespace
+}  // namespace relvo
