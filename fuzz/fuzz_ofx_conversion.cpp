@@ -13,6 +13,7 @@
 #include "FuzzCheck.h"
 #include "ofx/ConvertToOfx.h"
 #include "ofx/Fitid.h"
+#include "ofx/OfxTransaction.h"
 #include "read/StatementFormats.h"
 
 namespace {
@@ -63,14 +64,23 @@ std::string unescaped(std::string_view written) {
 // One record against the operation it comes from. `rank` counts the earlier records of the same bytes.
 void checkRecord(std::string_view record, const relvo::Operation& operation, std::size_t rank,
                  const relvo::OfxConversionOptions& options) {
-    const std::string_view labelTag = options.commentField == relvo::CommentField::notes ? "<MEMO>" : "<NAME>";
-    const std::size_t labelAt = record.find(labelTag);
-    if (options.commentField == relvo::CommentField::name && operation.label.empty()) {
-        // An empty NAME element makes importers refuse the whole file: there is none.
-        FUZZ_CHECK(labelAt == kNone);
-    } else {
-        FUZZ_CHECK(labelAt != kNone);
-        FUZZ_CHECK(unescaped(record.substr(labelAt + labelTag.size())) == operation.label);
+    const std::size_t memoAt = record.find("<MEMO>");
+    if (options.commentField == relvo::CommentField::name) {
+        const std::size_t nameAt = record.find("<NAME>");
+        if (operation.label.empty()) {
+            // An empty NAME element makes importers refuse the whole file: there is none.
+            FUZZ_CHECK(nameAt == kNone);
+        } else {
+            // NAME holds what importers keep of the label; the whole label is in MEMO when that is less.
+            const std::string_view kept = relvo::ofxNameText(operation.label);
+            FUZZ_CHECK(nameAt != kNone);
+            FUZZ_CHECK(unescaped(elementValue(record, "<NAME>")) == kept);
+            FUZZ_CHECK((memoAt != kNone) == (kept.size() < operation.label.size()));
+        }
+    }
+    if (memoAt != kNone || options.commentField == relvo::CommentField::notes) {
+        FUZZ_CHECK(memoAt != kNone);
+        FUZZ_CHECK(unescaped(record.substr(memoAt + 6)) == operation.label);
     }
 
     const std::string_view fitid = elementValue(record, "<FITID>");

@@ -150,10 +150,12 @@ void checkStatement(std::string_view text) {
         secondFileLines += skipped.operationLine == previousOperationLine;
         previousOperationLine = skipped.operationLine;
     }
-    const std::size_t closingBalanceLine = statement.accounts.empty() ? 0 : 1;
-    FUZZ_CHECK(statement.operations.size() + statement.skippedLines.size() - secondFileLines + emptyLines +
-                   closingBalanceLine ==
-               static_cast<std::size_t>(statement.operationLineCount));
+    // Every operation line is an operation, a line left out or an empty line, but a closing balance
+    // line, which gives the statement's balance (as the heading's "Solde au" line may, without a line).
+    const std::size_t accounted =
+        statement.operations.size() + statement.skippedLines.size() - secondFileLines + emptyLines;
+    const auto lineCount = static_cast<std::size_t>(statement.operationLineCount);
+    FUZZ_CHECK(accounted == lineCount || (accounted + 1 == lineCount && !statement.accounts.empty()));
 
     // Operations and lines left out merged in file order: line numbers and places both rise.
     auto operation = statement.operations.begin();

@@ -21,9 +21,10 @@
 
 #include "convert/OfxFileConversion.h"
 #include "convert/QifFileConversion.h"
-#include "statement/AccountingPrograms.h"
 #include "read/StatementFormats.h"
+#include "statement/AccountingPrograms.h"
 #include "support/CommandOutput.h"
+#include "support/OfxdumpBlocks.h"
 #include "support/TabFields.h"
 #include "support/TempFolder.h"
 #include "text/Windows1252.h"
@@ -358,22 +359,12 @@ fs::path writeOfx(const fs::path& source, const OfxConversionOptions& options, c
 // ---------------------------------------------------------------------------------------------
 // libofx's ofxdump: what the OFX import of GnuCash, HomeBank, KMyMoney and Grisbi receives
 
-// ctime's "Sun Mar 31 10:59:00 2024", as ofxdump prints dates, as 2024-03-31.
-std::string ctimeToIso(const std::string& ctimeText) {
-    char month[4] = {};
-    int day = 0, year = 0;
-    if (std::sscanf(ctimeText.c_str(), "%*3s %3s %d %*d:%*d:%*d %d", month, &day, &year) != 3) return ctimeText;
-    static const char* const kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    const char* found = std::strstr(kMonths, month);
-    return isoDate({year, found ? static_cast<int>(found - kMonths) / 3 + 1 : 0, day});
-}
-
 struct OfxdumpRead {
     std::vector<ReadAccount> accounts;
     std::vector<std::string> names;  // every NAME as libofx gives it
 };
 
-// ofxdump tells each account, statement and transaction in a block of "    Name: value" lines; a
+// ofxdump tells each account, statement and transaction in a block (test::ofxdumpBlocks); a
 // transaction names its account by "Account ID".
 OfxdumpRead parseOfxdump(const std::string& output) {
     OfxdumpRead read;
@@ -383,54 +374,28 @@ OfxdumpRead parseOfxdump(const std::string& output) {
         if (found != read.accounts.end()) return *found;
         return read.accounts.emplace_back(ReadAccount{name, {}, {}, {}});
     };
-    std::istringstream lines(output);
-    std::string block, account;
-    ReadOperation operation;
-    const auto endBlock = [&] {
-        if (block == "ofx_proc_transaction():") {
-            accountNamed(account).operations.push_back(operation.text());
+    for (const test::OfxdumpBlock& block : test::ofxdumpBlocks(output)) {
+        if (block.kind != "ofx_proc_account():" && block.kind != "ofx_proc_statement():" &&
+            block.kind != "ofx_proc_transaction():") {
+            continue;
+        }
+        ReadAccount& account = accountNamed(block.field("Account ID"));
+        if (block.kind == "ofx_proc_statement():") {
+            account.balance = block.field("Ledger balance");
+            account.balanceDate = test::ctimeToIso(block.field("Ledger balance date"));
+        } else if (block.kind == "ofx_proc_transaction():") {
+            ReadOperation operation;
+            operation.date = test::ctimeToIso(block.field("Date posted"));
+            operation.userDate = test::ctimeToIso(block.field("Date initiated"));
+            operation.availableDate = test::ctimeToIso(block.field("Date funds are available"));
+            operation.amount = block.field("Total money amount");
+            operation.payee = block.field("Name of payee or transaction description");
+            operation.memo = block.field("Extra transaction information (memo)");
+            operation.cheque = block.field("Check number");
+            account.operations.push_back(operation.text());
             read.names.push_back(operation.payee);
         }
-        account.clear();
-        operation = {};
-    };
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != ' ' && line.back() == ':') {
-            endBlock();
-            block = line;
-            continue;
-        }
-        const std::size_t colon = line.find(':');
-        if (!line.starts_with("    ") || colon == std::string::npos) continue;
-        std::string name = line.substr(4, colon - 4);
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        const std::string value = colon + 2 <= line.size() ? line.substr(colon + 2) : "";
-        if (name == "Account ID") {
-            account = value;
-            if (block == "ofx_proc_account():") accountNamed(account);
-        } else if (block == "ofx_proc_statement():" && name == "Ledger balance") {
-            accountNamed(account).balance = value;
-        } else if (block == "ofx_proc_statement():" && name == "Ledger balance date") {
-            accountNamed(account).balanceDate = ctimeToIso(value);
-        } else if (block != "ofx_proc_transaction():") {
-            continue;
-        } else if (name == "Date posted") {
-            operation.date = ctimeToIso(value);
-        } else if (name == "Date initiated") {
-            operation.userDate = ctimeToIso(value);
-        } else if (name == "Date funds are available") {
-            operation.availableDate = ctimeToIso(value);
-        } else if (name == "Total money amount") {
-            operation.amount = value;
-        } else if (name == "Name of payee or transaction description") {
-            operation.payee = value;
-        } else if (name == "Extra transaction information (memo)") {
-            operation.memo = value;
-        } else if (name == "Check number") {
-            operation.cheque = value;
-        }
     }
-    endBlock();
     return read;
 }
 

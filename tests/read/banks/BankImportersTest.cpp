@@ -18,6 +18,7 @@
 #include "read/banks/StatementDescription.h"
 #include "statement/DecimalAmount.h"
 #include "support/CommandOutput.h"
+#include "support/OfxdumpBlocks.h"
 #include "support/TabFields.h"
 #include "support/TempFolder.h"
 #include "text/Windows1252.h"
@@ -81,16 +82,6 @@ std::string transactionText(const std::string& date, const std::string& userDate
     return date + " " + dateOrDash(userDate) + " " + dateOrDash(valueDate) + " " + amount + " |" + memo + "|";
 }
 
-// ctime's "Sun Mar 31 10:59:00 2024 UTC", as ofxdump prints dates, as 2024-03-31.
-std::string ctimeToIso(const std::string& ctimeText) {
-    char month[4] = {};
-    int day = 0, year = 0;
-    if (std::sscanf(ctimeText.c_str(), "%*3s %3s %d %*d:%*d:%*d %d", month, &day, &year) != 3) return ctimeText;
-    static const char* const kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    const char* found = std::strstr(kMonths, month);
-    return isoDate({year, found ? static_cast<int>(found - kMonths) / 3 + 1 : 0, day});
-}
-
 ImportedStatement& statementOf(ImportedOfx& imported, const std::string& account) {
     const auto found = std::find_if(imported.statements.begin(), imported.statements.end(),
                                     [&](const ImportedStatement& statement) { return statement.account == account; });
@@ -98,53 +89,26 @@ ImportedStatement& statementOf(ImportedOfx& imported, const std::string& account
     return imported.statements.emplace_back(ImportedStatement{account, {}, {}, {}});
 }
 
-// ofxdump tells each account, statement and transaction in a block of "    Name: value" lines;
-// a transaction names its account by "Account ID : bank branch number".
+// ofxdump tells each account, statement and transaction in a block (test::ofxdumpBlocks); a
+// transaction names its account by "Account ID : bank branch number".
 ImportedOfx parseOfxdump(const std::string& output) {
     ImportedOfx imported;
-    std::istringstream lines(output);
-    std::string block, account, date, userDate, valueDate, amount, fitid, memo;
-    const auto endBlock = [&] {
-        if (block == "ofx_proc_transaction():") {
+    for (const test::OfxdumpBlock& block : test::ofxdumpBlocks(output)) {
+        const std::string account = block.field("Account ID");
+        if (block.kind == "ofx_proc_account():") {
+            statementOf(imported, account);
+        } else if (block.kind == "ofx_proc_statement():") {
+            statementOf(imported, account).balance = block.field("Ledger balance");
+            statementOf(imported, account).balanceDate = test::ctimeToIso(block.field("Ledger balance date"));
+        } else if (block.kind == "ofx_proc_transaction():") {
             statementOf(imported, account)
-                .transactions.push_back(transactionText(date, userDate, valueDate, amount, memo));
-            imported.fitids.push_back(fitid);
-        }
-        account = date = userDate = valueDate = amount = fitid = memo = "";
-    };
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != ' ' && line.back() == ':') {
-            endBlock();
-            block = line;
-            continue;
-        }
-        const std::size_t colon = line.find(':');
-        if (!line.starts_with("    ") || colon == std::string::npos) continue;
-        std::string name = line.substr(4, colon - 4);
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        const std::string value = colon + 2 <= line.size() ? line.substr(colon + 2) : "";
-        if (name == "Account ID") {
-            account = value;
-            if (block == "ofx_proc_account():") statementOf(imported, account);
-        } else if (block == "ofx_proc_statement():" && name == "Ledger balance") {
-            statementOf(imported, account).balance = value;
-        } else if (block == "ofx_proc_statement():" && name == "Ledger balance date") {
-            statementOf(imported, account).balanceDate = ctimeToIso(value);
-        } else if (name == "Date posted") {
-            date = ctimeToIso(value);
-        } else if (name == "Date initiated") {
-            userDate = ctimeToIso(value);
-        } else if (name == "Date funds are available") {
-            valueDate = ctimeToIso(value);
-        } else if (name == "Total money amount") {
-            amount = value;
-        } else if (name == "Financial institution's ID for this transaction") {
-            fitid = value;
-        } else if (name == "Extra transaction information (memo)") {
-            memo = value;
+                .transactions.push_back(transactionText(
+                    test::ctimeToIso(block.field("Date posted")), test::ctimeToIso(block.field("Date initiated")),
+                    test::ctimeToIso(block.field("Date funds are available")), block.field("Total money amount"),
+                    block.field("Extra transaction information (memo)")));
+            imported.fitids.push_back(block.field("Financial institution's ID for this transaction"));
         }
     }
-    endBlock();
     return imported;
 }
 
