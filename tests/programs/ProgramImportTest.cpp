@@ -21,8 +21,8 @@
 
 #include "convert/OfxFileConversion.h"
 #include "convert/QifFileConversion.h"
-#include "statement/AccountingPrograms.h"
 #include "read/StatementFormats.h"
+#include "statement/AccountingPrograms.h"
 #include "support/CommandOutput.h"
 #include "support/TabFields.h"
 #include "support/TempFolder.h"
