@@ -104,11 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK((outcome.kind == Kind::CountTooLarge) == countTooLarge);
     if (countTooLarge) return 0;
     if (!statement.isRecognised()) {
-        FUZZ_CHECK(outcome.kind == Kind::NotATsvStatement && outcome.noOperationLine);
+        FUZZ_CHECK(outcome.kind == Kind::NoOperation && outcome.noOperationLine);
         return 0;
     }
     if (outcome.kind != Kind::Converted) {
-        FUZZ_CHECK(outcome.kind == Kind::NotATsvStatement && !outcome.noOperationLine);
+        FUZZ_CHECK(outcome.kind == Kind::NoOperation && !outcome.noOperationLine);
         return 0;
     }
 

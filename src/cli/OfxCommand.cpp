@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
+#include "cli/CommandOptions.h"
 #include "cli/ReportOutput.h"
 #include "convert/OfxFileConversion.h"
 #include "ofx/OfxConversionMessages.h"
@@ -33,75 +34,68 @@ bool isPrintableAscii(const std::string& text) {
     return true;
 }
 
+// An option that sets a part of the identity, given in printable ASCII.
+CommandOption identityOption(std::string_view name, std::optional<std::string>& part, std::ostream& err) {
+    return {name, true, [name, &part, &err](const std::optional<std::string>& value) {
+                if (!value || !isPrintableAscii(*value)) {
+                    err << "relvo-convert ofx : " << name << " attend une valeur en caractères ASCII\n";
+                    return false;
+                }
+                part = *value;
+                return true;
+            }};
+}
+
 // Nothing, after saying why, when the arguments are not an ofx command line.
 std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
     OfxCommandLine line;
-    const std::pair<const char*, std::optional<std::string>*> identityOptions[] = {
-        {"--bank", &line.bankCode},
-        {"--branch", &line.branchCode},
-        {"--account", &line.accountNumber},
-        {"--key", &line.ribKey},
+    OfxConversionOptions& chosen = line.options;
+    const CommandOption options[] = {
+        identityOption("--bank", line.bankCode, err),
+        identityOption("--branch", line.branchCode, err),
+        identityOption("--account", line.accountNumber, err),
+        identityOption("--key", line.ribKey, err),
+        {"--server-time", true,
+         [&](const std::optional<std::string>& value) {
+             if (!value || !(line.serverTime = parseCompactDateTime(*value))) {
+                 err << "relvo-convert ofx : --server-time attend une date et une heure AAAAMMJJHHMMSS\n";
+                 return false;
+             }
+             return true;
+         }},
+        {"--balance", true,
+         [&](const std::optional<std::string>& value) {
+             // The terminal's text, UTF-8 or not, read in Windows-1252 as the window's box gives it.
+             const auto balance = readClosingBalance(value ? decodeStatementText(*value).text : "");
+             if (balance.kind == ClosingBalanceReading::Kind::Unreadable || !value) {
+                 err << "relvo-convert ofx : --balance : "
+                     << replaceAll(closingBalanceUnreadableMessage().text, "\r\n", "\n") << '\n';
+                 return false;
+             }
+             chosen.closingBalance = balance.balance;
+             return true;
+         }},
+        {"--format", true,
+         [&](const std::optional<std::string>& value) {
+             if (!value) {
+                 err << "relvo-convert ofx : --format attend le nom d'un format\n";
+                 return false;
+             }
+             return (chosen.format = formatNamed(*value, "ofx", err)) != nullptr;
+         }},
+        {"--for", true,
+         [&](const std::optional<std::string>& value) {
+             const AccountingProgramProfile* profile = programNamed(value.value_or(""), "ofx", err);
+             if (profile) chosen.program = profile->program;
+             return profile != nullptr;
+         }},
+        flagOption("--invert", [&] { chosen.invertAmounts = true; }),
+        flagOption("--clean", [&] { chosen.cleanLabels = true; }),
+        flagOption("--name", [&] { chosen.commentField = CommentField::name; }),
     };
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string& argument = arguments[index];
-        const bool hasValue = index + 1 < arguments.size();
-        std::optional<std::string>* identityPart = nullptr;
-        for (const auto& [name, part] : identityOptions) {
-            if (argument == name && !optionsEnded) identityPart = part;
-        }
-        if (optionsEnded) {
-            files.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (identityPart) {
-            if (!hasValue || !isPrintableAscii(arguments[index + 1])) {
-                err << "relvo-convert ofx : " << argument << " attend une valeur en caractères ASCII\n";
-                return std::nullopt;
-            }
-            *identityPart = arguments[++index];
-        } else if (argument == "--server-time") {
-            if (!hasValue || !(line.serverTime = parseCompactDateTime(arguments[index + 1]))) {
-                err << "relvo-convert ofx : --server-time attend une date et une heure AAAAMMJJHHMMSS\n";
-                return std::nullopt;
-            }
-            ++index;
-        } else if (argument == "--balance") {
-            // The terminal's text, UTF-8 or not, read in Windows-1252 as the window's box gives it.
-            const auto balance = readClosingBalance(hasValue ? decodeStatementText(arguments[index + 1]).text : "");
-            if (balance.kind == ClosingBalanceReading::Kind::Unreadable || !hasValue) {
-                err << "relvo-convert ofx : --balance : "
-                    << replaceAll(closingBalanceUnreadableMessage().text, "\r\n", "\n") << '\n';
-                return std::nullopt;
-            }
-            line.options.closingBalance = balance.balance;
-            ++index;
-        } else if (argument == "--format") {
-            if (index + 1 == arguments.size() ||
-                !(line.options.format = formatNamed(arguments[index + 1], "ofx", err))) {
-                if (index + 1 == arguments.size()) err << "relvo-convert ofx : --format attend le nom d'un format\n";
-                return std::nullopt;
-            }
-            ++index;
-        } else if (argument == "--for") {
-            const std::string key = index + 1 < arguments.size() ? arguments[++index] : "";
-            const AccountingProgramProfile* profile = programNamed(key, "ofx", err);
-            if (!profile) return std::nullopt;
-            line.options.program = profile->program;
-        } else if (argument == "--invert") {
-            line.options.invertAmounts = true;
-        } else if (argument == "--clean") {
-            line.options.cleanLabels = true;
-        } else if (argument == "--name") {
-            line.options.commentField = CommentField::name;
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            err << "relvo-convert ofx : option inconnue « " << argument << " »\n";
-            return std::nullopt;
-        } else {
-            files.push_back(argument);
-        }
-    }
+    const auto read = readCommandOptions(arguments, options, "ofx", err);
+    if (!read) return std::nullopt;
+    const std::vector<std::string>& files = *read;
     const AccountingProgramProfile& program = profileOf(line.options.program);
     if (line.options.commentField == CommentField::name && program.ofxLabelPlace == OfxLabelPlace::memo) {
         err << "relvo-convert ofx : --name ne va pas avec --for " << program.key << " : " << program.name

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
+#include "cli/CommandOptions.h"
 #include "cli/ReportOutput.h"
 #include "convert/QifFileConversion.h"
 #include "qif/QifMessages.h"
@@ -31,51 +32,40 @@ std::optional<int> readOperationCount(const std::string& text) {
 // Nothing, after saying why, when the arguments are not a qif command line.
 std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
     QifCommandLine line;
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string& argument = arguments[index];
-        if (optionsEnded) {
-            files.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--first") {
-            if (index + 1 == arguments.size() || !(line.first = readOperationCount(arguments[index + 1]))) {
-                err << "relvo-convert qif : --first attend un nombre d'opérations\n";
-                return std::nullopt;
-            }
-            ++index;
-        } else if (argument == "--comma") {
-            line.options.decimalSeparator = DecimalSeparator::comma;
-        } else if (argument == "--payee") {
-            line.options.commentField = CommentField::name;
-        } else if (argument == "--format") {
-            if (index + 1 == arguments.size() ||
-                !(line.options.format = formatNamed(arguments[index + 1], "qif", err))) {
-                if (index + 1 == arguments.size()) err << "relvo-convert qif : --format attend le nom d'un format\n";
-                return std::nullopt;
-            }
-            ++index;
-        } else if (argument == "--for") {
-            const std::string key = index + 1 < arguments.size() ? arguments[++index] : "";
-            const AccountingProgramProfile* profile = programNamed(key, "qif", err);
-            if (!profile) return std::nullopt;
-            line.options.program = profile->program;
-        } else if (argument == "--invert") {
-            line.options.invertAmounts = true;
-        } else if (argument == "--no-cheque-number") {
-            line.options.takeChequeNumber = false;
-        } else if (argument == "--clean") {
-            line.options.cleanLabels = true;
-        } else if (argument == "--utf8") {
-            line.options.utf8File = true;
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            err << "relvo-convert qif : option inconnue « " << argument << " »\n";
-            return std::nullopt;
-        } else {
-            files.push_back(argument);
-        }
-    }
+    QifConversionOptions& chosen = line.options;
+    const CommandOption options[] = {
+        {"--first", true,
+         [&](const std::optional<std::string>& value) {
+             if (!value || !(line.first = readOperationCount(*value))) {
+                 err << "relvo-convert qif : --first attend un nombre d'opérations\n";
+                 return false;
+             }
+             return true;
+         }},
+        flagOption("--comma", [&] { chosen.decimalSeparator = DecimalSeparator::comma; }),
+        flagOption("--payee", [&] { chosen.commentField = CommentField::name; }),
+        {"--format", true,
+         [&](const std::optional<std::string>& value) {
+             if (!value) {
+                 err << "relvo-convert qif : --format attend le nom d'un format\n";
+                 return false;
+             }
+             return (chosen.format = formatNamed(*value, "qif", err)) != nullptr;
+         }},
+        {"--for", true,
+         [&](const std::optional<std::string>& value) {
+             const AccountingProgramProfile* profile = programNamed(value.value_or(""), "qif", err);
+             if (profile) chosen.program = profile->program;
+             return profile != nullptr;
+         }},
+        flagOption("--invert", [&] { chosen.invertAmounts = true; }),
+        flagOption("--no-cheque-number", [&] { chosen.takeChequeNumber = false; }),
+        flagOption("--clean", [&] { chosen.cleanLabels = true; }),
+        flagOption("--utf8", [&] { chosen.utf8File = true; }),
+    };
+    const auto read = readCommandOptions(arguments, options, "qif", err);
+    if (!read) return std::nullopt;
+    const std::vector<std::string>& files = *read;
     if (files.empty() || files.size() > 2) {
         err << "relvo-convert qif : il faut un fichier SOURCE et au plus une DESTINATION\n";
         return std::nullopt;

@@ -1,9 +1,6 @@
 #include "cli/ReportOutput.h"
 
 #include "cli/CliCommands.h"
-#include "ofx/ModifyOfxStatement.h"
-#include "statement/SkippedLinesText.h"
-#include "text/StatementText.h"
 #include "text/TextReplace.h"
 
 namespace relvo::cli {
@@ -32,15 +29,8 @@ int exitStatusOf(const ConversionReport& report) {
 }  // namespace
 
 int printReport(const ConversionReport& report, std::ostream& err) {
-    if (const auto warning = replacedCharactersWarning(report.replacedCharacters)) err << forTerminal(*warning);
-    if (report.problem) {
-        err << forTerminal(report.problem->text + report.terminalDetail);
-    } else {
-        if (!report.skippedLines.empty()) err << forTerminal(skippedLinesText(report.skippedLines));
-        if (report.balanceMismatch) err << forTerminal(balanceMismatchText(*report.balanceMismatch));
-        if (report.keptForPayee > 0) err << forTerminal(keptForPayeeText(report.keptForPayee));
-        if (report.advice) err << forTerminal(report.advice->text);
-    }
+    for (const UserMessage& warning : warningsOf(report)) err << forTerminal(warning.text);
+    if (report.problem) err << forTerminal(report.problem->text + report.terminalDetail);
     return exitStatusOf(report);
 }
 

@@ -1,8 +1,27 @@
 #include "convert/ConversionReport.h"
 
+#include "ofx/ModifyOfxStatement.h"
+#include "statement/SkippedLinesText.h"
 #include "text/FileIoMessages.h"
+#include "text/StatementText.h"
 
 namespace relvo {
+
+std::vector<UserMessage> warningsOf(const ConversionReport& report) {
+    std::vector<UserMessage> warnings;
+    const auto warn = [&warnings](std::string text) {
+        warnings.push_back(UserMessage{std::move(text), "Attention !", MessageIcon::warning});
+    };
+    if (auto replaced = replacedCharactersWarning(report.replacedCharacters)) {
+        warnings.push_back(UserMessage{std::move(*replaced), kReplacedCharactersTitle, MessageIcon::warning});
+    }
+    if (report.problem) return warnings;
+    if (!report.skippedLines.empty()) warn(skippedLinesText(report.skippedLines));
+    if (report.balanceMismatch) warn(balanceMismatchText(*report.balanceMismatch));
+    if (report.keptForPayee > 0) warn(keptForPayeeText(report.keptForPayee));
+    if (report.advice) warnings.push_back(*report.advice);
+    return warnings;
+}
 
 std::optional<UserMessage> programAdvice(AccountingProgram program, bool toOfx, bool cleanLabels) {
     std::string text = conversionAdvice(program, toOfx, cleanLabels);

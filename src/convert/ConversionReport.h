@@ -75,6 +75,11 @@ struct ConversionReport {
     ReplaceFailure writeFailure;   // with cannotWriteDestination: how far a rewrite in place went
 };
 
+// The warnings of a report, in the order the user sees them: the characters read as "?", then, unless
+// there is a problem, the lines left out, the balances that disagree, the transactions a rewrite kept
+// for their payee and what to do in the accounting program. The window and the terminal show the same.
+std::vector<UserMessage> warningsOf(const ConversionReport& report);
+
 // The advice of a file written for `program` (conversionAdvice), titled with the program's name.
 std::optional<UserMessage> programAdvice(AccountingProgram program, bool toOfx, bool cleanLabels);
 

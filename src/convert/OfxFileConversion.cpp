@@ -17,7 +17,7 @@ Outcome outcomeOf(Kind kind) {
         case Kind::NoSourceOpened:
         case Kind::CannotOpenSource:
             return Outcome::cannotReadSource;
-        case Kind::NotATsvStatement:
+        case Kind::NoOperation:
         case Kind::BankIdentityIncomplete:
         case Kind::BankIdentityInvalid:
         case Kind::TooManyAccounts:
@@ -52,7 +52,7 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
     report.destinationName = files.destinationName;
     report.problem = ofxConversionMessage(outcome, files.sourceName, files.destinationName);
     if (outcome.kind == Kind::BankIdentityIncomplete || outcome.kind == Kind::BankIdentityInvalid) {
-        report.refusedIdentityField = outcome.emptyField;
+        report.refusedIdentityField = outcome.refusedField;
     }
     report.refusesChoices = report.refusedIdentityField || outcome.kind == Kind::DestinationIsSource;
     report.writeFailure = outcome.writeFailure;
@@ -69,7 +69,7 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
         report.bankName = std::move(outcome.bankName);
         report.advice = programAdvice(options.program, true, options.cleanLabels);
     }
-    report.notRecognised = outcome.kind == Kind::NotATsvStatement && !outcome.refusal.empty();
+    report.notRecognised = outcome.kind == Kind::NoOperation && !outcome.refusal.empty();
     return report;
 }
 

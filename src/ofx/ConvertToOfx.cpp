@@ -263,7 +263,7 @@ DocumentPlan planDocument(const Statement& statement, const BankIdentity& identi
     DocumentPlan plan;
     plan.lists = transactionLists(statement);
     if (plan.lists.empty()) {
-        plan.refusal = outcomeOf(OfxConversionOutcome::Kind::NotATsvStatement);
+        plan.refusal = outcomeOf(OfxConversionOutcome::Kind::NoOperation);
         plan.refusal->refusal = statement.refusal;
         return plan;
     }
@@ -278,12 +278,12 @@ DocumentPlan planDocument(const Statement& statement, const BankIdentity& identi
         const BankIdentity accountIdentityOfList = accountIdentity(statement, list.account, identity);
         if (const auto emptyField = firstEmptyField(accountIdentityOfList)) {
             plan.refusal = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
-            plan.refusal->emptyField = *emptyField;
+            plan.refusal->refusedField = *emptyField;
             return plan;
         }
         if (const auto refusal = checkBankIdentity(accountIdentityOfList)) {
             plan.refusal = outcomeOf(OfxConversionOutcome::Kind::BankIdentityInvalid);
-            plan.refusal->emptyField = refusal->field;
+            plan.refusal->refusedField = refusal->field;
             return plan;
         }
         plan.identities.push_back(accountIdentityOfList);

@@ -39,15 +39,15 @@ struct OfxConversionOutcome {
         Converted,
         NoSourceOpened,          // no statement opened on the tab
         CannotOpenSource,        // the statement file cannot be read (any more)
-        NotATsvStatement,        // no operation yields a record (or no layout recognises the file)
-        BankIdentityIncomplete,  // `emptyField` is the first empty part of the identity
+        NoOperation,             // no operation yields a record (or no layout recognises the file)
+        BankIdentityIncomplete,  // `refusedField` is the first empty part of the identity
         CannotWriteDestination,  // the OFX file could not be created or written; nothing changed
         DestinationIsSource,     // the destination is the statement itself (a link or another path to it)
-        BankIdentityInvalid,     // `emptyField` names the part that fails checkBankIdentity
+        BankIdentityInvalid,     // `refusedField` names the part that fails checkBankIdentity
         TooManyAccounts,         // several accounts, for a program that reads one a file (`accountCount`)
     };
     Kind kind = Kind::Converted;
-    BankIdentityField emptyField = BankIdentityField::bankCode;
+    BankIdentityField refusedField = BankIdentityField::bankCode;
     std::error_code readError;     // with CannotOpenSource: the system's reason
     ReplaceFailure writeFailure;   // with CannotWriteDestination: the system's reason and any restoring
     std::string ofxText;           // with Converted: the document, as the file receives it
@@ -61,7 +61,7 @@ struct OfxConversionOutcome {
     // With Converted: where the file's balances or count disagree with its operations, and its bank's name.
     std::optional<BalanceMismatch> balanceMismatch;
     std::string bankName;
-    // With NotATsvStatement, for a file no layout reads: what was seen and what to do (UTF-8).
+    // With NoOperation, for a file no layout reads: what was seen and what to do (UTF-8).
     std::string refusal;
 };
 
@@ -94,7 +94,7 @@ OfxConversionOutcome convertFileToOfxBytes(const std::filesystem::path& sourcePa
 OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
                                       const BankIdentity& identity, const LocalDateTime& now);
 
-// The document of a statement, writing nothing: `Converted` with the document, `NotATsvStatement`
+// The document of a statement, writing nothing: `Converted` with the document, `NoOperation`
 // when no operation gives a record, `BankIdentityIncomplete` or `BankIdentityInvalid`.
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now);

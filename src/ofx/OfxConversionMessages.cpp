@@ -23,8 +23,8 @@ std::string bankIdentityFieldSentence(BankIdentityField field) {
     return {};
 }
 
-OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField) {
-    return {bankIdentityFieldSentence(emptyField) + "\r\nParamétrez vos données bancaires dans le Menu Options",
+OfxConversionMessage bankIdentityMessage(BankIdentityField refusedField) {
+    return {bankIdentityFieldSentence(refusedField) + "\r\nParamétrez vos données bancaires dans le Menu Options",
             "Informations bancaires", Icon::information};
 }
 
@@ -40,7 +40,7 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
         case Kind::CannotOpenSource:
             return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath), "Ouverture de fichier...",
                                         Icon::information};
-        case Kind::NotATsvStatement:
+        case Kind::NoOperation:
             if (!outcome.refusal.empty()) {
                 return OfxConversionMessage{outcome.refusal + "\r\n\r\nIl ne peut pas être converti !", "Attention !",
                                             Icon::error};
@@ -50,7 +50,7 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
                 "Attention !", Icon::error};
         case Kind::BankIdentityIncomplete:
         case Kind::BankIdentityInvalid:
-            return bankIdentityMessage(outcome.emptyField);
+            return bankIdentityMessage(outcome.refusedField);
         case Kind::TooManyAccounts:
             return OfxConversionMessage{
                 "Ce relevé a les opérations de " + std::to_string(outcome.accountCount) + " comptes, et " +

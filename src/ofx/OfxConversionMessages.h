@@ -21,7 +21,7 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
 std::string bankIdentityFieldSentence(BankIdentityField field);
 
 // The message of the first empty identity field, as the dialog also gives it when it opens.
-OfxConversionMessage bankIdentityMessage(BankIdentityField emptyField);
+OfxConversionMessage bankIdentityMessage(BankIdentityField refusedField);
 
 // The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
 OfxConversionMessage closingBalanceUnreadableMessage();

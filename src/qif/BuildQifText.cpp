@@ -135,14 +135,14 @@ QifConversionOutcome convertStatement(const Statement& statement, SkippedLines* 
     if (isCountTooLarge(options)) return outcomeOf(Kind::CountTooLarge);
     // A file without any operation line is no statement: refused rather than written as an empty register.
     if (!statement.isRecognised()) {
-        QifConversionOutcome refusal = outcomeOf(Kind::NotATsvStatement);
+        QifConversionOutcome refusal = outcomeOf(Kind::NoOperation);
         refusal.noOperationLine = true;
         refusal.refusal = statement.refusal;
         return refusal;
     }
     // A layout that reads no line of the file at all (one the user forced on another bank's export)
     // gives no register, as it gives no OFX statement.
-    if (statement.operations.empty() && statement.skippedLines.empty()) return outcomeOf(Kind::NotATsvStatement);
+    if (statement.operations.empty() && statement.skippedLines.empty()) return outcomeOf(Kind::NoOperation);
     // A count beyond the operation lines the file has now converts those there are.
     const int selectedLines = options.convertAll ? statement.operationLineCount
                                                  : std::clamp(options.requestedCount, 0, statement.operationLineCount);
@@ -150,9 +150,9 @@ QifConversionOutcome convertStatement(const Statement& statement, SkippedLines* 
     // bank's export; a single operation line is let through. Converting the first N, they must hold
     // one line of fields at least.
     if (options.convertAll && selectedLines > 1 && startsWithShortLine(statement)) {
-        return outcomeOf(Kind::NotATsvStatement);
+        return outcomeOf(Kind::NoOperation);
     }
-    if (!options.convertAll && !selectsFullLine(statement, selectedLines)) return outcomeOf(Kind::NotATsvStatement);
+    if (!options.convertAll && !selectsFullLine(statement, selectedLines)) return outcomeOf(Kind::NoOperation);
 
     QifConversionOutcome outcome = outcomeOf(Kind::Converted);
     std::string& text = outcome.qifText;

@@ -35,7 +35,7 @@ struct QifConversionOutcome {
     enum class Kind {
         Converted,
         CountTooLarge,     // the requested count is not below the count shown
-        NotATsvStatement,  // no operation line at all (noOperationLine), or the first operations yield no record
+        NoOperation,       // no operation line at all (noOperationLine), or the first operations yield no record
         CannotOpenSource,  // the statement file cannot be read (any more)
     };
     Kind kind = Kind::Converted;
@@ -43,14 +43,14 @@ struct QifConversionOutcome {
     int convertedCount = 0;  // with Converted: the number of records written
     // With Converted: the selected operation lines that yield no record, empty lines excepted.
     SkippedLines skippedLines;
-    // With NotATsvStatement: no layout recognises the file (it has no operation line).
+    // With NoOperation: no layout recognises the file (it has no operation line).
     bool noOperationLine = false;
     // By buildQifText: the statement's characters that Windows-1252 lacks, read as "?".
     std::vector<ReplacedCharacter> replacedCharacters;
     // With Converted: where the file's balances or count disagree with its operations, and its bank's name.
     std::optional<BalanceMismatch> balanceMismatch;
     std::string bankName;
-    // With NotATsvStatement, for a file no layout reads: what was seen and what to do (UTF-8).
+    // With NoOperation, for a file no layout reads: what was seen and what to do (UTF-8).
     std::string refusal;
 };
 

@@ -30,7 +30,7 @@ std::string qifSkippedLinesText(const QifConversionOutcome& outcome);
 // The refusal of a statement that is not the bank's export; each conversion mode lays it out its own way.
 std::string notATsvStatementText(bool convertAll);
 
-// The refusal of an outcome NotATsvStatement: for a file without any operation line, the text the
+// The refusal of an outcome NoOperation: for a file without any operation line, the text the
 // OFX conversion gives; otherwise that of the mode.
 std::string notATsvStatementText(const QifConversionOutcome& outcome, bool convertAll);
 

@@ -86,11 +86,11 @@ TEST(ConvertFileToOfxFile, FirstEmptyIdentityFieldAfterTheSourceIsRead) {
         SCOPED_TRACE(testCase.name);
         const auto outcome = convertFile(true, statement, folder.path() / "releve.ofx", testCase.identity);
         EXPECT_EQ(outcome.kind, Kind::BankIdentityIncomplete);
-        EXPECT_EQ(outcome.emptyField, testCase.firstEmpty);
+        EXPECT_EQ(outcome.refusedField, testCase.firstEmpty);
         EXPECT_TRUE(outcome.ofxText.empty());
         // A file that is not a statement is reported as such whatever the identity.
         EXPECT_EQ(convertFile(true, notAStatement, folder.path() / "releve.ofx", testCase.identity).kind,
-                  Kind::NotATsvStatement);
+                  Kind::NoOperation);
     }
     EXPECT_EQ(entriesIn(folder.path()), 2u) << "nothing written";
 }
@@ -164,7 +164,7 @@ TEST(ConvertFileToOfxFile, IdentityThatFailsThePreferencesChecksNeverReachesTheF
         SCOPED_TRACE(testCase.name);
         const auto outcome = convertFile(true, statement, folder.path() / "releve.ofx", testCase.identity);
         EXPECT_EQ(outcome.kind, Kind::BankIdentityInvalid);
-        EXPECT_EQ(outcome.emptyField, testCase.field);
+        EXPECT_EQ(outcome.refusedField, testCase.field);
         EXPECT_TRUE(outcome.ofxText.empty());
     }
     EXPECT_EQ(entriesIn(folder.path()), 1u) << "nothing written";

@@ -318,7 +318,7 @@ TEST(ConvertToOfx, NoRecordMeansNotAStatement) {
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const auto outcome = convertTextToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
-        EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::NotATsvStatement);
+        EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::NoOperation);
         EXPECT_TRUE(outcome.ofxText.empty());
     }
 }

@@ -354,16 +354,16 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
     };
     const char* const dateOnlyThenOperation = "28/05/2007\r\n27/05/2007\tB\t2\r\n";
     const Row kRows[] = {
-        {"every operation: first line short", dateOnlyThenOperation, {}, Kind::NotATsvStatement, 0},
-        {"every operation: two fields first", "28/05/2007\tA\r\n27/05/2007\tB\t2\r\n", {}, Kind::NotATsvStatement, 0},
-        {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::NotATsvStatement, 0},
-        {"every operation: no operation line", "Date\tLibell\xE9\tMontant\r\n", {}, Kind::NotATsvStatement, 0},
-        {"every operation: empty file", "", {}, Kind::NotATsvStatement, 0},
+        {"every operation: first line short", dateOnlyThenOperation, {}, Kind::NoOperation, 0},
+        {"every operation: two fields first", "28/05/2007\tA\r\n27/05/2007\tB\t2\r\n", {}, Kind::NoOperation, 0},
+        {"every operation: one short line alone", "28/05/2007\r\n", {}, Kind::NoOperation, 0},
+        {"every operation: no operation line", "Date\tLibell\xE9\tMontant\r\n", {}, Kind::NoOperation, 0},
+        {"every operation: empty file", "", {}, Kind::NoOperation, 0},
         {"first operations: none complete", "28/05/2007\r\n\r\n27/05/2007\tB\t2\r\n", firstOperations(2, 3),
-         Kind::NotATsvStatement, 0},
+         Kind::NoOperation, 0},
         {"first operations: the second one is", dateOnlyThenOperation, firstOperations(2, 3), Kind::Converted, 1},
-        {"first operations: zero", dateOnlyThenOperation, firstOperations(0, 2), Kind::NotATsvStatement, 0},
-        {"first operations: negative", dateOnlyThenOperation, firstOperations(-3, 2), Kind::NotATsvStatement, 0},
+        {"first operations: zero", dateOnlyThenOperation, firstOperations(0, 2), Kind::NoOperation, 0},
+        {"first operations: negative", dateOnlyThenOperation, firstOperations(-3, 2), Kind::NoOperation, 0},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
@@ -391,12 +391,12 @@ TEST(BuildQifText, RefusesAFileWithoutOperationLineWithTheOfxMessage) {
         SCOPED_TRACE(convertAll ? "every operation" : "first operations");
         const QifConversionOptions options = convertAll ? QifConversionOptions{} : firstOperations(-1, 0);
         const QifConversionOutcome outcome = convertBytes(notAStatement, options);
-        ASSERT_EQ(outcome.kind, Kind::NotATsvStatement);
+        ASSERT_EQ(outcome.kind, Kind::NoOperation);
         EXPECT_TRUE(outcome.noOperationLine);
         EXPECT_EQ(notATsvStatementText(outcome, convertAll), ofxMessage);
     }
     const QifConversionOutcome noRecord = convertBytes("28/05/2007\r\n27/05/2007\tB\t2\r\n");
-    ASSERT_EQ(noRecord.kind, Kind::NotATsvStatement);
+    ASSERT_EQ(noRecord.kind, Kind::NoOperation);
     EXPECT_FALSE(noRecord.noOperationLine);
     EXPECT_EQ(notATsvStatementText(noRecord, true), notATsvStatementText(true));
 }

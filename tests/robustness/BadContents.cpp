@@ -33,7 +33,7 @@ BadContent named(std::string name) {
 
 BadContent emptyFile() {
     BadContent content = named("an empty file");
-    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
+    content.qif = QifConversionOutcome::Kind::NoOperation;
     return content;
 }
 
@@ -42,7 +42,7 @@ BadContent emptyFile() {
 BadContent binaryFile() {
     BadContent content = named("a binary file with NUL bytes and all 256 byte values");
     content.bytes = std::string(3, '\0') + repeated(byteRange(0, 255), 4);
-    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
+    content.qif = QifConversionOutcome::Kind::NoOperation;
     content.settings.accountingProgramPath = byteRange(11, 12);
     content.settings.bankIdentity = {byteRange(14, 255) + byteRange(0, 9), byteRange(11, 12),
                                      byteRange(14, 255) + byteRange(0, 9), byteRange(11, 12)};
@@ -120,7 +120,7 @@ BadContent manyShortLines() {
 BadContent impossibleDatesOnly() {
     BadContent content = named("the dates 00/00/0000 and 29/02/1900 only");
     content.bytes = "Date\tLibell\xE9\tMontant\r\n00/00/0000\tZERO\t-1,00\r\n29/02/1900\tNOT LEAP\t-2,00\r\n";
-    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
+    content.qif = QifConversionOutcome::Kind::NoOperation;
     content.settings.accountingProgramPath = "00/00/0000\tZERO\t-1,00";
     return content;
 }
@@ -236,7 +236,7 @@ BadContent ofxStatement() {
         "OFXHEADER:100 <OFX><STMTTRN><TRNAMT>2,345.67<FITID>ABC.1<NAME>LOYER MARS, AVRIL<MEMO>EDF"
         "</STMTTRN><STMTTRN><DTPOSTED>20240301.5<TRNAMT>-1,5<NAME>X.Y</NAME></STMTTRN>"
         "<LEDGERBAL><BALAMT>00.00</LEDGERBAL></OFX>";
-    content.qif = QifConversionOutcome::Kind::NotATsvStatement;
+    content.qif = QifConversionOutcome::Kind::NoOperation;
     content.settings.accountingProgramPath = "";
     return content;
 }

@@ -45,7 +45,7 @@ struct BadContent {
     std::vector<SkippedLine> qifSkipped;
 
     // convertTsvToOfx (notes, no inversion) with kIdentity at kServerTime.
-    OfxConversionOutcome::Kind ofx = OfxConversionOutcome::Kind::NotATsvStatement;
+    OfxConversionOutcome::Kind ofx = OfxConversionOutcome::Kind::NoOperation;
     std::size_t ofxRecords = 0;
     std::vector<SkippedLine> ofxSkipped;
     std::vector<std::string> ofxPieces;

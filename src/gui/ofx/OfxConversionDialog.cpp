@@ -185,7 +185,7 @@ void OfxConversionDialog::layOutControls() {
 }
 
 void OfxConversionDialog::fillIdentityAtOpening() {
-    if (const auto emptyField = copyStoredIdentity()) showMessage(parentWidget(), bankIdentityMessage(*emptyField));
+    if (const auto refusedField = copyStoredIdentity()) showMessage(parentWidget(), bankIdentityMessage(*refusedField));
 }
 
 std::optional<BankIdentityField> OfxConversionDialog::copyStoredIdentity() {

@@ -78,6 +78,74 @@ std::optional<std::pair<char, std::size_t>> referenceAt(std::string_view text, s
     return std::nullopt;
 }
 
+// One way of writing a date: its length, its separator and where the two stand, and where the day,
+// the month and the year start. A year of two digits is one of this century.
+struct DateShape {
+    std::size_t length;
+    char separator;
+    std::size_t firstSeparatorAt, secondSeparatorAt;
+    std::size_t dayAt, monthAt, yearAt, yearDigits;
+};
+
+constexpr DateShape kDayMonthYear{10, '/', 2, 5, 0, 3, 6, 4};        // 31/12/2024
+constexpr DateShape kDayMonthShortYear{8, '/', 2, 5, 0, 3, 6, 2};    // 31/12/24
+constexpr DateShape kYearMonthDay{10, '-', 4, 7, 8, 5, 0, 4};        // 2024-12-31
+constexpr DateShape kDayMonthYearDashes{10, '-', 2, 5, 0, 3, 6, 4};  // 31-12-2024
+
+// The shapes each form accepts. No two shapes of a form fit the same text, so their order does not matter.
+struct FormShapes {
+    DateForm form;
+    std::array<const DateShape*, 2> shapes;
+};
+
+constexpr FormShapes kFormShapes[] = {
+    {DateForm::dayMonthYear, {&kDayMonthYear, nullptr}},
+    {DateForm::dayMonthShortYear, {&kDayMonthShortYear, nullptr}},
+    {DateForm::yearMonthDay, {&kYearMonthDay, nullptr}},
+    {DateForm::dayMonthYearDashes, {&kDayMonthYearDashes, nullptr}},
+    {DateForm::dayFirstOrIsoDate, {&kDayMonthYear, &kYearMonthDay}},
+    {DateForm::dayMonthAnyYear, {&kDayMonthYear, &kDayMonthShortYear}},
+};
+
+// The field without the spaces around it and without a time after the date ("2024-01-05 14:00:40");
+// nothing when what follows the date is not a time of digits and ":".
+std::optional<std::string_view> datePart(std::string_view field) {
+    while (!field.empty() && isSpaceLike(field.front())) field.remove_prefix(1);
+    while (!field.empty() && isSpaceLike(field.back())) field.remove_suffix(1);
+    const std::size_t space = field.find(' ');
+    if (space == std::string_view::npos) return field;
+    for (const char character : field.substr(space + 1)) {
+        if (!isDigit(character) && character != ':') return std::nullopt;
+    }
+    return field.substr(0, space);
+}
+
+bool fits(std::string_view date, const DateShape& shape) {
+    return date.size() == shape.length && date[shape.firstSeparatorAt] == shape.separator &&
+           date[shape.secondSeparatorAt] == shape.separator;
+}
+
+// The number the digits at `at` write; nothing when one of them is no digit.
+std::optional<int> numberAt(std::string_view date, std::size_t at, std::size_t digits) {
+    int value = 0;
+    for (const char character : date.substr(at, digits)) {
+        if (!isDigit(character)) return std::nullopt;
+        value = value * 10 + (character - '0');
+    }
+    return value;
+}
+
+// The date a text of that shape writes; nothing when a part is no number or the day does not exist.
+std::optional<CalendarDate> dateIn(std::string_view date, const DateShape& shape) {
+    const auto day = numberAt(date, shape.dayAt, 2);
+    const auto month = numberAt(date, shape.monthAt, 2);
+    auto year = numberAt(date, shape.yearAt, shape.yearDigits);
+    if (!day || !month || !year) return std::nullopt;
+    if (shape.yearDigits == 2) *year += 2000;
+    if (!isRealDate(*year, *month, *day)) return std::nullopt;
+    return CalendarDate{*year, *month, *day};
+}
+
 }  // namespace
 
 std::string columnKey(std::string_view field) {
@@ -139,57 +207,15 @@ std::string cleanLabel(std::string_view text) {
 }
 
 std::optional<CalendarDate> readDate(std::string_view field, DateForm form) {
-    while (!field.empty() && isSpaceLike(field.front())) field.remove_prefix(1);
-    while (!field.empty() && isSpaceLike(field.back())) field.remove_suffix(1);
-    // A time after the date ("2024-01-05 14:00:40") is no part of it.
-    const std::size_t space = field.find(' ');
-    const std::string_view time = space == std::string_view::npos ? std::string_view() : field.substr(space + 1);
-    if (space != std::string_view::npos) field = field.substr(0, space);
-    for (const char character : time) {
-        if (!isDigit(character) && character != ':') return std::nullopt;
-    }
-    const auto number = [&](std::size_t at, std::size_t length) {
-        int value = 0;
-        for (std::size_t index = at; index < at + length; ++index) {
-            if (!isDigit(field[index])) return -1;
-            value = value * 10 + (field[index] - '0');
+    const auto date = datePart(field);
+    if (!date) return std::nullopt;
+    for (const FormShapes& entry : kFormShapes) {
+        if (entry.form != form) continue;
+        for (const DateShape* shape : entry.shapes) {
+            if (shape != nullptr && fits(*date, *shape)) return dateIn(*date, *shape);
         }
-        return value;
-    };
-    int day = -1, month = -1, year = -1;
-    const bool dayFirst = field.size() == 10 && field[2] == '/' && field[5] == '/';
-    const bool isoDate = field.size() == 10 && field[4] == '-' && field[7] == '-';
-    switch (form) {
-        case DateForm::dayMonthYear:
-            if (dayFirst) day = number(0, 2), month = number(3, 2), year = number(6, 4);
-            break;
-        case DateForm::dayMonthAnyYear:
-            if (dayFirst) {
-                day = number(0, 2), month = number(3, 2), year = number(6, 4);
-                break;
-            }
-            [[fallthrough]];
-        case DateForm::dayMonthShortYear:
-            if (field.size() == 8 && field[2] == '/' && field[5] == '/') {
-                day = number(0, 2), month = number(3, 2), year = number(6, 2);
-                if (year >= 0) year += 2000;
-            }
-            break;
-        case DateForm::yearMonthDay:
-            if (isoDate) year = number(0, 4), month = number(5, 2), day = number(8, 2);
-            break;
-        case DateForm::dayMonthYearDashes:
-            if (field.size() == 10 && field[2] == '-' && field[5] == '-') {
-                day = number(0, 2), month = number(3, 2), year = number(6, 4);
-            }
-            break;
-        case DateForm::dayFirstOrIsoDate:
-            if (dayFirst) day = number(0, 2), month = number(3, 2), year = number(6, 4);
-            if (isoDate) year = number(0, 4), month = number(5, 2), day = number(8, 2);
-            break;
     }
-    if (day < 0 || month < 0 || year < 0 || !isRealDate(year, month, day)) return std::nullopt;
-    return CalendarDate{year, month, day};
+    return std::nullopt;
 }
 
 std::optional<DecimalAmount> readAmount(std::string_view field, char decimalMark) {

@@ -209,7 +209,7 @@ TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
     }
 }
 
-TEST_F(RunQifConversion, NotATsvStatementWhenEveryOperationIsAsked) {
+TEST_F(RunQifConversion, NoOperationWhenEveryOperationIsAsked) {
     holdStatement("28/05/2007\r\n27/05/2007\tCARTE\t-2\r\n", QStringLiteral("2"));
     convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] { services_.expectMessage(kNotTsvEvery, QStringLiteral("Attention !"), MessageIcon::error); });
