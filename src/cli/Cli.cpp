@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "cli/CliCommands.h"
+#include "text/FileIo.h"
 #include "text/StatementText.h"
 
 namespace relvo::cli {
@@ -93,6 +94,11 @@ int runFormatsCommand(CliContext& context) {
                     << '\n';
     }
     return kDone;
+}
+
+bool writesIntoSource(const std::string& source, const std::string& destination, const CliContext& context) {
+    if (destination == "-") return isDescriptorOfFile(context.outputDescriptor, source);
+    return isSameFile(source, destination);
 }
 
 int runCli(const std::vector<std::string>& arguments, CliContext& context) {

@@ -26,7 +26,11 @@ struct CliContext {
     std::filesystem::path programFolder;  // where the configuration file lives (never created by the command line)
     std::ostream& out;                    // bytes written to "-" and printed texts
     std::ostream& err;                    // messages
+    int outputDescriptor = -1;            // the descriptor behind `out`, when it has one
 };
+
+// Whether writing to `destination` ("-" for `out`) would write into the source file itself.
+bool writesIntoSource(const std::string& source, const std::string& destination, const CliContext& context);
 
 // Runs one command line (without the program name) and returns its exit status.
 int runCli(const std::vector<std::string>& arguments, CliContext& context);

@@ -192,6 +192,12 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << '\n' << kUsage;
         return kWrongUsage;
     }
+    // A file destination that is the source is refused by the conversion; standard output that is
+    // the source ("ofx s.csv - >> s.csv") is refused here, before anything is read.
+    if (line->destination == "-" && writesIntoSource(line->source, line->destination, context)) {
+        context.err << kDestinationIsSourceText << '\n';
+        return kDestinationIsSource;
+    }
     const IdentityOrigin origin = identityFor(*line, context.programFolder);
     const LocalDateTime now = line->serverTime.value_or(currentLocalDateTime());
     ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};

@@ -88,7 +88,7 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         return kWrongUsage;
     }
     // Refused before anything is read: writing the QIF there would destroy the statement.
-    if (line->destination != "-" && isSameFile(line->source, line->destination)) {
+    if (writesIntoSource(line->source, line->destination, context)) {
         context.err << kDestinationIsSourceText << '\n';
         return kDestinationIsSource;
     }

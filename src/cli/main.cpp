@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_MESSAGES, "");
     relvo::installInterruptionHandlers();
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    relvo::cli::CliContext context{relvo::configurationFolderPath(programFolder(argv[0])), std::cout, std::cerr};
+    relvo::cli::CliContext context{relvo::configurationFolderPath(programFolder(argv[0])), std::cout, std::cerr,
+                                   STDOUT_FILENO};
     const int status = relvo::cli::runCli(arguments, context);
     std::cout.flush();
     return status;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "ofx/Fitid.h"
 #include "ofx/OfxTransaction.h"
@@ -110,16 +111,39 @@ CommentField labelElement(const OfxConversionOptions& options) {
     return options.commentField;
 }
 
-// The records of one account's operations, added at the end of `text`. The FITID is the bank's own
-// identifier, or else the hash of the operation's values, with its rank among equal ones.
-void appendRecords(StreamedText& out, const Statement& statement, int account, const OfxConversionOptions& options) {
+// The hashes of an account's records, in file order, and each one's rank among equal ones.
+struct RecordHashes {
     std::vector<std::uint64_t> hashes;
+    std::vector<std::size_t> ranks;
+};
+
+RecordHashes recordHashes(const Statement& statement, int account) {
+    RecordHashes records;
     for (const Operation& operation : statement.operations) {
         if (operation.account != account || !givesRecord(operation)) continue;
-        hashes.push_back(operation.bankReference.empty() ? operation.fitidHash : fnv1a64(operation.bankReference));
+        records.hashes.push_back(operation.bankReference.empty() ? operation.fitidHash
+                                                                 : fnv1a64(operation.bankReference));
     }
-    const std::vector<std::size_t> ranks = repeatRanks(hashes);
-    std::size_t index = 0;  // among the records
+    records.ranks = repeatRanks(records.hashes);
+    return records;
+}
+
+// The FITID of a record before repeats of a bank reference are told apart (renamedRepeats): the
+// bank's own identifier, or else the hash of the operation's values, with its rank among equal ones.
+void appendBaseFitid(std::string& fitid, const Operation& operation, std::uint64_t hash, std::size_t rank) {
+    if (operation.bankReference.empty()) {
+        appendFitid(fitid, hash, rank);
+    } else {
+        fitid += referenceFitid(operation.bankReference);
+    }
+}
+
+// The records of one account's operations, added at the end of `text`; `recordIndex` counts the
+// document's records, by which `renamed` gives the FITID of a repeated reference.
+void appendRecords(StreamedText& out, const Statement& statement, int account, const OfxConversionOptions& options,
+                   const std::unordered_map<std::size_t, std::string>& renamed, std::size_t& recordIndex) {
+    const RecordHashes records = recordHashes(statement, account);
+    std::size_t index = 0;  // among the account's records
     std::string amountText;
     std::string fitid;
     for (const Operation& operation : statement.operations) {
@@ -129,14 +153,12 @@ void appendRecords(StreamedText& out, const Statement& statement, int account, c
         amountText.clear();
         appendTwoDecimals(amountText, operation.amount, '.', negative);
         fitid.clear();
-        if (operation.bankReference.empty()) {
-            appendFitid(fitid, hashes[index], ranks[index]);
+        if (const auto found = renamed.find(recordIndex); found != renamed.end()) {
+            fitid = found->second;
         } else {
-            // A reference the bank gives twice would make importers drop the second operation as
-            // one they already have: its repeats are numbered.
-            fitid = operation.bankReference;
-            if (ranks[index] > 0) fitid.append("-").append(std::to_string(ranks[index]));
+            appendBaseFitid(fitid, operation, records.hashes[index], records.ranks[index]);
         }
+        ++recordIndex;
         ++index;
         OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
                                     operation.date,
@@ -198,7 +220,8 @@ std::pair<std::string, std::string> balanceOf(const Statement& statement, const 
 }
 
 void appendStatement(StreamedText& out, const Statement& statement, const TransactionList& list,
-                     const OfxConversionOptions& options, const BankIdentity& identity) {
+                     const OfxConversionOptions& options, const BankIdentity& identity,
+                     const std::unordered_map<std::size_t, std::string>& renamed, std::size_t& recordIndex) {
     std::string& text = out.text();
     text.append(kStatementToBankCode).append(identity.bankCode);
     text.append("<BRANCHID>").append(identity.branchCode);
@@ -206,7 +229,7 @@ void appendStatement(StreamedText& out, const Statement& statement, const Transa
     text.append("<ACCTTYPE>CHECKING<ACCTKEY>").append(identity.ribKey);
     text.append("</BANKACCTFROM><BANKTRANLIST><DTSTART>").append(compactDate(list.startDate));
     text.append("<DTEND>").append(compactDate(list.endDate));
-    appendRecords(out, statement, list.account, options);
+    appendRecords(out, statement, list.account, options, renamed, recordIndex);
     const auto [balance, balanceDate] = balanceOf(statement, list, options);
     text.append(kLedgerBalance).append(balance).append(kBalanceDate).append(balanceDate);
     text.append(kAvailableBalance).append(balance).append(kBalanceDate).append(balanceDate);
@@ -218,6 +241,8 @@ void appendStatement(StreamedText& out, const Statement& statement, const Transa
 struct DocumentPlan {
     std::vector<TransactionList> lists;
     std::vector<BankIdentity> identities;
+    // The FITIDs of repeated references, by the record's place in the document.
+    std::unordered_map<std::size_t, std::string> renamedFitids;
     std::optional<OfxConversionOutcome> refusal;
 };
 
@@ -233,8 +258,10 @@ void writeDocument(StreamedText& out, const Statement& statement, const Document
     appendOfxLabel(text, statement.bankName.empty() ? bankCode : decodeStatementText(statement.bankName).text);
     text.append("<FID>").append(bankCode).append("</FI>");
     text.append(kStatementsStart);
+    std::size_t recordIndex = 0;
     for (std::size_t index = 0; index < plan.lists.size(); ++index) {
-        appendStatement(out, statement, plan.lists[index], options, plan.identities[index]);
+        appendStatement(out, statement, plan.lists[index], options, plan.identities[index], plan.renamedFitids,
+                        recordIndex);
     }
     text.append(kClosing);
 }
@@ -250,6 +277,27 @@ std::string document(const Statement& statement, const DocumentPlan& plan, const
     reserveLargeText(out.text(), size);
     writeDocument(out, statement, plan, options, now);
     return std::move(out.text());
+}
+
+// A bank may give one reference to several operations, or one that is another's with a suffix:
+// importers would drop an operation whose FITID they already have. Without references, the ranks
+// of the hashes keep the FITIDs apart, and nothing is held for them.
+std::unordered_map<std::size_t, std::string> renamedFitids(const Statement& statement,
+                                                           const std::vector<TransactionList>& lists) {
+    const bool referenced = std::any_of(statement.operations.begin(), statement.operations.end(),
+                                        [](const Operation& operation) { return !operation.bankReference.empty(); });
+    if (!referenced) return {};
+    std::vector<std::string> fitids;
+    for (const TransactionList& list : lists) {
+        const RecordHashes records = recordHashes(statement, list.account);
+        std::size_t index = 0;
+        for (const Operation& operation : statement.operations) {
+            if (operation.account != list.account || !givesRecord(operation)) continue;
+            appendBaseFitid(fitids.emplace_back(), operation, records.hashes[index], records.ranks[index]);
+            ++index;
+        }
+    }
+    return renamedRepeats(fitids);
 }
 
 OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
@@ -288,6 +336,7 @@ DocumentPlan planDocument(const Statement& statement, const BankIdentity& identi
         }
         plan.identities.push_back(accountIdentityOfList);
     }
+    plan.renamedFitids = renamedFitids(statement, plan.lists);
     return plan;
 }
 

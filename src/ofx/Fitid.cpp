@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
+
+#include "statement/Statement.h"
 
 namespace relvo {
 
@@ -30,6 +33,44 @@ std::vector<std::size_t> repeatRanks(const std::vector<std::uint64_t>& hashes) {
         if (hashes[order[index]] == hashes[order[index - 1]]) ranks[order[index]] = ranks[order[index - 1]] + 1;
     }
     return ranks;
+}
+
+std::string referenceFitid(std::string_view reference) {
+    const bool fits = reference.size() <= kFitidCharacters &&
+                      std::none_of(reference.begin(), reference.end(),
+                                   [](char byte) { return byte == '\t' || isUndecodableByte(byte); });
+    if (fits) return std::string(reference);
+    // 16 digits and "-" after the start: the whole hash stays within the 255 characters.
+    std::string fitid(reference.substr(0, kFitidCharacters - 17));
+    std::replace_if(
+        fitid.begin(), fitid.end(), [](char byte) { return byte == '\t' || isUndecodableByte(byte); }, '?');
+    fitid += '-';
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const std::uint64_t hash = fnv1a64(reference);
+    for (int shift = 60; shift >= 0; shift -= 4) fitid += kHexDigits[(hash >> shift) & 0xF];
+    return fitid;
+}
+
+std::unordered_map<std::size_t, std::string> renamedRepeats(const std::vector<std::string>& fitids) {
+    std::unordered_map<std::string_view, std::size_t> counts;
+    for (const std::string& fitid : fitids) ++counts[fitid];
+    std::unordered_map<std::size_t, std::string> renamed;
+    std::unordered_set<std::string_view> firstSeen;
+    std::unordered_set<std::string> given;
+    for (std::size_t index = 0; index < fitids.size(); ++index) {
+        const std::string& fitid = fitids[index];
+        if (counts[fitid] == 1 || firstSeen.insert(fitid).second) continue;
+        for (std::size_t suffix = 1;; ++suffix) {
+            const std::string ending = '-' + std::to_string(suffix);
+            std::string candidate = fitid.substr(0, kFitidCharacters - ending.size()) + ending;
+            if (!counts.contains(candidate) && !given.contains(candidate)) {
+                given.insert(candidate);
+                renamed.emplace(index, std::move(candidate));
+                break;
+            }
+        }
+    }
+    return renamed;
 }
 
 }  // namespace relvo

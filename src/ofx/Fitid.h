@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "statement/Fnv1a64.h"
@@ -20,5 +22,20 @@ void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank);
 // Counted by hash: two different operations whose hashes collide are numbered apart, so the FITIDs
 // of a file stay unique even then.
 std::vector<std::size_t> repeatRanks(const std::vector<std::uint64_t>& hashes);
+
+// OFX 1.02 holds a FITID of at most 255 characters.
+constexpr std::size_t kFitidCharacters = 255;
+
+// The FITID of an operation the bank identifies: its reference as written when that fits a FITID
+// (255 characters at most, no control or undecodable byte); else its start with such bytes made
+// "?", then "-" and the 16 hexadecimal digits of the whole reference's hash, 255 characters at most,
+// so that two references that differ give FITIDs that differ.
+std::string referenceFitid(std::string_view reference);
+
+// For the FITIDs of a document, in order, the ones to write in their place (by index) so that all
+// differ: a FITID that appears once, and the first of its repeats, stay; each later repeat gets
+// "-1", "-2"..., the first suffix that no other FITID of the document holds (the FITID cut before
+// it where it would run past 255 characters).
+std::unordered_map<std::size_t, std::string> renamedRepeats(const std::vector<std::string>& fitids);
 
 }  // namespace relvo

@@ -374,6 +374,14 @@ bool isSameFile(const fs::path& first, const fs::path& second) {
     return !firstError && !secondError && a == b;
 }
 
+bool isDescriptorOfFile(int descriptor, const fs::path& path) {
+    if (descriptor < 0 || path.empty()) return false;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(descriptor, &opened) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 void removePendingTemporaryFile() noexcept {
     if (hasPendingName) ::unlink(pendingName);
 }

@@ -68,6 +68,10 @@ bool replaceFileContent(const std::filesystem::path& path, const ByteProducer& p
 // link to it. A path that does not exist yet is the other when both lead to the same place.
 bool isSameFile(const std::filesystem::path& first, const std::filesystem::path& second);
 
+// True when the open `descriptor` is the file `path` names (the same device and inode): standard
+// output redirected to a statement would write into it. False for a descriptor below 0.
+bool isDescriptorOfFile(int descriptor, const std::filesystem::path& path);
+
 // Removes the temporary file a replacement is writing at this moment, if any. Safe to call from a
 // signal handler (it only calls unlink), so an interrupted program leaves nothing behind.
 void removePendingTemporaryFile() noexcept;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,52 @@ TEST(ConvertToOfx, CleanLabelsTakeTheCardDayAndKeepTheFitids) {
     };
     EXPECT_EQ(fitids(cleaned.ofxText), fitids(whole.ofxText));
     EXPECT_EQ(fitids(whole.ofxText).size(), 3u);
+}
+
+// A bank's references give the FITIDs: every one of a document differs, a reference given once is
+// its FITID as written, and none carries a line end or runs past the 255 characters OFX allows.
+TEST(ConvertToOfx, ReferencesGiveDistinctFitidsThatFit) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> references;
+        std::vector<std::string> fitids;  // empty: only checked to differ and to fit
+    };
+    const Case cases[] = {
+        {"given once each", {"tx-1", "tx-2", "tx-1-1"}, {"tx-1", "tx-2", "tx-1-1"}},
+        {"a repeat whose suffix another holds", {"tx-1", "tx-1", "tx-1-1"}, {"tx-1", "tx-1-2", "tx-1-1"}},
+        {"a repeat of a reference that repeats", {"a", "a", "a-1", "a-1"}, {"a", "a-2", "a-1", "a-1-1"}},
+        {"a line end and a control byte", {"tx\r\n</STMTTRN>", "tx\x01", "tx\x02"}, {}},
+        {"300 characters, twice and once more",
+         {std::string(300, 'x'), std::string(300, 'x'), std::string(301, 'x')},
+         {}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Statement statement;
+        statement.formatName = "test";
+        for (std::size_t index = 0; index < testCase.references.size(); ++index) {
+            Operation operation;
+            operation.date = CalendarDate{2026, 1, 1 + static_cast<int>(index)};
+            operation.amount = *parseAmount("-1,00");
+            operation.label = "CARTE";
+            operation.bankReference = testCase.references[index];
+            operation.lineNumber = static_cast<int>(index) + 2;
+            statement.operations.push_back(operation);
+        }
+        const auto outcome = convertStatementToOfx(statement, {}, kExampleIdentity, kExampleMoment);
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        const std::vector<std::string> fitids = test::fitidsOf(outcome.ofxText);
+        ASSERT_EQ(fitids.size(), testCase.references.size());
+        if (!testCase.fitids.empty()) {
+            EXPECT_EQ(fitids, testCase.fitids);
+        }
+        EXPECT_EQ(std::set<std::string>(fitids.begin(), fitids.end()).size(), fitids.size());
+        for (const std::string& fitid : fitids) {
+            EXPECT_LE(fitid.size(), 255U);
+            EXPECT_EQ(fitid.find_first_of("\r\n\x01\x02"), std::string::npos) << fitid;
+        }
+        EXPECT_EQ(outcome.ofxText.find_first_of("\r\n", outcome.ofxText.find("<OFX>")), std::string::npos);
+    }
 }
 
 }  // namespace

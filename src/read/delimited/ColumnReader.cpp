@@ -236,7 +236,7 @@ private:
         if (known != accountIndex_.end()) return known->second;
         const int index = static_cast<int>(statement_.accounts.size());
         StatementAccount& account = statement_.accounts.emplace_back();
-        account.number = number;
+        account.number = cleanText(number);
         account.label = cleanLabel(record.field(position_(layout_.accountLabel)));
         accountIndex_.emplace(number, index);
         return index;
@@ -405,7 +405,12 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelRea
     std::vector<DelimitedRecord>& head = first.records;
     LayoutFacts facts;
     const auto start = rowsStart(layout, first, facts);
-    if (facts.account) statement.accounts.push_back(*facts.account);
+    if (facts.account) {
+        // The heading's account, as the rows' ones: its texts hold no line end for a writer.
+        StatementAccount& account = statement.accounts.emplace_back(*facts.account);
+        account.number = cleanText(account.number);
+        account.label = cleanText(account.label);
+    }
     LayoutReader reader(layout, statement, labels);
     reader.setColumns(start && *start > 0 && layout.headerLine != ColumnLayout::Header::none &&
                               isHeader(layout, first.keys[*start - 1])

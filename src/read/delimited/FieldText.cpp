@@ -188,13 +188,11 @@ std::string decodeHtmlEntities(std::string_view text) {
     return decoded;
 }
 
-std::string cleanLabel(std::string_view text) {
-    const std::string decoded =
-        text.find('&') == std::string_view::npos ? std::string(text) : decodeHtmlEntities(decodeHtmlEntities(text));
+std::string cleanText(std::string_view text) {
     std::string label;
-    label.reserve(decoded.size());
+    label.reserve(text.size());
     bool pendingSpace = false;
-    for (const char character : decoded) {
+    for (const char character : text) {
         if (isSpaceLike(character) && character != '\xA0') {
             pendingSpace = !label.empty();
             continue;
@@ -204,6 +202,11 @@ std::string cleanLabel(std::string_view text) {
         label += isUndecodableByte(character) ? '?' : character;
     }
     return label;
+}
+
+std::string cleanLabel(std::string_view text) {
+    if (text.find('&') == std::string_view::npos) return cleanText(text);
+    return cleanText(decodeHtmlEntities(decodeHtmlEntities(text)));
 }
 
 std::optional<CalendarDate> readDate(std::string_view field, DateForm form) {

@@ -19,6 +19,11 @@ std::string columnKey(std::string_view field);
 // numeric ones ("&#233;", "&#xE9;") of a character Windows-1252 holds; any other one stays as written.
 std::string decodeHtmlEntities(std::string_view text);
 
+// A text as the writers take it: line breaks and runs of spaces made one space, none at either
+// end, and every byte an importer cannot decode made "?". An account's number is read so, that a
+// line end in it never reaches a QIF or OFX line.
+std::string cleanText(std::string_view text);
+
 // A label as the writers take it: HTML references decoded (twice, for banks that escape twice), line breaks and runs of
 // spaces made one space, none at either end, and every byte an importer cannot decode made "?".
 std::string cleanLabel(std::string_view text);

@@ -265,3 +265,46 @@ TEST(BalanceMismatchTest, RunningBalanceNamesTheFirstRowThatDisagreesInTimeOrder
 
 }  // namespace
 }  // namespace relvo
+
+namespace relvo {
+namespace {
+
+// An account's number and name are written on lines of their own in QIF ("!Account", N and D): a
+// line end or control byte in them would let the file forge lines. They are read as labels are.
+TEST(AccountTextTest, LineEndsAndControlsInAnAccountAreReadAsInALabel) {
+    struct Case {
+        const char* name;
+        std::string number;  // the accountNum field, quoted
+        std::string label;   // the accountLabel field, quoted
+        std::string readNumber;
+        std::string readLabel;
+    };
+    const Case cases[] = {
+        {"plain", "00040000001", "Compte", "00040000001", "Compte"},
+        {"a forged transaction", "0004\n^\nD01/01/2026\nT-999999.00\nMINJECTE\n^\n!Type:Bank", "Compte",
+         "0004 ^ D01/01/2026 T-999999.00 MINJECTE ^ !Type:Bank", "Compte"},
+        {"CR LF in the name", "00040000001", "Compte\r\n!Account", "00040000001", "Compte !Account"},
+        {"a control byte",
+         std::string("0004\x01"
+                     "0001",
+                     9),
+         "Compte\x7F", "0004?0001", "Compte?"},
+        {"spaces around and inside", " 0004   0000001 ", "Compte", "0004 0000001", "Compte"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string text =
+            "dateOp;dateVal;label;category;categoryParent;supplierFound;amount;comment;accountNum;accountLabel;"
+            "accountbalance\n"
+            "2026-02-10;2026-02-10;\"A\";\"\";\"\";\"\";-2,00;;\"" +
+            testCase.number + "\";\"" + testCase.label + "\";98.00\n";
+        const Statement statement = readStatement(text);
+        ASSERT_EQ(statement.accounts.size(), 1U);
+        EXPECT_EQ(statement.accounts.front().number, testCase.readNumber);
+        EXPECT_EQ(statement.accounts.front().label, testCase.readLabel);
+        ASSERT_EQ(statement.operations.size(), 1U);
+    }
+}
+
+}  // namespace
+}  // namespace relvo
