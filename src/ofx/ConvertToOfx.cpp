@@ -98,19 +98,6 @@ SkippedLines skippedLines(const Statement& statement, SkippedLines lines) {
     return skipped;
 }
 
-// Where a label that its rules do not clean goes: where the program reads it, else where the user chose.
-CommentField labelElement(const OfxConversionOptions& options) {
-    switch (profileOf(options.program).ofxLabelPlace) {
-        case OfxLabelPlace::name:
-            return CommentField::name;
-        case OfxLabelPlace::memo:
-            return CommentField::notes;
-        case OfxLabelPlace::asChosen:
-            break;
-    }
-    return options.commentField;
-}
-
 // The hashes of an account's records, in file order, and each one's rank among equal ones.
 struct RecordHashes {
     std::vector<std::uint64_t> hashes;
@@ -173,7 +160,7 @@ void appendRecords(StreamedText& out, const Statement& statement, int account, c
             if (operation.details.cardDate) record.userDate = operation.details.cardDate;
             record.payee = payeeOf(operation);
         }
-        appendOfxTransactionRecord(out.text(), record, labelElement(options));
+        appendOfxTransactionRecord(out.text(), record, ofxLabelElement(options));
         out.endPart();
     }
 }
@@ -363,6 +350,18 @@ ByteWriter fileWriter(const ByteWriter& write, const OfxConversionOptions& optio
 }
 
 }  // namespace
+
+CommentField ofxLabelElement(const OfxConversionOptions& options) {
+    switch (profileOf(options.program).ofxLabelPlace) {
+        case OfxLabelPlace::name:
+            return CommentField::name;
+        case OfxLabelPlace::memo:
+            return CommentField::notes;
+        case OfxLabelPlace::asChosen:
+            break;
+    }
+    return options.commentField;
+}
 
 std::string ofxFileBytes(std::string_view piece, AccountingProgram program) {
     const AccountingProgramProfile& profile = profileOf(program);

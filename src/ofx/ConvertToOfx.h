@@ -99,6 +99,9 @@ OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, c
 OfxConversionOutcome convertStatementToOfx(const Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now);
 
+// Where a label that its rules do not clean goes: where the program reads it, else where the user chose.
+CommentField ofxLabelElement(const OfxConversionOptions& options);
+
 // The bytes of a file for a piece of a document made for `program`: the piece itself, or in UTF-8,
 // and with each element on a line of its own, as the program's row asks.
 std::string ofxFileBytes(std::string_view piece, AccountingProgram program);

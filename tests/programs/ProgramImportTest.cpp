@@ -21,6 +21,7 @@
 
 #include "convert/OfxFileConversion.h"
 #include "convert/QifFileConversion.h"
+#include "ofx/ConvertToOfx.h"
 #include "read/StatementFormats.h"
 #include "statement/AccountingPrograms.h"
 #include "support/CommandOutput.h"
@@ -278,20 +279,6 @@ OfxConversionOptions ofxOptions(const ImportCase& test) {
     options.cleanLabels = test.labels == Labels::clean;
     options.commentField = test.labels == Labels::inPayee ? CommentField::name : CommentField::notes;
     return options;
-}
-
-// The element a label its rules do not clean goes in: the one the program's row names, else the
-// user's.
-CommentField ofxLabelElement(const OfxConversionOptions& options) {
-    switch (profileOf(options.program).ofxLabelPlace) {
-        case OfxLabelPlace::name:
-            return CommentField::name;
-        case OfxLabelPlace::memo:
-            return CommentField::notes;
-        case OfxLabelPlace::asChosen:
-            break;
-    }
-    return options.commentField;
 }
 
 // What an OFX reader must read of an operation: the booking date as DTPOSTED, the value date as
