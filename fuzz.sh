@@ -4,6 +4,9 @@
 #   ./fuzz.sh [SECONDS] [BUILD]
 # BUILD (default build-fuzz) is configured here unless it already is, with the fuzzers
 # (test.sh gives its sanitized build, which builds them beside the tests).
+# With RELVO_FUZZ_RUNS=N each target instead makes N runs from a fixed seed on a fresh corpus:
+# a slow machine tries as many inputs as a fast one, from the same start, so the tests' run looks
+# where it looked here; a run by hand for SECONDS explores further from the corpus kept in BUILD.
 set -euo pipefail
 cd "$(dirname "$0")"
 seconds=${1:-60}
@@ -20,14 +23,23 @@ seeds=$build/seeds
 rm -rf "$seeds" && mkdir -p "$seeds" "$build"/crashes
 find tests/data -type f -size -200k -exec cp -t "$seeds" {} + 2>/dev/null || true
 
+if [ -n "${RELVO_FUZZ_RUNS:-}" ]; then
+    rm -rf "$build"/corpus
+    limit=(-runs="$RELVO_FUZZ_RUNS" -seed=1)
+    description="$RELVO_FUZZ_RUNS essais"
+else
+    limit=(-max_total_time="$seconds")
+    description="$seconds s"
+fi
+
 status=0
 for target in "$build"/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
     corpus=$build/corpus/$name
     mkdir -p "$corpus"
-    echo "== $name ($seconds s)"
-    if ! "$target" -max_total_time="$seconds" -max_len=200000 -rss_limit_mb=2048 -timeout=10 \
+    echo "== $name ($description)"
+    if ! "$target" "${limit[@]}" -max_len=200000 -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$build"/crashes/"$name"- -print_final_stats=0 "$corpus" "$seeds" \
         >"$build/$name".log 2>&1; then
         echo "   ÉCHEC : voir $build/$name.log"

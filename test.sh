@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installe ce qui manque, vérifie que le dépôt se suffit à lui-même, que les sources respectent l'ordre
 # de leurs couches et que le code est mis en forme, construit Relvo et ses tests, puis lance tous les
-# tests : les tests de logique sous AddressSanitizer et UndefinedBehaviorSanitizer, quelques secondes
-# de fuzzing par cible, puis les tests des fenêtres, des programmes et du paquet avec CTest.
+# tests : les tests de logique sous AddressSanitizer et UndefinedBehaviorSanitizer, un fuzzing
+# reproductible de chaque cible, puis les tests des fenêtres, des programmes et du paquet avec CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -28,8 +28,11 @@ cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-echo "== Fuzzing (${RELVO_FUZZ_SECONDS:-3} s par cible)"
-./fuzz.sh "${RELVO_FUZZ_SECONDS:-3}" build-sanitize
+echo "== Fuzzing (${RELVO_FUZZ_RUNS:=1500} essais par cible)"
+# Un nombre d'essais à partir d'une graine fixe plutôt qu'une durée : une machine lente essaie
+# autant d'entrées qu'une rapide, en partant du même point.
+# Pour chercher plus loin, à la main : ./fuzz.sh SECONDES.
+RELVO_FUZZ_RUNS=$RELVO_FUZZ_RUNS ./fuzz.sh 0 build-sanitize
 
 echo "== Les fenêtres, les programmes et le paquet"
 # Les tests de logique sont passés plus haut : cette construction-ci y ajoute les fenêtres, les

@@ -148,15 +148,14 @@ std::optional<long long> centsOf(const DecimalAmount& amount) {
     std::string digits;
     appendTwoDecimals(digits, amount, '.', amount.negative);
     const bool negative = !digits.empty() && digits.front() == '-';
+    // Seventeen digits of cents leave room to add such amounts up without overflowing.
     long long cents = 0;
-    int integerDigits = 0;
+    int digitCount = 0;
     for (const char character : digits) {
-        if (character == '.') continue;
         if (!isDigit(character)) continue;
+        if (++digitCount > 17) return std::nullopt;
         cents = cents * 10 + (character - '0');
-        ++integerDigits;
     }
-    if (integerDigits > 17) return std::nullopt;
     return negative ? -cents : cents;
 }
 

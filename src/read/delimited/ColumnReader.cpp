@@ -347,7 +347,10 @@ void checkFacts(const LayoutFacts& facts, Statement& statement, const std::vecto
     const auto closing = centsOf(statement.accounts.front().closingBalance->amount);
     if (!opening || !closing) return;
     long long total = *opening;
-    for (const ReadRow& row : rows) total += row.totalCents;
+    for (const ReadRow& row : rows) {
+        // A sum beyond what cents can hold comes from no real account: it is left unchecked.
+        if (__builtin_add_overflow(total, row.totalCents, &total)) return;
+    }
     if (total != *closing) {
         statement.balanceMismatch =
             BalanceMismatch{facts.closingBalanceLine, "le solde de fin (" + frenchAmount(*closing) +

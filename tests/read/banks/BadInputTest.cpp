@@ -203,6 +203,21 @@ TEST(TruncatedFileTest, CaisseEpargneWithoutItsOpeningBalanceIsReported) {
     EXPECT_EQ(statement.balanceMismatch->lineNumber, 8);
 }
 
+// Amounts of seventeen digits, enough of them that their sum goes beyond what cents can hold:
+// every row is read and the balances are left unchecked rather than added up wrong.
+TEST(BalanceMismatchTest, ASumBeyondWhatCentsHoldIsLeftUnchecked) {
+    std::string text = fixtureText("caisse-epargne-2016.csv");
+    const std::size_t rowsStart = text.find("28/10/2016");
+    const std::size_t rowsEnd = text.find("Solde en d");
+    std::string rows;
+    for (int row = 0; row < 100; ++row) rows += "25/10/2016;" + std::to_string(row) + ";VIR;;999999999999999,99;\r\n";
+    text.replace(rowsStart, rowsEnd - rowsStart, rows);
+    const Statement statement = readStatement(text);
+    ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
+    EXPECT_EQ(statement.operations.size(), 100u);
+    EXPECT_FALSE(statement.balanceMismatch);
+}
+
 // One bank's heading over another bank's columns is no file of either: never read half by one
 // layout and half by the other.
 TEST(MixedFileTest, AHeadingOfOneBankOverTheColumnsOfAnotherIsReadByNeither) {

@@ -120,5 +120,27 @@ TEST(ParseAmount, KeepsTheDigitsAsRead) {
     EXPECT_FALSE(zero->negative) << "a value of zero is never negative";
 }
 
+TEST(DecimalAmount, CentsOfAnAmountUpToSeventeenDigits) {
+    const struct {
+        const char* text;
+        std::optional<long long> cents;
+    } cases[] = {
+        {"-12,345", -1235},
+        {"0,004", 0},
+        {"999999999999999,99", 99999999999999999LL},
+        {"-999999999999999,99", -99999999999999999LL},
+        {"1000000000000000", std::nullopt},
+        {"999999999999999,995", std::nullopt},  // rounds up to eighteen digits
+        {"7444444444444444444444", std::nullopt},
+        {"0000000000000000000000012,5", 1250},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.text);
+        const auto amount = parseAmount(testCase.text);
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(centsOf(*amount), testCase.cents);
+    }
+}
+
 }  // namespace
 }  // namespace relvo
