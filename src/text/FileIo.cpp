@@ -16,6 +16,7 @@
 #include <limits>
 #include <vector>
 
+#include "text/AbandonedTemporaries.h"
 #include "text/DescriptorCopy.h"
 #include "text/HugePages.h"
 #include "text/InterruptingSignals.h"
@@ -53,6 +54,7 @@ private:
 int makePendingTemporary(std::string& pattern) {
     const InterruptionsHeld held;
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor >= 0) markTemporaryAsLiving(descriptor);
     if (descriptor >= 0 && pattern.size() < sizeof pendingName) {
         std::memcpy(pendingName, pattern.c_str(), pattern.size() + 1);
         hasPendingName = true;
@@ -139,7 +141,7 @@ void keepOwnerAndGroup(int descriptor, const struct stat& existing) {
 bool replaceThroughRename(const fs::path& target, const struct stat* existing, const ByteProducer& produce,
                           std::error_code& error) {
     // A short name, so that a long file name still leaves room for it.
-    std::string temporary = (folderOf(target) / ".relvo-XXXXXX").string();
+    std::string temporary = temporaryPattern(folderOf(target));
     const int descriptor = makePendingTemporary(temporary);
     if (descriptor < 0) {
         error = lastError();
@@ -180,8 +182,8 @@ bool restoreFromCopy(int file, int copy) {
 // A copy of the old content that an interrupted rewrite left (killed, as SIGKILL does, before it
 // could put the file back or remove the copy): the file may be half written, so it is left as it is
 // until the user has looked at the copy the message names.
-bool refusesForLeftCopy(const std::vector<fs::path>& places, ReplaceFailure& failure) {
-    const std::optional<fs::path> left = leftSafetyCopy(places);
+bool refusesForLeftCopy(const fs::path& target, const struct stat& status, ReplaceFailure& failure) {
+    const std::optional<fs::path> left = leftSafetyCopy(safetyCopyPlaces(target, status), status);
     if (!left) return false;
     failure.cause = std::make_error_code(std::errc::file_exists);
     failure.leftCopy = *left;
@@ -212,9 +214,10 @@ bool replaceInPlace(const fs::path& target, const ByteProducer& produce, Replace
         ::close(file);
         return false;
     }
-    const std::vector<fs::path> places = safetyCopyPlaces(target, status);
-    fs::path copyPath;
-    const int copy = refusesForLeftCopy(places, failure) ? -1 : makeSafetyCopy(file, places, copyPath, failure);
+    SafetyCopy safetyCopy;
+    const int copy = refusesForLeftCopy(target, status, failure)
+                         ? -1
+                         : makeSafetyCopy(file, status, safetyCopyPlaces(target, status), safetyCopy, failure);
     if (copy < 0) {
         ::close(file);
         return false;
@@ -236,9 +239,10 @@ bool replaceInPlace(const fs::path& target, const ByteProducer& produce, Replace
     if (rewritten && !closed) failure.cause = lastError();
     ::close(copy);
     if (rewritten || failure.restoredFromCopy) {
-        ::unlink(copyPath.c_str());
+        ::unlink(safetyCopy.copy.c_str());
+        if (!safetyCopy.guard.empty()) ::unlink(safetyCopy.guard.c_str());
     } else {
-        failure.keptCopy = copyPath;
+        failure.keptCopy = safetyCopy.copy;
     }
     return rewritten && closed;
 }
@@ -330,6 +334,7 @@ bool replaceFileContent(const fs::path& path, const ByteProducer& produce, Repla
     failure = {};
     const fs::path target = finalTarget(path, failure);
     if (failure.cause) return false;
+    removeAbandonedTemporaries(folderOf(target));
 
     struct stat existing {};
     if (::stat(target.c_str(), &existing) != 0) {
@@ -359,7 +364,7 @@ bool replaceFileContent(const fs::path& path, const ByteProducer& produce, Repla
     }
     const bool folderTakesFiles = ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
     if (existing.st_nlink > 1 || !folderTakesFiles) return replaceInPlace(target, produce, failure);
-    if (refusesForLeftCopy(safetyCopyPlaces(target, existing), failure)) return false;
+    if (refusesForLeftCopy(target, existing, failure)) return false;
     return replaceThroughRename(target, &existing, produce, failure.cause);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "text/AbandonedTemporaries.h"
 #include "text/FileIo.h"
 #include "text/FileIoMessages.h"
 
@@ -627,16 +628,92 @@ TEST(ReplaceFileContent, RewriteKilledMidwayLeavesANamedCopyTheNextRewriteNames)
         EXPECT_TRUE(kept == oldContent || kept == newContent) << "the copy is whole";
 
         const std::string before = readBytes(file);
-        const pid_t next = runAsNobody([&] {
-            ReplaceFailure failure;
-            const bool refused = !replaceFileContent(file, "new", failure) && failure.leftCopy == copy &&
-                                 replaceFailureDetail(failure).find(copy.string()) != std::string::npos;
-            return refused ? 0 : 1;
-        });
-        EXPECT_EQ(exitStatusOf(next), 0) << "the next rewrite names the copy and leaves the file";
+        std::vector<fs::path> names{file};
+        if (testCase.folderTakesFiles) names.push_back(folder.path() / "copie.ofx");
+        for (const fs::path& name : names) {
+            SCOPED_TRACE(name.filename().string());
+            const pid_t next = runAsNobody([&] {
+                ReplaceFailure failure;
+                const bool refused = !replaceFileContent(name, "new", failure) && failure.leftCopy == copy &&
+                                     replaceFailureDetail(failure).find(copy.string()) != std::string::npos;
+                return refused ? 0 : 1;
+            });
+            EXPECT_EQ(exitStatusOf(next), 0) << "the next rewrite, under any name, names the copy and leaves the file";
+        }
         EXPECT_EQ(readBytes(file), before);
         EXPECT_TRUE(fs::exists(copy));
+
+        // Once the user has looked at the copy and removed it, the file is rewritten again under
+        // any name, and nothing the killed rewrite made is left.
+        fs::remove(copy);
+        for (const fs::path& name : names) {
+            EXPECT_EQ(exitStatusOf(runAsNobody([&] { return replaceFileContent(name, "new") ? 0 : 1; })), 0);
+        }
+        EXPECT_EQ(readBytes(file), "new");
+        EXPECT_TRUE(entryNamed(temporary.path(), "relvo-sauvegarde").empty());
+        EXPECT_TRUE(entryNamed(copyFolder, "relvo-sauvegarde").empty());
     }
+}
+
+void makeOlder(const fs::path& path, std::chrono::seconds age) {
+    const timespec when{std::time(nullptr) - age.count(), 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// The temporary file a write makes beside its destination stays when the write is killed outright.
+// The next write in that folder removes it once nobody holds it, and leaves everything else.
+TEST(ReplaceFileContent, RemovesTheTemporaryFilesOfKilledWritesOnly) {
+    TempFolder folder;
+    const auto held = folder.write(".relvo-Held01", "being written");
+    const int holder = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {".relvo-Ab12cD", true, true},                 // left by a killed write
+        {".relvo-Ab12cE", false, false},               // just made, maybe not locked yet
+        {".relvo-Held01", true, false},                // locked by a living write
+        {".relvo-abc", true, false},                   // other names
+        {".relvo-sauvegarde", true, false},            //
+        {"relvo-Ab12cD", true, false},                 //
+        {"releve.ofx.relvo-sauvegarde", true, false},  // a safety copy is the user's to look at
+    };
+    for (const auto& testCase : cases) {
+        if (!fs::exists(folder.path() / testCase.name)) folder.write(testCase.name, "x");
+        if (testCase.old) makeOlder(folder.path() / testCase.name, std::chrono::hours(1));
+    }
+    fs::create_directory(folder.path() / ".relvo-Folder");
+    makeOlder(folder.path() / ".relvo-Folder", std::chrono::hours(1));
+
+    // A write holds its own temporary file while it lives, however old: a cleaning meanwhile leaves it.
+    const auto destination = folder.write("releve.qif", "old");
+    bool ownKept = false;
+    ReplaceFailure failure;
+    const bool written = replaceFileContent(
+        destination,
+        [&](const ByteWriter& write) {
+            for (const auto& entry : fs::directory_iterator(folder.path())) {
+                const std::string name = entry.path().filename().string();
+                const bool listed = std::any_of(std::begin(cases), std::end(cases),
+                                                [&](const auto& testCase) { return name == testCase.name; });
+                if (listed || !name.starts_with(".relvo-") || fs::is_directory(entry.path())) continue;
+                makeOlder(entry.path(), std::chrono::hours(1));
+                removeAbandonedTemporaries(folder.path());
+                ownKept = fs::exists(entry.path());
+            }
+            return write("new");
+        },
+        failure);
+    EXPECT_TRUE(ownKept);
+    EXPECT_TRUE(written);
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(fs::exists(folder.path() / testCase.name), !testCase.removed) << testCase.name;
+    }
+    EXPECT_TRUE(fs::is_directory(folder.path() / ".relvo-Folder"));
+    ::close(holder);
 }
 
 TEST(IsSameFile, FindsTheSourceUnderEveryName) {
