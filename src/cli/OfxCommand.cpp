@@ -207,6 +207,16 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
         context.err << identityRefusalText(*report.refusedIdentityField, *line, origin);
         return kRefused;
     }
+    if (line->accountNumber && !report.fileAccountNumbers.empty()) {
+        // The account the operations belong to is the file's: the option fills in only for a file
+        // that names none.
+        context.err << "relvo-convert ofx : --account " << *line->accountNumber << " n'est pas écrit : le relevé donne "
+                    << (report.fileAccountNumbers.size() == 1 ? "son compte, " : "ses comptes, ");
+        for (std::size_t index = 0; index < report.fileAccountNumbers.size(); ++index) {
+            context.err << (index == 0 ? "" : ", ") << report.fileAccountNumbers[index];
+        }
+        context.err << '\n';
+    }
     return printReport(report, context.err);
 }
 

@@ -1,6 +1,7 @@
 #include "convert/ConversionReport.h"
 
 #include "ofx/ModifyOfxStatement.h"
+#include "ofx/OfxConversionMessages.h"
 #include "statement/SkippedLinesText.h"
 #include "text/FileIoMessages.h"
 #include "text/StatementText.h"
@@ -18,6 +19,7 @@ std::vector<UserMessage> warningsOf(const ConversionReport& report) {
     if (report.problem) return warnings;
     if (!report.skippedLines.empty()) warn(skippedLinesText(report.skippedLines));
     if (report.balanceMismatch) warn(balanceMismatchText(*report.balanceMismatch));
+    if (report.closingBalanceUnused) warn(std::string(kClosingBalanceUnusedText));
     if (report.keptForPayee > 0) warn(keptForPayeeText(report.keptForPayee));
     if (report.advice) warnings.push_back(*report.advice);
     return warnings;

@@ -67,6 +67,8 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
         report.resultText = std::move(outcome.ofxText);
         report.balanceMismatch = std::move(outcome.balanceMismatch);
         report.bankName = std::move(outcome.bankName);
+        report.fileAccountNumbers = std::move(outcome.fileAccountNumbers);
+        report.closingBalanceUnused = outcome.closingBalanceUnused;
         report.advice = programAdvice(options.program, true, options.cleanLabels);
     }
     report.notRecognised = outcome.kind == Kind::NoOperation && !outcome.refusal.empty();

@@ -231,6 +231,8 @@ struct DocumentPlan {
     // The FITIDs of repeated references, by the record's place in the document.
     std::unordered_map<std::size_t, std::string> renamedFitids;
     std::optional<OfxConversionOutcome> refusal;
+    std::vector<std::string> fileAccountNumbers;  // OfxConversionOutcome::fileAccountNumbers
+    bool closingBalanceUnused = false;
 };
 
 void writeDocument(StreamedText& out, const Statement& statement, const DocumentPlan& plan,
@@ -321,8 +323,12 @@ DocumentPlan planDocument(const Statement& statement, const BankIdentity& identi
             plan.refusal->refusedField = refusal->field;
             return plan;
         }
+        if (accountIdentityOfList.accountNumber != identity.accountNumber) {
+            plan.fileAccountNumbers.push_back(accountIdentityOfList.accountNumber);
+        }
         plan.identities.push_back(accountIdentityOfList);
     }
+    plan.closingBalanceUnused = options.closingBalance && statement.accounts.size() > 1;
     plan.renamedFitids = renamedFitids(statement, plan.lists);
     return plan;
 }
@@ -335,6 +341,8 @@ OfxConversionOutcome convertedOutcome(const Statement& statement, const Document
     outcome.skippedLines = skippedLines(statement, std::move(lines));
     outcome.balanceMismatch = statement.balanceMismatch;
     outcome.bankName = statement.bankName;
+    outcome.fileAccountNumbers = plan.fileAccountNumbers;
+    outcome.closingBalanceUnused = plan.closingBalanceUnused;
     return outcome;
 }
 

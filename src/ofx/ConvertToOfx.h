@@ -61,6 +61,11 @@ struct OfxConversionOutcome {
     // With Converted: where the file's balances or count disagree with its operations, and its bank's name.
     std::optional<BalanceMismatch> balanceMismatch;
     std::string bankName;
+    // With Converted: the account numbers the file gives, written in place of the identity's, in
+    // the document's order; and whether the balance given went unwritten, the file having several
+    // accounts (each statement carries the balance the file gives for it, if any).
+    std::vector<std::string> fileAccountNumbers;
+    bool closingBalanceUnused = false;
     // With NoOperation, for a file no layout reads: what was seen and what to do (UTF-8).
     std::string refusal;
 };

@@ -23,6 +23,11 @@ std::string bankIdentityFieldSentence(BankIdentityField field);
 // The message of the first empty identity field, as the dialog also gives it when it opens.
 OfxConversionMessage bankIdentityMessage(BankIdentityField refusedField);
 
+// The warning of a balance given for a file of several accounts, which the file's own balances replace.
+inline constexpr std::string_view kClosingBalanceUnusedText =
+    "Le solde donné n'a pas été écrit : le relevé a plusieurs comptes, et chacun reçoit le solde que le fichier "
+    "donne pour lui (0,00 s'il n'en donne pas).";
+
 // The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
 OfxConversionMessage closingBalanceUnreadableMessage();
 

@@ -9,6 +9,7 @@
 
 #include "cli/CliCommands.h"
 #include "ofx/ConvertToOfx.h"
+#include "ofx/OfxConversionMessages.h"
 #include "read/StatementFormats.h"
 #include "settings/Settings.h"
 #include "support/CliRun.h"
@@ -336,6 +337,59 @@ TEST_F(OfxCommand, LinesLeftOutAreReportedOnStandardError) {
     EXPECT_EQ(result.err,
               "1 ligne du relevé n'a pas été convertie :\nligne 3 : montant vide ou qui n'est pas un nombre\n");
     EXPECT_NE(result.out.find("<MEMO>A</STMTTRN>"), std::string::npos);
+}
+
+// The accounts a file names are its operations' accounts: an identity option or a balance that
+// cannot apply to them is not written, and the terminal says so, naming what was written instead.
+TEST_F(OfxCommand, AccountAndBalanceOptionsTheFileOverridesAreSaidNotWritten) {
+    writeSettings(kIdentity);
+    const std::string banks = std::string(RELVO_TEST_DATA) + "/banks/";
+    const auto tsv = copyOfStatement("worked-example.tsv");
+    const auto societeGenerale = folder.write("sg.csv", readBytes(banks + "sg-2026.csv"));
+    const auto boursoBank = folder.write("bourso.csv", readBytes(banks + "boursorama-2026.csv"));
+    const std::string balanceUnused(kClosingBalanceUnusedText);
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string notice;
+        std::vector<std::string> accounts;
+    } cases[] = {
+        {"a file that names no account takes the option",
+         {"--account", "99999999999", tsv.string()},
+         "",
+         {"99999999999"}},
+        {"one account of the file",
+         {"--account", "99999999999", societeGenerale.string()},
+         "relvo-convert ofx : --account 99999999999 n'est pas écrit : le relevé donne son compte, 00051234567\n",
+         {"00051234567"}},
+        {"two accounts of the file",
+         {"--account", "99999999999", boursoBank.string()},
+         "relvo-convert ofx : --account 99999999999 n'est pas écrit : le relevé donne ses comptes, 00040000001, "
+         "00040000002\n",
+         {"00040000001", "00040000002"}},
+        {"a balance for two accounts",
+         {"--balance", "10,00", boursoBank.string()},
+         balanceUnused + "\n",
+         {"00040000001", "00040000002"}},
+        {"a balance for one account", {"--balance", "10,00", societeGenerale.string()}, "", {"00051234567"}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<std::string> arguments = testCase.arguments;
+        arguments.push_back("-");
+        const test::CliRun result = run(arguments);
+        EXPECT_EQ(result.status, kDone) << result.err;
+        EXPECT_EQ(result.err.substr(0, testCase.notice.size()), testCase.notice);
+        if (testCase.notice.empty()) EXPECT_EQ(result.err.find("n'est pas écrit"), std::string::npos) << result.err;
+        std::vector<std::string> accounts;
+        for (std::size_t at = result.out.find("<ACCTID>"); at != std::string::npos;
+             at = result.out.find("<ACCTID>", at + 1)) {
+            accounts.push_back(result.out.substr(at + 8, result.out.find('<', at + 8) - at - 8));
+        }
+        EXPECT_EQ(accounts, testCase.accounts);
+        const bool balanceGiven = testCase.arguments.front() == "--balance";
+        EXPECT_EQ(result.out.find("<BALAMT>10.00") != std::string::npos, balanceGiven && testCase.notice.empty());
+    }
 }
 
 TEST_F(OfxCommand, ShowsTheUsageForAWrongCommandLine) {
