@@ -120,7 +120,11 @@ int runCli(const std::vector<std::string>& arguments, CliContext& context) {
     if (command == "ofx") return runOfxCommand(rest, context);
     if (command == "modify-ofx") return runModifyOfxCommand(rest, context);
     if (command == "show") return runShowCommand(rest, context);
-    if (command == "formats" && rest.empty()) return runFormatsCommand(context);
+    if (command == "formats") {
+        if (rest.empty()) return runFormatsCommand(context);
+        context.err << "relvo-convert formats : cette commande n'attend aucun argument\n\n" << kUsage;
+        return kWrongUsage;
+    }
     context.err << "relvo-convert : commande inconnue « " << command << " »\n\n" << kUsage;
     return kWrongUsage;
 }

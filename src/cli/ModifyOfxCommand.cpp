@@ -69,8 +69,9 @@ int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& c
         context.err << kNotAnOfxStatementText << " (" << parsed->file << ")\n";
         return kRefused;
     }
-    if (writeToOutput(context.out, statement->viewText)) return kDone;
-    context.err << kCannotWriteText << "-\n";
+    std::error_code reason;
+    if (writeToOutput(context.out, statement->viewText, reason)) return kDone;
+    context.err << kCannotWriteText << "-" << systemReasonSuffix(reason) << "\n";
     return kFileError;
 }
 

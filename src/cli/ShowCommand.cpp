@@ -30,8 +30,9 @@ int runShowCommand(const std::vector<std::string>& arguments, CliContext& contex
         context.err << kCannotOpenFileMessage << files.front() << systemReasonSuffix(source.error()) << "\n";
         return kFileError;
     }
-    if (!writeToOutput(context.out, layoutOfxForDisplay(source->text, source->text))) {
-        context.err << kCannotWriteText << "-\n";
+    std::error_code reason;
+    if (!writeToOutput(context.out, layoutOfxForDisplay(source->text, source->text), reason)) {
+        context.err << kCannotWriteText << "-" << systemReasonSuffix(reason) << "\n";
         return kFileError;
     }
     return kDone;

@@ -37,9 +37,14 @@ OfxConversionOutcome convertAndWrite(const ConversionFiles& files, const OfxConv
     if (!files.writesToStandardOutput()) {
         return convertFileToOfxFile(sourceOpened, files.source, files.destination, options, identity, now, text);
     }
-    return convertFileToOfxBytes(files.source, options, identity, now, text, [&files](const ByteProducer& produce) {
-        return produce([&files](std::string_view bytes) { return writeToOutput(*files.standardOutput, bytes); });
-    });
+    std::error_code reason;
+    OfxConversionOutcome outcome =
+        convertFileToOfxBytes(files.source, options, identity, now, text, [&](const ByteProducer& produce) {
+            return produce([&](std::string_view bytes) { return writeToOutput(*files.standardOutput, bytes, reason); });
+        });
+    if (outcome.kind == Kind::CannotWriteDestination && !outcome.writeFailure.cause)
+        outcome.writeFailure.cause = reason;
+    return outcome;
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "convert/WriteDestination.h"
 
+#include <cerrno>
+
 #include "text/FileIoMessages.h"
 
 namespace relvo {
 
-bool writeToOutput(std::ostream& out, std::string_view bytes) {
-    return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush());
+bool writeToOutput(std::ostream& out, std::string_view bytes, std::error_code& reason) {
+    errno = 0;
+    if (out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) return true;
+    // The stream keeps no reason; the failed write(2) under it left its errno.
+    reason = errno != 0 ? std::error_code(errno, std::generic_category()) : std::make_error_code(std::errc::io_error);
+    return false;
 }
 
 void writeDestination(const ConversionFiles& files, std::string_view bytes, const char* failureText,
@@ -13,7 +19,7 @@ void writeDestination(const ConversionFiles& files, std::string_view bytes, cons
     report.destinationName = files.destinationName;
     bool written = false;
     if (files.writesToStandardOutput()) {
-        written = writeToOutput(*files.standardOutput, bytes);
+        written = writeToOutput(*files.standardOutput, bytes, report.writeFailure.cause);
     } else {
         written = replaceFileContent(files.destination, bytes, report.writeFailure);
     }

@@ -2,14 +2,16 @@
 
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 #include "convert/ConversionReport.h"
 
 namespace relvo {
 
 // Writes bytes to standard output (or the stream standing for it) and flushes them; false when
-// they could not all be written (a full disk, a closed pipe).
-bool writeToOutput(std::ostream& out, std::string_view bytes);
+// they could not all be written (a full disk, a closed pipe), `reason` then saying why as the
+// system said it (an input/output error when it said nothing).
+bool writeToOutput(std::ostream& out, std::string_view bytes, std::error_code& reason);
 
 // Writes a conversion's bytes to its destination: standard output, or the file replaced whole
 // (replaceFileContent). On failure, the report says so with `failureText` followed by the

@@ -72,7 +72,9 @@ TEST(FormatsCommand, ListsEveryLayoutWithItsBankOnePerLine) {
         const std::string line = statement->formatName + "\t" + statement->bankName;
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << entry.path().filename() << ": " << line;
     }
-    EXPECT_EQ(test::runCommandLine({"formats", "Fortuneo"}, folder.path()).status, kWrongUsage);
+    const test::CliRun extra = test::runCommandLine({"formats", "Fortuneo"}, folder.path());
+    EXPECT_EQ(extra.status, kWrongUsage);
+    EXPECT_TRUE(extra.err.starts_with("relvo-convert formats : cette commande n'attend aucun argument\n")) << extra.err;
 }
 
 // A Crédit Mutuel export forced under each name: its own layout reads its three operations (its

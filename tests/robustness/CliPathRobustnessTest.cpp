@@ -26,7 +26,7 @@ using test::TempFolder;
 // Followed by the system's reason in brackets.
 constexpr const char* kOpenFailure = "Impossible d'ouvrir le fichier: {bad} (";
 constexpr const char* kWriteFailure = "Impossible d'écrire le fichier : {bad} (";
-constexpr const char* kOutputFailure = "Impossible d'écrire le fichier : -\n";
+constexpr const char* kOutputFailure = "Impossible d'écrire le fichier : - (";
 constexpr const char* kOwnSource = "Le fichier source ne peut pas être choisi comme destination";
 
 // In the arguments and the message, {statement} is a good TSV statement, {ofx} an OFX statement,

@@ -1,5 +1,6 @@
 #include "support/CliRun.h"
 
+#include <cerrno>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -9,11 +10,17 @@
 namespace relvo::test {
 namespace {
 
-// An output that takes no byte, as a full disk.
+// An output that takes no byte, as a full disk, whose write(2) says ENOSPC.
 class FullStreamBuffer : public std::streambuf {
 protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = ENOSPC;
+        return 0;
+    }
 };
 
 }  // namespace
