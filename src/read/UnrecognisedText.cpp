@@ -112,8 +112,7 @@ std::string unrecognisedTextMessage(std::string_view text, StatementEncoding enc
         return "Format ambigu : le fichier se lit comme " + joined(candidates, " ou comme ") +
                ". Choisissez le format avec l'option --format de relvo-convert.";
     }
-    std::vector<std::string_view> lines = physicalLines(text);
-    if (lines.size() > 40) lines.resize(40);
+    const std::vector<std::string_view> lines = physicalLines(text, 40);
     const char separator = likelySeparator(lines);
     std::string message;
     if (!sameBank.empty()) {

@@ -87,10 +87,10 @@ std::vector<DelimitedRecord> splitRecords(std::string_view text, char separator)
     return records;
 }
 
-std::vector<std::string_view> physicalLines(std::string_view text) {
+std::vector<std::string_view> physicalLines(std::string_view text, std::size_t most) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size() && lines.size() < most) {
         std::size_t end = start;
         while (end < text.size() && !isLineEnd(text[end])) ++end;
         lines.push_back(text.substr(start, end - start));

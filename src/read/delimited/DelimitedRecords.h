@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,8 @@ private:
     int line_ = 1;
 };
 
-// The file lines of a text as they are shown: cut at CR LF, LF and CR alike.
-std::vector<std::string_view> physicalLines(std::string_view text);
+// The file lines of a text as they are shown: cut at CR LF, LF and CR alike; the first `most` only.
+std::vector<std::string_view> physicalLines(std::string_view text,
+                                            std::size_t most = std::numeric_limits<std::size_t>::max());
 
 }  // namespace relvo
