@@ -24,7 +24,7 @@ TEST_F(UserFlowTest, OpensATsvStatementAndConvertsItToQifWithTheChosenOptions) {
     EXPECT_EQ(boxNamed(window_, "Text4")->text(), pathText(source));
     EXPECT_EQ(boxNamed(window_, "Text3")->text(), pathText(destination));
     EXPECT_EQ(viewNamed(window_, "Text2")->statementText(), readBytes(source));
-    EXPECT_EQ(services_.clipboard, QStringLiteral("9"));
+    EXPECT_EQ(window_.qifOperationCount(), 9);
 
     services_.expectModal(QStringLiteral("Convert"), [&](QDialog& dialog) {
         expectOnScreen(dialog);

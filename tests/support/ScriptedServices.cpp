@@ -174,13 +174,6 @@ int ScriptedServices::showModal(QDialog& dialog) {
     return dialog.result();
 }
 
-QString ScriptedServices::clipboardText() { return clipboard; }
-
-void ScriptedServices::setClipboardText(const QString& text) {
-    clipboard = text;
-    ++clipboardWrites;
-}
-
 ProgramStart ScriptedServices::startProgram(const QString& path) {
     const auto step = take(Kind::startProgram, path);
     if (!step) return {};

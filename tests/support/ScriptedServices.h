@@ -51,8 +51,6 @@ public:
     void verifyAllUsed();
 
     std::vector<ShownMessage> shownMessages;  // every message box and question, in order
-    QString clipboard;                        // the clipboard's plain text
-    int clipboardWrites = 0;
 
     void showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
@@ -62,8 +60,6 @@ public:
                                             const QString& defaultSuffix) override;
     std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) override;
     int showModal(QDialog& dialog) override;
-    QString clipboardText() override;
-    void setClipboardText(const QString& text) override;
     ProgramStart startProgram(const QString& path) override;
     bool openMailLink(const QUrl& link) override;
 

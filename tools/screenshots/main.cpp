@@ -60,14 +60,11 @@ public:
         if (dialog.isVisible()) dialog.reject();
         return dialog.result();
     }
-    QString clipboardText() override { return clipboard_; }
-    void setClipboardText(const QString& text) override { clipboard_ = text; }
     relvo::ProgramStart startProgram(const QString&) override { return {}; }
     bool openMailLink(const QUrl&) override { return false; }
 
 private:
     QString folder_;
-    QString clipboard_;
 };
 
 // The main window's menu item, box or tabs, found by objectName as a user's script finds them.

@@ -60,6 +60,8 @@ public:
     CommonDialog& commonDialog() const { return *commonDialog_; }
     std::filesystem::path settingsFile() const;
     int currentTab() const;
+    // The operation count of the statement last opened on the QIF tab, which its conversion dialog shows.
+    int qifOperationCount() const { return qifOperationCount_; }
 
     static constexpr int kQifTab = 0;
     static constexpr int kOfxModificationTab = 1;
@@ -116,7 +118,7 @@ private:
     void takeBackFocus();
 
     // The boxes and views of the current tab that a file opens on.
-    OpenTarget openTarget() const;
+    OpenTarget openTarget();
 
     // Handles a drag or drop event carrying exactly one local file; false for any other event.
     bool handleFileDrop(QEvent* event);
@@ -127,6 +129,7 @@ private:
     Services& services_;
     std::filesystem::path programFolder_;
     std::optional<Settings> loadedSettings_;
+    int qifOperationCount_ = 0;
     CommonDialog* commonDialog_ = nullptr;
     QTabWidget* tabs_ = nullptr;
 

@@ -59,7 +59,7 @@ PrintSource printSourceOf(const MainWindow& window) {
 
 }  // namespace
 
-OpenTarget MainWindow::openTarget() const {
+OpenTarget MainWindow::openTarget() {
     const int tab = currentTab();
     if (tab == kOfxModificationTab) {
         const OfxModificationTabControls& controls = ofxModificationTab_;
@@ -71,7 +71,7 @@ OpenTarget MainWindow::openTarget() const {
     const ConversionTabControls& controls = qif ? qifTab_ : ofxConversionTab_;
     OpenTarget target{SourceKind::tsvStatement,    controls.sourcePathBox, controls.sourceView,
                       controls.destinationPathBox, qif ? "qif" : "ofx",    controls.resultView};
-    target.countToClipboard = qif;
+    if (qif) target.keptOperationCount = &qifOperationCount_;
     return target;
 }
 
@@ -150,7 +150,7 @@ void MainWindow::runQuit() {
 void MainWindow::runConvert() {
     if (!passesTabGuard(kQifTab, qifTab_.sourceView->isEmptyStatement())) return;
     QifConversionDialog dialog(
-        services_, qifTab_.sourcePathBox->text(), services_.clipboardText(), accountingProgram(),
+        services_, qifTab_.sourcePathBox->text(), QString::number(qifOperationCount_), accountingProgram(),
         [this]() -> const Settings& { return settings(); }, this);
     dialog.setDestinationPath(qifTab_.destinationPathBox->text());
     services_.showModal(dialog);

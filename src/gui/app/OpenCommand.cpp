@@ -21,8 +21,8 @@ const QString kTsvFilter =
 const QString kOfxFilter = QStringLiteral("Tous les fichiers bancaires OFX (*.ofx)|*.ofx|Tous les fichiers (*.*)|*.*");
 
 // Each shows the file on the tab and gives its count of operations.
-int showStatement(Services& services, const OpenTarget& target, const QString& chosen, const SourceText& source) {
-    if (target.countToClipboard) services.setClipboardText(QString::number(source.operationLineCount));
+int showStatement(const OpenTarget& target, const QString& chosen, const SourceText& source) {
+    if (target.keptOperationCount != nullptr) *target.keptOperationCount = source.operationLineCount;
     target.sourceView->showStatement(source.text);
     target.sourcePathBox->setText(chosen);
     target.destinationPathBox->setText(
@@ -68,7 +68,7 @@ QString openChosenFile(Services& services, QWidget& window, const OpenTarget& ta
     if (target.kind == SourceKind::ofxFile) {
         return openedFileStatus(chosenPath, showOfxFile(target, chosenPath, source));
     }
-    const int count = showStatement(services, target, chosenPath, source);
+    const int count = showStatement(target, chosenPath, source);
     // The statement is shown first, so the user sees the "?" the warning speaks of.
     warnOfReplacedCharacters(services, &window, source.replacedCharacters);
     if (!source.refusal.empty() && !source.bytes.empty()) {

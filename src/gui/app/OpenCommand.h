@@ -22,10 +22,10 @@ struct OpenTarget {
     QLineEdit* destinationPathBox = nullptr;
     const char* destinationExtension = "";
     StatementView* resultView = nullptr;  // conversion tabs: the last result, cleared by an Open
-    // The modification tab shows the operation count in a box, the QIF tab hands it to the
-    // conversion dialog through the clipboard.
+    // The modification tab shows the operation count in a box; the QIF tab keeps it here for its
+    // conversion dialog.
     QLineEdit* operationCountBox = nullptr;
-    bool countToClipboard = false;
+    int* keptOperationCount = nullptr;
 };
 
 // Opens a source statement for the target tab: dialog, size limit, reading, the tab's boxes.

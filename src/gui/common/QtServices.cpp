@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -115,13 +114,6 @@ std::optional<QString> QtServices::chooseFileToSave(QWidget* parent, const QStri
 std::unique_ptr<PrinterDevice> QtServices::choosePrinter(QWidget* parent) { return choosePrinterWithDialog(parent); }
 
 int QtServices::showModal(QDialog& dialog) { return dialog.exec(); }
-
-QString QtServices::clipboardText() { return QGuiApplication::clipboard()->text(); }
-
-void QtServices::setClipboardText(const QString& text) {
-    QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(text);
-}
 
 ProgramStart QtServices::startProgram(const QString& path) {
     if (path.isEmpty()) return {};

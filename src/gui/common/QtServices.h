@@ -7,7 +7,7 @@
 
 namespace relvo {
 
-// The program's Services: Qt's message boxes, file and print dialogs, clipboard and processes. Its
+// The program's Services: Qt's message boxes, file and print dialogs and processes. Its
 // file dialogs open where a file of their kind was last taken.
 class QtServices : public Services {
 public:
@@ -19,8 +19,6 @@ public:
                                             const QString& defaultSuffix) override;
     std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) override;
     int showModal(QDialog& dialog) override;
-    QString clipboardText() override;
-    void setClipboardText(const QString& text) override;
     ProgramStart startProgram(const QString& path) override;
     bool openMailLink(const QUrl& link) override;
 

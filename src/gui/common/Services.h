@@ -44,11 +44,6 @@ public:
     // Shows the dialog modally; returns when it has closed, with its result code.
     virtual int showModal(QDialog& dialog) = 0;
 
-    // Plain text of the system clipboard (empty when it holds none).
-    virtual QString clipboardText() = 0;
-    // Empties the clipboard, then puts the text on it.
-    virtual void setClipboardText(const QString& text) = 0;
-
     // Starts the program at `path` itself, with no argument and no shell, without waiting.
     virtual ProgramStart startProgram(const QString& path) = 0;
     // Hands a mailto: link to the system's handler for such links; false when no mail program

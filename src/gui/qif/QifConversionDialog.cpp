@@ -67,8 +67,7 @@ QifConversionDialog::QifConversionDialog(Services& services, QString sourcePath,
         utf8FileBox_->setChecked(true);
         utf8FileBox_->setEnabled(false);
     }
-    // The Open command left the statement's operation count on the clipboard; whatever text is
-    // there now is what the dialog shows.
+    // The count the window kept when the statement was opened.
     availableCountBox_->setText(operationCountText);
     connectCommands();
 }

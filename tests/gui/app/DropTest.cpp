@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, AFileDroppedOnAnyPartOfATabOpensThereAsTheOpenCommandWoul
         EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(statement));
         EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.qif"))
             << "not the dropped URL as text";
-        EXPECT_EQ(services.clipboard, QStringLiteral("12"));
+        EXPECT_EQ(window.qifOperationCount(), 12);
         EXPECT_TRUE(viewNamed(window, "Text2")->isEnabled());
     }
 }

@@ -89,7 +89,6 @@ TEST_F(MainWindowTest, QuitAnsweredNoKeepsEverything) {
     tabsOf(window)->setCurrentIndex(1);
     window.show();
     const auto before = stateOfWindow();
-    const QString clipboard = services.clipboard;
 
     services.expectQuestion(kQuitQuestion, QStringLiteral("Quitter ?"), MessageIcon::question, false);
     actionNamed(window, "mnu_quit")->trigger();
@@ -98,7 +97,6 @@ TEST_F(MainWindowTest, QuitAnsweredNoKeepsEverything) {
 
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(stateOfWindow(), before);
-    EXPECT_EQ(services.clipboard, clipboard);
 }
 
 TEST_F(MainWindowTest, QuitAnsweredYesClosesEveryWindow) {

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,7 +16,9 @@ namespace {
 
 const ShownMessage kTooBigMessage{kTooBig, QStringLiteral("Erreur !"), MessageIcon::error};
 
-TEST_F(MainWindowTest, OpeningOnTab0FillsItsBoxesAndPutsTheCountOnTheClipboard) {
+// The count goes to the conversion dialog from the window: what the user copied stays on the clipboard.
+TEST_F(MainWindowTest, OpeningOnTab0FillsItsBoxesAndKeepsTheCountLeavingTheClipboardAlone) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("FR76 3000 4012 3400 0123 4567 890"));
     viewNamed(window, "Text1")->showStatement("!Type:Bank\r\n");
     boxNamed(window, "Text3")->setText(QStringLiteral("/tmp/tape.qif"));
     const auto otherTabs = std::make_pair(stateOfTab(1), stateOfTab(2));
@@ -27,8 +31,8 @@ TEST_F(MainWindowTest, OpeningOnTab0FillsItsBoxesAndPutsTheCountOnTheClipboard) 
     EXPECT_TRUE(viewNamed(window, "Text2")->isEnabled());
     EXPECT_EQ(boxNamed(window, "Text3")->text(), pathOf(folder.path() / "releve.mars.qif"));
     EXPECT_EQ(viewNamed(window, "Text1")->statementText(), "");
-    EXPECT_EQ(services.clipboard, QStringLiteral("13"));
-    EXPECT_EQ(services.clipboardWrites, 1);
+    EXPECT_EQ(window.qifOperationCount(), 13);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("FR76 3000 4012 3400 0123 4567 890"));
     EXPECT_EQ(std::make_pair(stateOfTab(1), stateOfTab(2)), otherTabs);
     EXPECT_EQ(window.currentTab(), 0);
 }
@@ -36,29 +40,29 @@ TEST_F(MainWindowTest, OpeningOnTab0FillsItsBoxesAndPutsTheCountOnTheClipboard) 
 struct CountCase {
     const char* name;
     std::string bytes;
-    const char* clipboard;
+    int count;
     std::string shown;  // what the view holds: every line followed by CR LF
 };
 
-TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
+TEST_F(MainWindowTest, KeepsTheOperationCountForTheConversionDialog) {
     const CountCase cases[] = {
-        {"twelve dated lines", tsvStatement(12), "12", tsvStatement(12)},
-        {"trailing empty line", tsvStatement(12) + "\r\n", "13", tsvStatement(12) + "\r\n"},
-        {"no dated line", "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n", "0",
+        {"twelve dated lines", tsvStatement(12), 12, tsvStatement(12)},
+        {"trailing empty line", tsvStatement(12) + "\r\n", 13, tsvStatement(12) + "\r\n"},
+        {"no dated line", "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n", 0,
          "Date\tLibell\xE9\tMontant\r\nSolde\t1,00\r\n"},
-        {"empty file", "", "0", ""},
-        {"LF-only file beginning with a date", "01/03/2024\tA\t-1\n02/03/2024\tB\t-2\n", "2",
+        {"empty file", "", 0, ""},
+        {"LF-only file beginning with a date", "01/03/2024\tA\t-1\n02/03/2024\tB\t-2\n", 2,
          "01/03/2024\tA\t-1\r\n02/03/2024\tB\t-2\r\n"},
-        {"lone CR line ends, none after the last line", "01/03/2024\tA\t-1\r02/03/2024\tB\t-2", "2",
+        {"lone CR line ends, none after the last line", "01/03/2024\tA\t-1\r02/03/2024\tB\t-2", 2,
          "01/03/2024\tA\t-1\r\n02/03/2024\tB\t-2\r\n"},
-        {"CR LF inside a quoted label, kept in its line", "01/03/2024\t\"A\r\nB\"\t-1\r\n02/03/2024\tB\t-2\r\n", "2",
+        {"CR LF inside a quoted label, kept in its line", "01/03/2024\t\"A\r\nB\"\t-1\r\n02/03/2024\tB\t-2\r\n", 2,
          "01/03/2024\t\"A\r\nB\"\t-1\r\n02/03/2024\tB\t-2\r\n"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const auto file = folder.write("releve.tsv", testCase.bytes);
         openOnTab(0, file);
-        EXPECT_EQ(services.clipboard.toStdString(), testCase.clipboard);
+        EXPECT_EQ(window.qifOperationCount(), testCase.count);
         // The file is still shown and recorded, whatever its count.
         EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
         EXPECT_EQ(viewNamed(window, "Text2")->statementText(), testCase.shown);
@@ -66,8 +70,8 @@ TEST_F(MainWindowTest, PutsTheOperationCountOnTheClipboard) {
     }
 }
 
-TEST_F(MainWindowTest, OpeningOnTab2LeavesTheClipboardAlone) {
-    services.clipboard = QStringLiteral("texte d'un autre programme");
+TEST_F(MainWindowTest, OpeningOnTab2KeepsTheQifCountAndTheClipboard) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("texte d'un autre programme"));
     viewNamed(window, "Text9")->showStatement("<OFX>");
     const auto otherTabs = std::make_pair(stateOfTab(0), stateOfTab(1));
     std::filesystem::create_directory(folder.path() / "dossier.mars");
@@ -81,8 +85,8 @@ TEST_F(MainWindowTest, OpeningOnTab2LeavesTheClipboardAlone) {
     EXPECT_EQ(boxNamed(window, "Text8")->text(), pathOf(folder.path() / "dossier.mars" / "releve.ofx"))
         << "without a dot in the name the extension is added, the folder's name untouched";
     EXPECT_EQ(viewNamed(window, "Text9")->statementText(), "");
-    EXPECT_EQ(services.clipboardWrites, 0);
-    EXPECT_EQ(services.clipboard, QStringLiteral("texte d'un autre programme"));
+    EXPECT_EQ(window.qifOperationCount(), 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("texte d'un autre programme"));
     EXPECT_EQ(std::make_pair(stateOfTab(0), stateOfTab(1)), otherTabs);
 }
 
@@ -108,7 +112,7 @@ TEST_F(MainWindowTest, OpeningOnTab1ShowsTheStatementLaidOutAndItsOperationCount
     EXPECT_EQ(boxNamed(window, "Text7")->text(), QStringLiteral("2"));
     EXPECT_TRUE(optionNamed(window, "NomOFX")->isChecked());
     EXPECT_TRUE(optionNamed(window, "VirguleOFX")->isChecked());
-    EXPECT_EQ(services.clipboardWrites, 0);
+    EXPECT_EQ(window.qifOperationCount(), 0);
     EXPECT_EQ(std::make_pair(stateOfTab(0), stateOfTab(2)), otherTabs);
 
     // On screen every CR LF and CR CR LF is one line break.
@@ -167,11 +171,11 @@ TEST_F(MainWindowTest, OpensAFileOfTheSizeLimitAndRefusesOneByteMore) {
         viewNamed(window, "Text1")->showStatement("QIF");
         viewNamed(window, "Text9")->showStatement("OFX");
         const auto before = stateOfWindow();
-        const auto clipboardWrites = services.clipboardWrites;
+        const int count = window.qifOperationCount();
         openOnTab(tab, folder.write("trop-gros.tsv", repeated(std::string(98, 'x') + "\r\n", 100'000) + "x"),
                   kTooBigMessage);
         EXPECT_EQ(stateOfWindow(), before);
-        EXPECT_EQ(services.clipboardWrites, clipboardWrites);
+        EXPECT_EQ(window.qifOperationCount(), count);
     }
 }
 
@@ -185,7 +189,7 @@ TEST_F(MainWindowTest, OpensAStatementInUtf16ShownInWindows1252) {
     openOnTab(0, file);
     EXPECT_EQ(boxNamed(window, "Text4")->text(), pathOf(file));
     EXPECT_TRUE(viewNamed(window, "Text2")->statementText().starts_with("01/03/2024\tCAF\xC9\t-1\r\nxxx"));
-    EXPECT_EQ(services.clipboard, QStringLiteral("2"));
+    EXPECT_EQ(window.qifOperationCount(), 2);
 
     openOnTab(2, folder.write("trop-gros.tsv", utf16 + std::string{'x', '\0'}), kTooBigMessage);
 }
@@ -207,7 +211,7 @@ TEST_F(MainWindowTest, RefusesAFileWhoseSizeCannotBeRead) {
         openOnTab(0, path, kTooBigMessage);
         EXPECT_EQ(stateOfWindow(), before);
     }
-    EXPECT_EQ(services.clipboardWrites, 0);
+    EXPECT_EQ(window.qifOperationCount(), 0);
 }
 
 TEST_F(MainWindowTest, ReportsAFileThatCannotBeRead) {
@@ -230,7 +234,7 @@ TEST_F(MainWindowTest, ReportsAFileThatCannotBeRead) {
         }
         EXPECT_EQ(stateOfWindow(), expected);
     }
-    EXPECT_EQ(services.clipboardWrites, 0);
+    EXPECT_EQ(window.qifOperationCount(), 0);
 }
 
 TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
@@ -245,13 +249,13 @@ TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
         services.verifyAllUsed();
         EXPECT_EQ(stateOfWindow(), before);
     }
-    EXPECT_EQ(services.clipboardWrites, 0);
+    EXPECT_EQ(window.qifOperationCount(), 0);
 }
 
 TEST_F(MainWindowTest, ShowsTheShortSampleAsItIs) {
     const std::filesystem::path sample = std::filesystem::path(RELVO_SAMPLES) / "releve-court.tsv";
     openOnTab(0, sample);
-    EXPECT_EQ(services.clipboard, QStringLiteral("9"));
+    EXPECT_EQ(window.qifOperationCount(), 9);
     const auto shownLine = [this](int line) {
         return viewNamed(window, "Text2")->document()->findBlockByNumber(line).text().toStdString();
     };

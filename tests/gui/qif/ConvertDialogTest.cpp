@@ -1,6 +1,8 @@
 // The Convert dialog: what mnu_Convert puts in it, its initial options, its count box and its keys.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,7 +43,7 @@ QColor countBoxBackground(const QDialog& dialog) {
 using ConvertDialog = QifWindowTest;
 
 TEST_F(ConvertDialog, ShowsTheCountLeftByOpenAndTheInitialOptions) {
-    // Opened for real: the count travels through the clipboard.
+    // Opened for real: the window keeps the count for the dialog.
     const std::string bytes = readBytes(kDataFolder + "releve-court.tsv");
     folder_.write("releve.tsv", bytes);
     services_.expectOpenDialog(
@@ -64,14 +66,16 @@ TEST_F(ConvertDialog, ShowsTheCountLeftByOpenAndTheInitialOptions) {
     });
 }
 
-TEST_F(ConvertDialog, ShowsWhateverTextTheClipboardHolds) {
-    holdStatement("28/05/2007\tA\t1\r\n", QStringLiteral("texte copié ailleurs"));
-    convert(
-        [](QDialog& dialog) { EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("texte copié ailleurs")); });
+// The count comes from the window, never from the clipboard, which keeps what the user copied.
+TEST_F(ConvertDialog, ShowsTheCountOfTheOpenedStatementWhateverTheClipboardHolds) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("/home/moi/texte copié ailleurs"));
+    holdStatement("28/05/2007\tA\t1\r\n27/05/2007\tB\t2\r\n");
+    convert([](QDialog& dialog) { EXPECT_EQ(boxNamed(dialog, "Text2")->text(), QStringLiteral("2")); });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/home/moi/texte copié ailleurs"));
 }
 
 TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
-    holdStatement("28/05/2007\tA\t1\r\n", QStringLiteral("1"));
+    holdStatement("28/05/2007\tA\t1\r\n");
     convert([](QDialog& dialog) {
         const std::pair<QGroupBox*, const char16_t*> frames[] = {
             {frameNamed(dialog, "Frame1"), u"Choix des Options :"},
@@ -118,7 +122,7 @@ TEST_F(ConvertDialog, NamesEveryFrameAndLabelAsTheUserReadsThem) {
 }
 
 TEST_F(ConvertDialog, CountBoxCanBeTypedIntoOnlyForACount) {
-    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2"));
+    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"));
     convert(
         [](QDialog& dialog) {
             const QColor greyed = countBoxBackground(dialog);
@@ -147,7 +151,7 @@ TEST_F(ConvertDialog, CountBoxCanBeTypedIntoOnlyForACount) {
 }
 
 TEST_F(ConvertDialog, EscapeDoesNothingAndEnterPressesOk) {
-    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2"));
+    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"));
     convert(
         [](QDialog& dialog) {
             optionNamed(dialog, "Option5")->click();
@@ -175,7 +179,7 @@ TEST_F(ConvertDialog, EscapeDoesNothingAndEnterPressesOk) {
 }
 
 TEST_F(ConvertDialog, AnnulerClosesAndTheNextShowingStartsAfresh) {
-    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2"));
+    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"));
     convert([](QDialog& dialog) {
         optionNamed(dialog, "Option4")->click();
         optionNamed(dialog, "Option2")->click();
@@ -209,7 +213,7 @@ TEST_F(ConvertDialog, NamesTheProgramAndLetsItDecideTheEncoding) {
         {"Autre chosen", Settings{"/usr/bin/homebank", {}, "autre"},
          u"Fichier écrit pour : Autre (à choisir dans Options > Préférences)", false},
     };
-    holdStatement("28/05/2007\tA\t1\r\n", QStringLiteral("1"));
+    holdStatement("28/05/2007\tA\t1\r\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         folder_.write("config_Relvo.ini", settingsFileText(c.settings));
@@ -228,7 +232,7 @@ TEST_F(ConvertDialog, NamesTheProgramAndLetsItDecideTheEncoding) {
 // For HomeBank the file has its dates month first and its text in UTF-8, and once it is written
 // the window says what to do in HomeBank, in a box titled with its name.
 TEST_F(ConvertDialog, ForHomeBankWritesMonthFirstUtf8AndGivesItsAdvice) {
-    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2"));
+    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"));
     folder_.write("config_Relvo.ini", settingsFileText(Settings{"/usr/bin/homebank", {}, ""}));
     const std::string_view adviceText = profileOf(AccountingProgram::homebank).qifAdvice;
     const QString advice = QString::fromUtf8(adviceText.data(), static_cast<qsizetype>(adviceText.size()));

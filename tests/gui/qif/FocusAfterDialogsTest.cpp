@@ -29,7 +29,7 @@ std::function<void(QDialog&)> clickThenLeaveNoWindowActive(const char* button) {
 
 TEST_F(FocusAfterDialogs, TheMainWindowIsActiveAgainAfterEachCommand) {
     // The statement's last line gives no record, so the conversion ends with a warning.
-    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv") + "28/05/2007\tCARTE\r\n", QStringLiteral("2"));
+    holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv") + "28/05/2007\tCARTE\r\n");
     const struct {
         const char* name;
         const char* command;

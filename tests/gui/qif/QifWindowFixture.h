@@ -70,13 +70,16 @@ protected:
     std::filesystem::path configFile() const { return folder_.path() / "config_Relvo.ini"; }
     static QString text(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-    // The statement written to its file and shown, its count left on the clipboard.
-    void holdStatement(const std::string& bytes, const QString& clipboard) {
+    // The statement written to its file and opened on tab 0 by the Open command, which keeps its
+    // count for the dialog; `openPrompts` scripts what the opening shows.
+    void holdStatement(const std::string& bytes, const std::function<void()>& openPrompts = {}) {
         folder_.write(source().filename().string(), bytes);
-        boxNamed(window_, "Text4")->setText(text(source()));
-        viewNamed(window_, "Text2")->showStatement(bytes);
-        boxNamed(window_, "Text3")->setText(text(destination()));
-        services_.clipboard = clipboard;
+        services_.expectOpenDialog(
+            QStringLiteral("Tous les fichiers bancaires (*.tsv *.csv)|*.tsv;*.csv|Tous les fichiers (*.*)|*.*"),
+            QString(), text(source()));
+        if (openPrompts) openPrompts();
+        actionNamed(window_, "mnu_ouvrir")->trigger();
+        services_.verifyAllUsed();
     }
 
     // Runs mnu_Convert; `act` works the dialog while it is shown, `prompts` scripts what comes

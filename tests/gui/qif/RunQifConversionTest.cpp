@@ -30,7 +30,7 @@ protected:
     QString statusText() const { return window_.statusBar()->currentMessage(); }
     void expectLaunchFailure(const std::string& programPath, const QString& reason, const QString& said);
 
-    void SetUp() override { holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv"), QStringLiteral("2")); }
+    void SetUp() override { holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv")); }
 
     std::string expectedFile() const { return readBytes(kDataFolder + "card-and-cheque-all.qif"); }
     // The view shows the text without the file's last CR LF.
@@ -163,7 +163,6 @@ TEST_F(RunQifConversion, CountTooLargeKeepsTheDialogOpenWithEveryChoice) {
 TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
     struct Row {
         const char* name;
-        QString clipboard;
         QString typed;
         QString message;
         QString title;
@@ -176,22 +175,18 @@ TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
         QStringLiteral("Le nombre d'opérations à convertir doit être un nombre entier, par exemple 12.");
     const QString errorTitle = QStringLiteral("Erreur !");
     const Row kRows[] = {
-        {"empty", QStringLiteral("2"), QString(), notANumber, errorTitle, MessageIcon::warning},
-        {"zero", QStringLiteral("2"), QStringLiteral("0"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
-        {"text", QStringLiteral("2"), QStringLiteral("un"), notANumber, errorTitle, MessageIcon::warning},
-        {"digits then letters", QStringLiteral("2"), QStringLiteral("12a"), notANumber, errorTitle,
-         MessageIcon::warning},
-        {"a lone minus", QStringLiteral("2"), QStringLiteral(" - "), notANumber, errorTitle, MessageIcon::warning},
-        {"negative", QStringLiteral("2"), QStringLiteral("-3"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
-        {"decimals", QStringLiteral("2"), QStringLiteral("1,5"), notANumber, errorTitle, MessageIcon::warning},
-        {"out of range", QStringLiteral("2"), QStringLiteral("65537"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
-        {"other text on the clipboard", QStringLiteral("Bonjour"), QStringLiteral("0"), kCountTooLarge, tooLargeTitle,
-         MessageIcon::information},
+        {"empty", QString(), notANumber, errorTitle, MessageIcon::warning},
+        {"zero", QStringLiteral("0"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
+        {"text", QStringLiteral("un"), notANumber, errorTitle, MessageIcon::warning},
+        {"digits then letters", QStringLiteral("12a"), notANumber, errorTitle, MessageIcon::warning},
+        {"a lone minus", QStringLiteral(" - "), notANumber, errorTitle, MessageIcon::warning},
+        {"negative", QStringLiteral("-3"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
+        {"decimals", QStringLiteral("1,5"), notANumber, errorTitle, MessageIcon::warning},
+        {"out of range", QStringLiteral("65537"), kNotTsvFirst, notTsvTitle, MessageIcon::error},
     };
     viewNamed(window_, "Text1")->showStatement("ancienne conversion");
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        services_.clipboard = row.clipboard;
         services_.moments.clear();
         convert(
             [&](QDialog& dialog) {
@@ -210,7 +205,7 @@ TEST_F(RunQifConversion, CountBoxesThatReadAsZero) {
 }
 
 TEST_F(RunQifConversion, NoOperationWhenEveryOperationIsAsked) {
-    holdStatement("28/05/2007\r\n27/05/2007\tCARTE\t-2\r\n", QStringLiteral("2"));
+    holdStatement("28/05/2007\r\n27/05/2007\tCARTE\t-2\r\n");
     convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] { services_.expectMessage(kNotTsvEvery, QStringLiteral("Attention !"), MessageIcon::error); });
     ASSERT_EQ(services_.moments.size(), 1u);
@@ -295,9 +290,8 @@ TEST_F(RunQifConversion, LinesLeftOutAreReportedInOneWarningAfterTheCount) {
     // The statement's last lines give no record: no date, an impossible date, an amount that is no
     // number, two fields only; the empty line is not reported.
     holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv") +
-                      "Solde final\t\t13 999,99\r\n31/02/2024\tVIR\t-1\r\n28/05/2007\tPRLV\t1e9\r\n"
-                      "28/05/2007\tCARTE\r\n\r\n",
-                  QStringLiteral("7"));
+                  "Solde final\t\t13 999,99\r\n31/02/2024\tVIR\t-1\r\n28/05/2007\tPRLV\t1e9\r\n"
+                  "28/05/2007\tCARTE\r\n\r\n");
     const QString skipped = QStringLiteral(
         "4 lignes du relevé n'ont pas été converties :\r\n"
         "ligne 6 : pas de date JJ/MM/AAAA en début de ligne\r\n"
@@ -370,36 +364,28 @@ TEST_F(RunQifConversion, AFileWithoutAnyOperationLineIsRefusedAsTheOfxConversion
     const QString noOperation = QString::fromStdString(readStatement(notAStatement).refusal) +
                                 QStringLiteral("\r\n\r\nIl ne peut pas être converti !");
     EXPECT_TRUE(noOperation.startsWith(QStringLiteral("Format de relevé non reconnu.")));
-    holdStatement(notAStatement, QStringLiteral("2"));
+    holdStatement(notAStatement);
     folder_.write("releve.qif", "ancien QIF");
     viewNamed(window_, "Text1")->showStatement("ancienne conversion");
-    for (const bool every : {true, false}) {
-        SCOPED_TRACE(every ? "every operation" : "the first operation");
-        convert(
-            [&](QDialog& dialog) {
-                if (!every) {
-                    optionNamed(dialog, "Option5")->click();
-                    boxNamed(dialog, "Text3")->setText(QStringLiteral("1"));
-                }
-                buttonNamed(dialog, "Ok")->click();
-            },
+    // Its count is 0, so every operation is the only choice the dialog takes.
+    convert([&](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] { services_.expectMessage(noOperation, QStringLiteral("Attention !"), MessageIcon::error); });
-        EXPECT_EQ(readBytes(destination()), "ancien QIF");
-        EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
-        EXPECT_EQ(statusText(), QStringLiteral("Conversion QIF refusée : format de relevé non reconnu"));
-    }
+    EXPECT_EQ(readBytes(destination()), "ancien QIF");
+    EXPECT_EQ(viewNamed(window_, "Text1")->statementText(), "ancienne conversion");
+    EXPECT_EQ(statusText(), QStringLiteral("Conversion QIF refusée : format de relevé non reconnu"));
 }
 
 TEST_F(RunQifConversion, CharactersReplacedByAQuestionMarkAreReported) {
     // UTF-8: "Ł" and "Ź" have no Windows-1252 byte, "Ó" has one.
-    holdStatement(
-        "28/05/2007\tCARTE \xC5\x81\xC3\x93"
-        "D\xC5\xB9\t-45,30\r\n",
-        QStringLiteral("1"));
     const QString replaced = QStringLiteral(
         "2 caractères du relevé n'existent pas en Windows-1252 : ils ont été remplacés par « ? ».\r\n"
         "Ligne 1 : « Ł » (U+0141)\r\n"
         "Ligne 1 : « Ź » (U+0179)");
+    // The opening says it first, then the conversion again.
+    holdStatement(
+        "28/05/2007\tCARTE \xC5\x81\xC3\x93"
+        "D\xC5\xB9\t-45,30\r\n",
+        [&] { services_.expectMessage(replaced, QStringLiteral("Caractères remplacés"), MessageIcon::warning); });
     convert([](QDialog& dialog) { buttonNamed(dialog, "Ok")->click(); },
             [&] {
                 services_.expectMessage(QStringLiteral("1 opération convertie..."), kConvertedTitle,
