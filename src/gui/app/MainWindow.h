@@ -88,8 +88,9 @@ public:
     void runQuit();
     void runConvert();
     void runModifyOfx();
-    // The identity an OFX conversion of the statement uses: the statement's own, or the preferences'.
-    BankIdentity identityForConversion(const QString& sourcePath);
+    // The whole identity of the statement's one account, when the statement gives it: an OFX
+    // conversion uses it rather than the preferences'.
+    static std::optional<BankIdentity> statementIdentity(const QString& sourcePath);
     void runConvertOfx();
     void runPreferences();
     void runAbout();

@@ -172,21 +172,23 @@ void MainWindow::runModifyOfx() {
     if (modification.written) showOfxFileAgain(openTarget(), tab.sourcePathBox->text());
 }
 
-BankIdentity MainWindow::identityForConversion(const QString& sourcePath) {
-    // A statement that gives its account's whole RIB is converted with it: the dialog shows that one.
+std::optional<BankIdentity> MainWindow::statementIdentity(const QString& sourcePath) {
     const auto statement = readStatementFile(toFileSystemPath(sourcePath), nullptr, LabelReading::skip);
     if (statement && statement->accounts.size() == 1 && statement->accounts.front().identity) {
         return *statement->accounts.front().identity;
     }
-    return settings().bankIdentity;
+    return std::nullopt;
 }
 
 void MainWindow::runConvertOfx() {
     const ConversionTabControls& tab = ofxConversionTab_;
     if (!passesTabGuard(kOfxConversionTab, tab.sourcePathBox->text().isEmpty())) return;
+    // A statement that gives its account's whole RIB is converted with it: the dialog shows that one.
+    const std::optional<BankIdentity> statementsOwn = statementIdentity(tab.sourcePathBox->text());
     OfxConversionDialog dialog(services_, tab.sourcePathBox->text(), tab.destinationPathBox->text(),
-                               !tab.sourceView->isEmptyStatement(), identityForConversion(tab.sourcePathBox->text()),
-                               accountingProgram(), this);
+                               !tab.sourceView->isEmptyStatement(),
+                               statementsOwn ? *statementsOwn : settings().bankIdentity, accountingProgram(), this);
+    if (statementsOwn) dialog.sayIdentityIsTheStatements();
     dialog.fillIdentityAtOpening();
     services_.showModal(dialog);
     if (const auto& report = dialog.conversion()) {

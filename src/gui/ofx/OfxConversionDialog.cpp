@@ -184,6 +184,11 @@ void OfxConversionDialog::layOutControls() {
     placeOnScreen(*this, sizeHint().expandedTo(QSize(377, 242)));
 }
 
+void OfxConversionDialog::sayIdentityIsTheStatements() {
+    identityHintLabel_->setText(
+        QStringLiteral("Coordonnées bancaires lues dans le relevé : le menu Options ne les change pas"));
+}
+
 void OfxConversionDialog::fillIdentityAtOpening() {
     if (const auto refusedField = copyStoredIdentity()) showMessage(parentWidget(), bankIdentityMessage(*refusedField));
 }

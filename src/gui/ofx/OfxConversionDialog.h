@@ -37,6 +37,8 @@ public:
     // Copies the identity into the boxes, box by box; the first empty one stops the copy and gives
     // its message. Runs once, before the dialog is shown.
     void fillIdentityAtOpening();
+    // Says that the identity shown is the one the statement gives, which the preferences do not change.
+    void sayIdentityIsTheStatements();
 
     // What Ok left for the main window once the dialog is closed (applyConversionReport); nothing
     // when it was closed without a conversion.

@@ -324,6 +324,33 @@ TEST_F(ConvertOfxDialogTest, TheWindowGivesTheProgramItsSettingsName) {
     });
 }
 
+// The dialog says where the identity it shows comes from: the preferences, which the Options menu
+// changes, or the statement's own RIB, which it does not.
+TEST_F(ConvertOfxDialogTest, TheIdentityHintSaysWhereTheIdentityComesFrom) {
+    writeSettings({"12345", "11111", "1234567A123", "11"});
+    const struct {
+        const char* name;
+        std::string statement;
+        QString accountNumber;
+        QString hint;
+    } cases[] = {
+        {"a statement without its RIB", kStatement, QStringLiteral("1234567A123"),
+         QStringLiteral("Pour changer les coordonnées bancaires, allez dans le menu Options")},
+        {"a statement that gives its RIB", readBytes(std::string(RELVO_TEST_DATA) + "/banks/caisse-epargne-2018.csv"),
+         QStringLiteral("01234567890"),
+         QStringLiteral("Coordonnées bancaires lues dans le relevé : le menu Options ne les change pas")},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        openStatement(testCase.statement);
+        runDialog([&](QDialog& dialog) {
+            EXPECT_EQ(boxNamed(dialog, "Text12")->text(), testCase.accountNumber);
+            EXPECT_EQ(labelNamed(dialog, "Label1")->text(), testCase.hint);
+        });
+        services.verifyAllUsed();
+    }
+}
+
 TEST_F(ConvertOfxDialogTest, NoConfigurationGivesTheBankCodeMessageAtOpeningAndAtOk) {
     const auto source = openStatement(kStatement);
     services.expectMessage(kBankCodeMessage, kIdentityTitle, MessageIcon::information);
