@@ -5,6 +5,7 @@
 
 #include "read/StatementFormats.h"
 #include "read/banks/StatementDescription.h"
+#include "statement/SkippedLinesText.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -182,6 +183,29 @@ INSTANTIATE_TEST_SUITE_P(Headerless, OddRowsTest,
                                                  "BNP Paribas",
                                                  {"2 -70,93", "3 -4,50", "4 2100,00"},
                                                  {"5 notARow BNP Paribas"}}));
+
+// The warning says each new reason in words, the bank of a file without header named.
+TEST(OddRowsTest, TheWarningSaysWhyEachLineIsLeftOut) {
+    const struct {
+        std::string text;
+        const char* warning;
+    } cases[] = {
+        {kFortuneoHeader + "13/12/2019;13/12/2019;\"OUVERT;-1,00;\r\n12/12/2019;12/12/2019;A;-2,00;\r\n",
+         "ligne 2 : guillemet ouvert jamais refermé"},
+        {kCaisseEpargne + "24/10/2016;1234565;CB EXEMPLE;-1,00;;\r\n", "ligne 9 : ligne après la fin du relevé"},
+        {altered("credit-agricole-2019.csv", kCreditAgricoleRow,
+                 "17/12/2019;CHEQUE;1,00;2,00;\r\n" + kCreditAgricoleRow),
+         "ligne 15 : montant à la fois dans la colonne du débit et dans celle du crédit"},
+        {fixtureText("qonto-en.csv"), "ligne 5 : opération refusée"},
+        {fixtureText("revolut-en.csv"), "ligne 4 : opération annulée"},
+        {fixtureText("ing.csv") + "Total;;;1796,08;EUR\r\n",
+         "ligne 4 : ligne qui n'a pas la forme d'une opération ING"},
+    };
+    for (const auto& testCase : cases) {
+        const std::string warning = skippedLinesText(readStatement(testCase.text).skippedLines);
+        EXPECT_NE(warning.find(std::string("\r\n") + testCase.warning), std::string::npos) << warning;
+    }
+}
 
 // A file without header whose odd lines outnumber its rows is not the layout's.
 TEST(OddRowsTest, AHeaderlessFileOfMoreOddLinesThanRowsIsNotTheLayouts) {
