@@ -55,11 +55,17 @@ bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     return true;
 }
 
-// A line of a card's section: the card's masked number ("4999 07xx xxxx xx60", "5137 81XX XXXX
-// 1091") or the card's "Pas d'opération...".
+// A line of a card's section: the card's own ("VISA DUAL DI no  4999 07xx xxxx xx60", "CB MASTERCARD
+// n° 5100 00XX XXXX 1091": its kind first, or its masked number) or "Pas d'opération...".
 bool isCardLine(const DelimitedRecord& record) {
     const std::string key = columnKey(recordText(record, ';'));
-    return key.find("xxxx") != std::string::npos || key.find("pas d'operation") != std::string::npos;
+    for (const std::string_view kind : {"visa", "mastercard", "cb ", "carte "}) {
+        if (key.starts_with(kind)) return true;
+    }
+    for (const std::string_view text : {"xxxx", "****", "pas d'operation"}) {
+        if (key.find(text) != std::string::npos) return true;
+    }
+    return false;
 }
 
 // After the operations come the sections of the customer's cards: a holder's name, a card line,

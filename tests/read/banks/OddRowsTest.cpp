@@ -134,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "17/12/2019;CARTE;9,00;"),
                 "Crédit Agricole",
                 {"11 -3,18", "15 30,13"},
+                {}},
+        OddText{"a card's operation in the section of a card whose number is masked with stars",
+                altered("credit-agricole-2019.csv",
+                        "VISA DUAL DI no  4999 07xx xxxx xx60;\r\n\r\n;Pas d'op\xE9ration pour cette carte entre le "
+                        "18/12/2019 et 18/12/2019;",
+                        "PREMIER no 4999 **** **** 1234;\r\n17/12/2019;CARTE;9,00;"),
+                "Crédit Agricole",
+                {"11 -3,18", "15 30,13"},
                 {}}));
 
 const std::string kCaisseEpargne = fixtureText("caisse-epargne-2016.csv");
