@@ -428,7 +428,10 @@ public:
     void read(DelimitedRecord& record, const DelimitedRecord* next) {
         lastLine_ = record.lastLineNumber;
         if (inTrailer_) {
-            if (!isHeader(layout_, recordKeys(record)) || !startNextTable()) trailer_.push_back(std::move(record));
+            if (!isHeader(layout_, recordKeys(record)) || !startNextTable()) {
+                trailer_.push_back(std::move(record));
+                reportLongTrailer();
+            }
             return;
         }
         if (layout_.endsTable != nullptr && layout_.endsTable(record, next)) {
@@ -488,6 +491,27 @@ private:
         return false;
     }
 
+    // A long run of lines after the bank's closing ones: only its last ones may be the heading of a
+    // next export, the others are reported as they come rather than kept.
+    void reportLongTrailer() {
+        if (layout_.trailer == nullptr || trailer_.size() <= 2 * kHeaderSearch) return;
+        LayoutFacts facts;
+        const auto own = layout_.trailer(trailer_, facts);
+        if (!own || *own + kHeaderSearch >= trailer_.size()) return;
+        const auto first = trailer_.begin() + static_cast<std::ptrdiff_t>(*own);
+        const auto last = trailer_.end() - static_cast<std::ptrdiff_t>(kHeaderSearch);
+        reportAfterTable(std::span(first, last));
+        trailer_.erase(first, last);
+    }
+
+    void reportAfterTable(std::span<const DelimitedRecord> records) {
+        for (const DelimitedRecord& record : records) {
+            if (record.isBlank()) continue;
+            statement_.skippedLines.push_back(
+                {record.lineNumber, SkipReason::afterTable, statement_.operationLineCount++, {}});
+        }
+    }
+
     // The records after a table: the bank's closing lines, then lines that are none of the bank's,
     // each reported.
     void closeTable(std::span<const DelimitedRecord> records) {
@@ -504,11 +528,7 @@ private:
             }
             own = std::min(length.value_or(records.size()), records.size());
         }
-        for (const DelimitedRecord& record : records.subspan(own)) {
-            if (record.isBlank()) continue;
-            statement_.skippedLines.push_back(
-                {record.lineNumber, SkipReason::afterTable, statement_.operationLineCount++, {}});
-        }
+        reportAfterTable(records.subspan(own));
     }
 
     const ColumnLayout& layout_;

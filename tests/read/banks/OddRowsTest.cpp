@@ -179,6 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
                             {"11 -3,18", "15 30,13", "33 -3,18", "37 30,13"},
                             {}}));
 
+// Many lines after the end of a table, more than a heading holds: each one reported, in order,
+// and an export after them still read.
+TEST(OddRowsTest, ManyLinesAfterATableAreEachReportedAndAnExportAfterThemRead) {
+    std::string text = kCaisseEpargne;
+    std::vector<std::string> skipped;
+    for (int line = 9; line < 209; ++line) {
+        text += "24/10/2016;1;CB EXEMPLE;-1,00;;\r\n";
+        skipped.push_back(std::to_string(line) + " afterTable");
+    }
+    const Statement statement = readStatement(text + kCaisseEpargne);
+    EXPECT_EQ(operationLines(statement),
+              (std::vector<std::string>{"6 -12,30", "7 1500,00", "214 -12,30", "215 1500,00"}));
+    EXPECT_EQ(describeSkippedLines(statement), skipped);
+    EXPECT_EQ(mismatchOf(statement), "");
+}
+
 // A file without header names its bank beside a line that is none of its rows.
 INSTANTIATE_TEST_SUITE_P(Headerless, OddRowsTest,
                          testing::Values(OddText{"ING's total line",
