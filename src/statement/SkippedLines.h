@@ -20,14 +20,22 @@ enum class SkipReason : unsigned char {
     extraColumns,    // a row with text beyond the header's columns
     notBooked,       // a row the bank has not booked yet (pending, no booking date)
     otherCurrency,   // a row of an account kept in another currency than the euro
+    unclosedQuote,   // a quoted field never closed before the next row
+    afterTable,      // a line after the end of the bank's table that is no part of its closing lines
+    debitAndCredit,  // a row with an amount in both its debit and its credit column
+    declined,        // a row the bank declined (a refused payment)
+    cancelled,       // a row the bank cancelled or reverted after making it
+    notARow,         // a line of a file without header that does not have its rows' shape
 };
 
 // An operation line left out, with its line number in the file (from 1).
 struct SkippedLine {
     int lineNumber = 0;
     SkipReason reason = SkipReason::tooFewFields;
-    int operationLine = 0;    // as in Operation
-    std::string column = {};  // the column whose value is unreadable, in a file with named columns
+    int operationLine = 0;  // as in Operation
+    // The column whose value is unreadable, in a file with named columns; for a line without the
+    // rows' shape (notARow), the bank whose rows they are.
+    std::string column = {};
 
     // The line number names the line: its place among the operation lines follows from it.
     bool operator==(const SkippedLine& other) const {

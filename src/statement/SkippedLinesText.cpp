@@ -9,6 +9,10 @@ namespace relvo {
 namespace {
 
 std::string reasonText(const SkippedLine& skipped) {
+    // A file without header names its bank, already UTF-8.
+    if (skipped.reason == SkipReason::notARow && !skipped.column.empty()) {
+        return "ligne qui n'a pas la forme d'une opération " + skipped.column;
+    }
     // A file with named columns names the one whose value cannot be read.
     if (!skipped.column.empty()) {
         const std::string column = "\u00AB " + windows1252ToUtf8(skipped.column) + " \u00BB";
@@ -32,6 +36,18 @@ std::string reasonText(const SkippedLine& skipped) {
             return "opération pas encore comptabilisée";
         case SkipReason::otherCurrency:
             return "opération dans une autre devise que l'euro";
+        case SkipReason::unclosedQuote:
+            return "guillemet ouvert jamais refermé";
+        case SkipReason::afterTable:
+            return "ligne après la fin du relevé";
+        case SkipReason::debitAndCredit:
+            return "montant à la fois dans la colonne du débit et dans celle du crédit";
+        case SkipReason::declined:
+            return "opération refusée";
+        case SkipReason::cancelled:
+            return "opération annulée";
+        case SkipReason::notARow:
+            return "ligne qui n'a pas la forme d'une opération";
     }
     return {};
 }

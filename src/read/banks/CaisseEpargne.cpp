@@ -63,14 +63,16 @@ bool isOpeningBalance(const DelimitedRecord& record) {
     return columnKey(record.field(0)).starts_with("solde en debut de periode");
 }
 
-// The opening balance, written after the operations.
-bool readOpeningBalance(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
-    if (records.empty() || !isOpeningBalance(records.front())) return false;
+bool endsTable(const DelimitedRecord& record, const DelimitedRecord* /*next*/) { return isOpeningBalance(record); }
+
+// The opening balance, written after the operations: the file's one closing line.
+std::optional<std::size_t> readOpeningBalance(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+    if (records.empty() || !isOpeningBalance(records.front())) return std::nullopt;
     if (const auto balance = lineBalance(records.front())) {
         facts.openingBalance = StatementBalance{*balance, {}};
         facts.openingBalanceLine = records.front().lineNumber;
     }
-    return true;
+    return 1;
 }
 
 ColumnLayout caisseEpargneColumns(std::string_view name, std::vector<std::string_view> columns,
@@ -87,7 +89,7 @@ ColumnLayout caisseEpargneColumns(std::string_view name, std::vector<std::string
         .labelRules = kLabelRules,
         .dateForm = DateForm::dayMonthAnyYear,
         .preamble = readHeading,
-        .endsTable = isOpeningBalance,
+        .endsTable = endsTable,
         .trailer = readOpeningBalance,
     };
 }

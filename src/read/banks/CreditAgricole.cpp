@@ -55,15 +55,29 @@ bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     return true;
 }
 
+// A line of a card's section: the card's own ("VISA DUAL DI no  4999 07xx xxxx xx60", "CB MASTERCARD
+// n° 5100 00XX XXXX 1091": its kind first, or its masked number) or "Pas d'opération...".
+bool isCardLine(const DelimitedRecord& record) {
+    const std::string key = columnKey(recordText(record, ';'));
+    for (const std::string_view kind : {"visa", "mastercard", "cb ", "carte "}) {
+        if (key.starts_with(kind)) return true;
+    }
+    for (const std::string_view text : {"xxxx", "****", "pas d'operation"}) {
+        if (key.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // After the operations come the sections of the customer's cards: a holder's name, a card line,
 // "Pas d'opération..." or the card's operations, already debited as one monthly operation.
-// A row cut short by the end of the file is no card section; a row opens with the digits of its
-// date, a holder's or a card's line (";;;" after it in 4-column files) with a letter.
-bool startsCardSections(const DelimitedRecord& record) {
+// A section opens with a line that is no row (a row opens with the digits of its date), and which
+// is a card's line or the holder's just before one: a row without date, the second line of a label
+// left without quotes or a row cut short by the end of the file opens none.
+bool startsCardSections(const DelimitedRecord& record, const DelimitedRecord* next) {
     if (record.isBlank() || record.unclosedQuote) return false;
-    if (record.fields.size() < 3) return true;
     const std::string_view first = trimmedField(record.field(0));
-    return first.empty() || first.front() < '0' || first.front() > '9';
+    if (record.fields.size() >= 3 && !first.empty() && first.front() >= '0' && first.front() <= '9') return false;
+    return isCardLine(record) || (next != nullptr && isCardLine(*next));
 }
 
 ColumnLayout creditAgricoleColumns(std::string_view name, std::vector<std::string_view> columns,

@@ -60,10 +60,12 @@ struct ColumnLayout {
     // The records before the header (or before the first row): true when they are this bank's
     // heading, the facts they give added. Without it, only blank records may stand there.
     bool (*preamble)(std::span<const DelimitedRecord> records, LayoutFacts& facts) = nullptr;
-    // True for the record that ends the table (the records from it on are the trailer).
-    bool (*endsTable)(const DelimitedRecord& record) = nullptr;
-    // The records after the table: true when they are this bank's, the facts they give added.
-    bool (*trailer)(std::span<const DelimitedRecord> records, LayoutFacts& facts) = nullptr;
+    // True for the record that ends the table (the records from it on are the trailer), `next`
+    // the record after it (none at the end of the text).
+    bool (*endsTable)(const DelimitedRecord& record, const DelimitedRecord* next) = nullptr;
+    // The records after the table: how many of them, from the first, are this bank's closing
+    // lines, the facts they give added; nothing when they are not its own. Without it, all are.
+    std::optional<std::size_t> (*trailer)(std::span<const DelimitedRecord> records, LayoutFacts& facts) = nullptr;
     // Without a header line: true for a record that is one of this layout's rows.
     bool (*isRow)(const DelimitedRecord& record) = nullptr;
 };

@@ -16,6 +16,10 @@ namespace {
 // A header line stands among the first records, after the bank's heading.
 constexpr std::size_t kHeaderSearch = 40;
 
+// The statuses (as keys) of rows the bank declined, and of rows it made then cancelled or reverted.
+constexpr std::string_view kDeclined[] = {"declined", "refuse", "refusee", "rejected", "rejete", "rejetee"};
+constexpr std::string_view kCancelled[] = {"reverted", "reversed", "canceled", "cancelled", "annule", "annulee"};
+
 // The record's keys, without the empty ones a trailing separator leaves.
 std::vector<std::string> recordKeys(const DelimitedRecord& record) {
     std::vector<std::string> keys;
@@ -116,6 +120,21 @@ public:
         }
         columnNames_.resize(std::max(columnNames_.size(), position_.keys.size()));
         requiredFields_ = position_.keys.size();
+        headerless_ = header == nullptr;
+    }
+
+    // True for a file line that, read alone, starts one of the table's rows: the shape the layout
+    // gives its rows, or the header's columns with a real date in the date one; a label opened in
+    // the line and going on over the next ones holds the columns the line lacks.
+    bool startsRow(std::string_view line) const {
+        DelimitedReader reader(line, layout_.separator);
+        DelimitedRecord record;
+        if (!reader.next(record)) return false;
+        if (layout_.isRow != nullptr) return layout_.isRow(record);
+        const std::size_t date = position_(layout_.date);
+        const bool columns =
+            record.fields.size() + 1 >= requiredFields_ || (record.unclosedQuote && date + 1 < record.fields.size());
+        return columns && readDate(trimmed(record.field(date)), layout_.dateForm).has_value();
     }
 
     void readRow(const DelimitedRecord& record, int operationLine) {
@@ -124,6 +143,13 @@ public:
             statement_.skippedLines.push_back(
                 {record.lineNumber, reason, operationLine, column == std::string::npos ? "" : columnNames_[column]});
         };
+        // A quote left open up to the next row: its fields are not the row's.
+        if (record.endsBeforeRow) return skip(SkipReason::unclosedQuote);
+        if (headerless_ && layout_.isRow != nullptr && !layout_.isRow(record)) {
+            statement_.skippedLines.push_back(
+                {record.lineNumber, SkipReason::notARow, operationLine, std::string(layout_.bank)});
+            return;
+        }
         if (record.fields.size() + 1 < requiredFields_) return skip(SkipReason::missingColumns);
         // Text beyond the header's columns means a field split where it should not be (a decimal
         // comma in a comma-separated file): every value after it would be another's.
@@ -134,7 +160,15 @@ public:
         if (!layout_.status.empty() && !layout_.bookedStatuses.empty()) {
             const std::string status = columnKey(field(layout_.status));
             const auto& booked = layout_.bookedStatuses;
-            if (std::find(booked.begin(), booked.end(), status) == booked.end()) return skip(SkipReason::notBooked);
+            if (std::find(booked.begin(), booked.end(), status) == booked.end()) {
+                if (std::find(std::begin(kDeclined), std::end(kDeclined), status) != std::end(kDeclined)) {
+                    return skip(SkipReason::declined);
+                }
+                if (std::find(std::begin(kCancelled), std::end(kCancelled), status) != std::end(kCancelled)) {
+                    return skip(SkipReason::cancelled);
+                }
+                return skip(SkipReason::notBooked);
+            }
         }
         if (!layout_.currency.empty() && columnKey(field(layout_.currency)) != "eur") {
             return skip(SkipReason::otherCurrency);
@@ -146,7 +180,10 @@ public:
         if (!date) return skip(SkipReason::noDate, layout_.date);
         std::string_view amountRole;
         const auto amount = readRowAmount(field, amountRole);
-        if (!amount) return skip(SkipReason::noAmountValue, amountRole);
+        if (!amount) {
+            if (amountRole.empty()) return skip(SkipReason::debitAndCredit);
+            return skip(SkipReason::noAmountValue, amountRole);
+        }
 
         Operation operation;
         operation.date = *date;
@@ -204,7 +241,8 @@ public:
     const std::vector<ReadRow>& rows() const { return rows_; }
 
 private:
-    // The amount of a row, `role` naming the column at fault when it has none.
+    // The amount of a row, `role` naming the column at fault when it has none (none when both
+    // its debit and its credit are written).
     std::optional<DecimalAmount> readRowAmount(const auto& field, std::string_view& role) const {
         if (!layout_.amount.empty()) {
             role = layout_.amount;
@@ -219,6 +257,9 @@ private:
             const auto creditValue = readAmount(credit, layout_.decimalMark);
             if (debitValue && creditValue && debitValue->isZero()) return creditValue;
             if (debitValue && creditValue && creditValue->isZero()) return negated(*debitValue);
+            if (debitValue && creditValue) role = {};
+            if (!debitValue && creditValue) role = layout_.debit;
+            if (debitValue && !creditValue) role = layout_.credit;
             return std::nullopt;
         }
         if (!debit.empty()) {
@@ -262,6 +303,7 @@ private:
     ColumnPositions position_;
     std::vector<std::string> columnNames_;
     std::size_t requiredFields_ = 0;
+    bool headerless_ = false;
     std::map<std::string, int> accountIndex_;
     std::vector<ReadRow> rows_;
 };
@@ -324,9 +366,10 @@ void readBalanceColumn(const ColumnLayout& layout, const std::vector<ReadRow>& r
     }
 }
 
-// What the heading and trailer say against the operations: their count, and the opening balance
-// plus the operations against the closing one.
-void checkFacts(const LayoutFacts& facts, Statement& statement, const std::vector<ReadRow>& rows) {
+// What a table's heading and trailer say against its operations: their count, and the opening
+// balance plus the operations against the closing one.
+void checkFacts(const LayoutFacts& facts, const std::optional<StatementBalance>& closingBalance, Statement& statement,
+                std::span<const ReadRow> rows) {
     if (statement.balanceMismatch) return;
     if (!facts.expectedOperations.empty()) {
         // A count too large for an int is more operations than any file holds: it disagrees, as written.
@@ -342,9 +385,9 @@ void checkFacts(const LayoutFacts& facts, Statement& statement, const std::vecto
             return;
         }
     }
-    if (!facts.openingBalance || statement.accounts.empty() || !statement.accounts.front().closingBalance) return;
+    if (!facts.openingBalance || !closingBalance) return;
     const auto opening = centsOf(facts.openingBalance->amount);
-    const auto closing = centsOf(statement.accounts.front().closingBalance->amount);
+    const auto closing = centsOf(closingBalance->amount);
     if (!opening || !closing) return;
     long long total = *opening;
     for (const ReadRow& row : rows) {
@@ -358,6 +401,144 @@ void checkFacts(const LayoutFacts& facts, Statement& statement, const std::vecto
                                                           frenchAmount(total) + ")"};
     }
 }
+
+// Each record of the reader from `first` on, with the one after it, as long as `visit` says to go on.
+template <typename Visit>
+void forEachWithNext(DelimitedReader& reader, DelimitedRecord* first, Visit visit) {
+    if (first == nullptr) return;
+    DelimitedRecord current = std::move(*first), next;
+    while (true) {
+        const bool more = reader.next(next);
+        if (!visit(current, more ? &next : nullptr) || !more) return;
+        std::swap(current, next);
+    }
+}
+
+// The table's rows and what follows them, record by record: a table ends where the layout says,
+// its closing lines follow, then either the heading and header of a second export of the same
+// account joined to the first (its rows read as the first's, its balances checked on their own) or
+// lines reported one by one.
+class TablesReader {
+public:
+    TablesReader(const ColumnLayout& layout, Statement& statement, LayoutReader& rows, LayoutFacts facts, int lastLine)
+        : layout_(layout), statement_(statement), rows_(rows), lastLine_(lastLine) {
+        tables_.push_back({std::move(facts), 0});
+    }
+
+    void read(DelimitedRecord& record, const DelimitedRecord* next) {
+        lastLine_ = record.lastLineNumber;
+        if (inTrailer_) {
+            if (!isHeader(layout_, recordKeys(record)) || !startNextTable()) {
+                trailer_.push_back(std::move(record));
+                reportLongTrailer();
+            }
+            return;
+        }
+        if (layout_.endsTable != nullptr && layout_.endsTable(record, next)) {
+            inTrailer_ = true;
+            trailer_.push_back(std::move(record));
+            return;
+        }
+        const int operationLine = statement_.operationLineCount++;
+        if (!record.isBlank()) rows_.readRow(record, operationLine);
+    }
+
+    // After the last record: the last table's closing lines, then each table's balances.
+    void finish() {
+        closeTable(trailer_);
+        readBalanceColumn(layout_, rows_.rows(), statement_);
+        const std::span<const ReadRow> rows = rows_.rows();
+        for (std::size_t table = 0; table < tables_.size(); ++table) {
+            const std::size_t end = table + 1 < tables_.size() ? tables_[table + 1].firstRow : rows.size();
+            const Table& current = tables_[table];
+            // The first table's closing balance is the account's, from its heading or its balance column.
+            std::optional<StatementBalance> closing;
+            if (table == 0 && !statement_.accounts.empty()) closing = statement_.accounts.front().closingBalance;
+            if (table > 0 && current.facts.account) closing = current.facts.account->closingBalance;
+            checkFacts(current.facts, closing, statement_, rows.subspan(current.firstRow, end - current.firstRow));
+        }
+        // The account's closing balance is the most recent one of its exports.
+        for (std::size_t table = 1; table < tables_.size() && !statement_.accounts.empty(); ++table) {
+            const std::optional<StatementAccount>& account = tables_[table].facts.account;
+            std::optional<StatementBalance>& closing = statement_.accounts.front().closingBalance;
+            if (account && account->closingBalance && (!closing || closing->date < account->closingBalance->date)) {
+                closing = account->closingBalance;
+            }
+        }
+    }
+
+private:
+    struct Table {
+        LayoutFacts facts;
+        std::size_t firstRow = 0;  // in the rows read
+    };
+
+    // At a header line after a table's end: true when the records before it are that table's
+    // closing lines and then the heading of an export of the same account, whose rows follow.
+    bool startNextTable() {
+        // The heading is the shortest run of last records the layout takes for one.
+        for (std::size_t split = trailer_.size() + 1; split-- > 0 && trailer_.size() - split <= kHeaderSearch;) {
+            LayoutFacts facts;
+            if (!preambleHolds(layout_, std::span(trailer_).subspan(split), facts)) continue;
+            const std::optional<StatementAccount>& first = tables_.front().facts.account;
+            if (first && facts.account && first->number != facts.account->number) return false;
+            closeTable(std::span(trailer_).first(split));
+            tables_.push_back({std::move(facts), rows_.rows().size()});
+            trailer_.clear();
+            inTrailer_ = false;
+            return true;
+        }
+        return false;
+    }
+
+    // A long run of lines after the bank's closing ones: only its last ones may be the heading of a
+    // next export, the others are reported as they come rather than kept.
+    void reportLongTrailer() {
+        if (layout_.trailer == nullptr || trailer_.size() <= 2 * kHeaderSearch) return;
+        LayoutFacts facts;
+        const auto own = layout_.trailer(trailer_, facts);
+        if (!own || *own + kHeaderSearch >= trailer_.size()) return;
+        const auto first = trailer_.begin() + static_cast<std::ptrdiff_t>(*own);
+        const auto last = trailer_.end() - static_cast<std::ptrdiff_t>(kHeaderSearch);
+        reportAfterTable(std::span(first, last));
+        trailer_.erase(first, last);
+    }
+
+    void reportAfterTable(std::span<const DelimitedRecord> records) {
+        for (const DelimitedRecord& record : records) {
+            if (record.isBlank()) continue;
+            statement_.skippedLines.push_back(
+                {record.lineNumber, SkipReason::afterTable, statement_.operationLineCount++, {}});
+        }
+    }
+
+    // The records after a table: the bank's closing lines, then lines that are none of the bank's,
+    // each reported.
+    void closeTable(std::span<const DelimitedRecord> records) {
+        std::size_t own = records.size();
+        if (layout_.trailer != nullptr) {
+            const auto length = layout_.trailer(records, tables_.back().facts);
+            if (!length && !statement_.balanceMismatch) {
+                // The lines that end the bank's file are missing or not its own: the file was cut short or altered.
+                const int line = !records.empty() ? records.front().lineNumber : lastLine_ + 1;
+                statement_.balanceMismatch =
+                    BalanceMismatch{line,
+                                    "les lignes de fin du relevé (solde de début de période) manquent : le fichier "
+                                    "semble tronqué"};
+            }
+            own = std::min(length.value_or(records.size()), records.size());
+        }
+        reportAfterTable(records.subspan(own));
+    }
+
+    const ColumnLayout& layout_;
+    Statement& statement_;
+    LayoutReader& rows_;
+    std::vector<Table> tables_;
+    std::vector<DelimitedRecord> trailer_;
+    bool inTrailer_ = false;
+    int lastLine_ = 0;
+};
 
 }  // namespace
 
@@ -386,14 +567,19 @@ LayoutMatch TextHeads::match(const ColumnLayout& layout) {
         return LayoutMatch::whole;
     }
     // Without a header, every record up to the trailer must be a row.
+    // Without a header, the records up to the trailer are rows, but for a few odd ones (a total, a
+    // row cut short) that reading reports: never more than the rows.
     DelimitedReader reader(text_, layout.separator);
     DelimitedRecord record;
     for (std::size_t index = 0; index < *start && reader.next(record);) ++index;
-    while (reader.next(record)) {
-        if (layout.endsTable != nullptr && layout.endsTable(record)) break;
-        if (!record.isBlank() && !layout.isRow(record)) return LayoutMatch::none;
-    }
-    return LayoutMatch::whole;
+    std::size_t rows = 0, others = 0;
+    const bool more = reader.next(record);
+    forEachWithNext(reader, more ? &record : nullptr, [&](DelimitedRecord& current, const DelimitedRecord* next) {
+        if (layout.endsTable != nullptr && layout.endsTable(current, next)) return false;
+        if (!current.isBlank()) ++(layout.isRow(current) ? rows : others);
+        return true;
+    });
+    return others <= rows ? LayoutMatch::whole : LayoutMatch::none;
 }
 
 LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) { return TextHeads(text).match(layout); }
@@ -419,32 +605,19 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelRea
                               isHeader(layout, first.keys[*start - 1])
                           ? &head[*start - 1]
                           : nullptr);
-    std::vector<DelimitedRecord> trailer;
-    int lastLine = head.empty() ? 0 : head.back().lastLineNumber;
-    // Each row from the first one (in the heading's records, then those after them) up to the trailer.
-    const auto readRecord = [&](DelimitedRecord& record) {
-        lastLine = record.lastLineNumber;
-        if (!trailer.empty() || (layout.endsTable != nullptr && layout.endsTable(record))) {
-            trailer.push_back(std::move(record));
-            return;
-        }
-        const int operationLine = statement.operationLineCount++;
-        if (!record.isBlank()) reader.readRow(record, operationLine);
-    };
+    TablesReader tables(layout, statement, reader, std::move(facts), head.empty() ? 0 : head.back().lastLineNumber);
     if (start) {
-        for (std::size_t index = *start; index < head.size(); ++index) readRecord(head[index]);
-        for (DelimitedRecord record; records.next(record);) readRecord(record);
+        // The rows are read again from the first one, a quote left open in one ending before the next.
+        records.endQuotesBeforeRows([&reader](std::string_view line) { return reader.startsRow(line); });
+        if (*start < head.size()) records.resumeAt(head[*start]);
+        DelimitedRecord record;
+        const bool any = records.next(record);
+        forEachWithNext(records, any ? &record : nullptr, [&](DelimitedRecord& current, const DelimitedRecord* next) {
+            tables.read(current, next);
+            return true;
+        });
     }
-    if (layout.trailer != nullptr && !layout.trailer(trailer, facts)) {
-        // The lines that end the bank's file are missing or not its own: the file was cut short or altered.
-        const int line = !trailer.empty() ? trailer.front().lineNumber : lastLine + 1;
-        statement.balanceMismatch =
-            BalanceMismatch{line,
-                            "les lignes de fin du relevé (solde de début de période) manquent : le fichier "
-                            "semble tronqué"};
-    }
-    readBalanceColumn(layout, reader.rows(), statement);
-    checkFacts(facts, statement, reader.rows());
+    tables.finish();
     statement.formatName = layout.name;
     statement.bankName = layout.bank;
     return statement;

@@ -12,6 +12,13 @@ std::size_t lineEndLength(std::string_view text, std::size_t at) {
     return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
+// The line that starts at `at`, without its line end.
+std::string_view lineFrom(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && !isLineEnd(text[end])) ++end;
+    return text.substr(at, end - at);
+}
+
 }  // namespace
 
 bool DelimitedRecord::isBlank() const {
@@ -31,7 +38,9 @@ bool DelimitedReader::next(DelimitedRecord& record) {
     if (at >= text.size()) return false;
     record.fields.clear();
     record.unclosedQuote = false;
+    record.endsBeforeRow = false;
     record.lineNumber = line;
+    record.offset = at;
     std::string field;
     while (true) {
         // A field: quoted when it opens with a quote, or with the "=" of a text formula before one.
@@ -52,9 +61,14 @@ bool DelimitedReader::next(DelimitedRecord& record) {
                     break;
                 }
                 if (isLineEnd(character)) {
+                    const std::size_t next = at + lineEndLength(text, at);
+                    if (startsRow_ && startsRow_(lineFrom(text, next))) {
+                        record.endsBeforeRow = true;
+                        break;
+                    }
                     // A line end inside a label is one line break, whatever the file's.
                     field += '\n';
-                    at += lineEndLength(text, at);
+                    at = next;
                     ++line;
                     continue;
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@ struct DelimitedRecord {
     std::vector<std::string> fields;  // quotes removed, a doubled quote made one
     int lineNumber = 0;               // the file line it starts on, from 1
     int lastLineNumber = 0;           // the file line it ends on: later for a quoted field over several lines
-    bool unclosedQuote = false;       // a quoted field runs to the end of the text
+    bool unclosedQuote = false;       // a quoted field runs to the end of the text, or into a row
+    bool endsBeforeRow = false;       // that field was ended before a line that starts a row
+    std::size_t offset = 0;           // where it starts in the text
 
     // True for a record with no text in any field ("", ";;;", spaces).
     bool isBlank() const;
@@ -34,9 +37,22 @@ public:
     // The next record into `record`; false at the end of the text.
     bool next(DelimitedRecord& record);
 
+    // From now on, a quoted field left open ends at a line end followed by a line `startsRow`
+    // holds for (a line that reads as a row of the table): an unclosed quote never takes the
+    // rows after it in. The record then ends there, marked unclosedQuote and endsBeforeRow.
+    void endQuotesBeforeRows(std::function<bool(std::string_view line)> startsRow) {
+        startsRow_ = std::move(startsRow);
+    }
+    // Reads again from `record`, one this reader gave.
+    void resumeAt(const DelimitedRecord& record) {
+        at_ = record.offset;
+        line_ = record.lineNumber;
+    }
+
 private:
     std::string_view text_;
     char separator_;
+    std::function<bool(std::string_view line)> startsRow_;
     std::size_t at_ = 0;
     int line_ = 1;
 };

@@ -115,13 +115,21 @@ void expectReadByNoBankLayout(const std::string& text) {
     EXPECT_TRUE(statement.accounts.empty());
 }
 
-// Without a header line, a row that is not one of the layout's rows makes the file no longer its.
-TEST(SpoiltValueTest, HeaderlessLayoutsDoNotReadAFileWithARowTheyCannotRead) {
-    for (const auto& [file, from, to] :
-         {std::tuple{"ing.csv", "-48,12", "-48,1"}, std::tuple{"ing.csv", "25/05/2020", "25/05/20"},
-          std::tuple{"bnp-2022.csv", "-4,50", "-4,5O"}, std::tuple{"bnp-2022.csv", "01/03/2022", "01/03/22"}}) {
+// Without a header line, a row that is not one of the layout's rows is reported with the bank's
+// name; the file stays the layout's.
+TEST(SpoiltValueTest, HeaderlessLayoutsReportARowTheyCannotRead) {
+    for (const auto& [file, from, to, skipped] :
+         {std::tuple{"ing.csv", "-48,12", "-48,1", "3 notARow ING"},
+          std::tuple{"ing.csv", "25/05/2020", "25/05/20", "2 notARow ING"},
+          std::tuple{"bnp-2022.csv", "-4,50", "-4,5O", "3 notARow BNP Paribas"},
+          std::tuple{"bnp-2022.csv", "01/03/2022", "01/03/22", "4 notARow BNP Paribas"}}) {
         SCOPED_TRACE(std::string(file) + " " + to);
-        expectReadByNoBankLayout(altered(file, from, to));
+        const Statement original = readStatement(fixtureText(file));
+        const Statement statement = readStatement(altered(file, from, to));
+        ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
+        EXPECT_EQ(statement.formatName, original.formatName);
+        EXPECT_EQ(describeSkippedLines(statement), std::vector<std::string>{skipped});
+        EXPECT_EQ(statement.operations.size() + 1, original.operations.size());
     }
 }
 

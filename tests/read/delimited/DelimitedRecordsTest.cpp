@@ -70,6 +70,34 @@ TEST(SplitRecordsTest, AnUnclosedQuoteRunsToTheEndAndIsMarked) {
     EXPECT_EQ(records[1].lineNumber, 2);
 }
 
+// With a test of the lines that start a row, an open quote ends before the first such line: the
+// lines before it are its own, the record ends there, and the reading goes on with that line.
+TEST(DelimitedReaderTest, AnUnclosedQuoteEndsBeforeALineThatStartsARow) {
+    const std::string text = "1;\"open\r\nmore\n2;x\r\n3;\"a\nb\";y\n";
+    DelimitedReader reader(text, ';');
+    reader.endQuotesBeforeRows(
+        [](std::string_view line) { return line.size() > 1 && line[0] >= '0' && line[0] <= '9'; });
+    std::vector<DelimitedRecord> records;
+    for (DelimitedRecord record; reader.next(record);) records.push_back(record);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].fields, (Fields{"1", "open\nmore"}));
+    EXPECT_TRUE(records[0].unclosedQuote);
+    EXPECT_TRUE(records[0].endsBeforeRow);
+    EXPECT_EQ(records[0].lastLineNumber, 2);
+    EXPECT_EQ(records[1].fields, (Fields{"2", "x"}));
+    EXPECT_EQ(records[1].lineNumber, 3);
+    EXPECT_FALSE(records[1].endsBeforeRow);
+    // A closed quote over two lines is read as before.
+    EXPECT_EQ(records[2].fields, (Fields{"3", "a\nb", "y"}));
+    EXPECT_FALSE(records[2].unclosedQuote);
+    // Read again from a record given before.
+    reader.resumeAt(records[1]);
+    DelimitedRecord again;
+    ASSERT_TRUE(reader.next(again));
+    EXPECT_EQ(again.fields, records[1].fields);
+    EXPECT_EQ(again.lineNumber, 3);
+}
+
 TEST(SplitRecordsTest, BlankRecordsHoldNoTextInAnyField) {
     const std::vector<DelimitedRecord> records = splitRecords(";;\n \xA0;\t\n;x\n", ';');
     ASSERT_EQ(records.size(), 3u);
