@@ -20,10 +20,14 @@ constexpr std::size_t kHeaderSearch = 40;
 constexpr std::string_view kDeclined[] = {"declined", "refuse", "refusee", "rejected", "rejete", "rejetee"};
 constexpr std::string_view kCancelled[] = {"reverted", "reversed", "canceled", "cancelled", "annule", "annulee"};
 
-// The record's keys, without the empty ones a trailing separator leaves.
+// The record's keys, without the empty ones a trailing separator leaves. A column's name is short:
+// the start of a long field (a label of megabytes) is key enough.
 std::vector<std::string> recordKeys(const DelimitedRecord& record) {
+    constexpr std::size_t kLongestKeyRead = 200;
     std::vector<std::string> keys;
-    for (const std::string& field : record.fields) keys.push_back(columnKey(field));
+    for (const std::string& field : record.fields) {
+        keys.push_back(columnKey(std::string_view(field).substr(0, kLongestKeyRead)));
+    }
     while (!keys.empty() && keys.back().empty()) keys.pop_back();
     return keys;
 }
@@ -153,6 +157,7 @@ public:
         if (record.fields.size() + 1 < requiredFields_) return skip(SkipReason::missingColumns);
         // Text beyond the header's columns means a field split where it should not be (a decimal
         // comma in a comma-separated file): every value after it would be another's.
+        if (record.textBeyondKeptFields) return skip(SkipReason::extraColumns);
         for (std::size_t index = requiredFields_; index < record.fields.size(); ++index) {
             if (!trimmed(record.fields[index]).empty()) return skip(SkipReason::extraColumns);
         }

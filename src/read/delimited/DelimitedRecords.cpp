@@ -22,7 +22,7 @@ std::string_view lineFrom(std::string_view text, std::size_t at) {
 }  // namespace
 
 bool DelimitedRecord::isBlank() const {
-    return std::all_of(fields.begin(), fields.end(), [](const std::string& field) {
+    return !textBeyondKeptFields && std::all_of(fields.begin(), fields.end(), [](const std::string& field) {
         return field.find_first_not_of(" \t\xA0") == std::string::npos;
     });
 }
@@ -37,6 +37,7 @@ bool DelimitedReader::next(DelimitedRecord& record) {
     int& line = line_;
     if (at >= text.size()) return false;
     record.fields.clear();
+    record.textBeyondKeptFields = false;
     record.unclosedQuote = false;
     record.endsBeforeRow = false;
     record.lineNumber = line;
@@ -79,7 +80,11 @@ bool DelimitedReader::next(DelimitedRecord& record) {
         }
         // The rest of the field up to the separator or the line end, taken as it stands.
         while (at < text.size() && text[at] != separator_ && !isLineEnd(text[at])) field += text[at++];
-        record.fields.push_back(std::move(field));
+        if (record.fields.size() < kMostFieldsKept) {
+            record.fields.push_back(std::move(field));
+        } else if (field.find_first_not_of(" \t\xA0") != std::string::npos) {
+            record.textBeyondKeptFields = true;
+        }
         field.clear();
         if (at < text.size() && text[at] == separator_) {
             ++at;

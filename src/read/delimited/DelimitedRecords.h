@@ -8,14 +8,19 @@
 
 namespace relvo {
 
+// The fields a record keeps: far more than any bank's table has columns. A line of a million
+// separators would otherwise hold a million strings.
+inline constexpr std::size_t kMostFieldsKept = 256;
+
 // One record of a delimited text (CSV with ";" or ",", or TAB): its fields as the file means them.
 struct DelimitedRecord {
-    std::vector<std::string> fields;  // quotes removed, a doubled quote made one
-    int lineNumber = 0;               // the file line it starts on, from 1
-    int lastLineNumber = 0;           // the file line it ends on: later for a quoted field over several lines
-    bool unclosedQuote = false;       // a quoted field runs to the end of the text, or into a row
-    bool endsBeforeRow = false;       // that field was ended before a line that starts a row
-    std::size_t offset = 0;           // where it starts in the text
+    std::vector<std::string> fields;    // quotes removed, a doubled quote made one; kMostFieldsKept at most
+    bool textBeyondKeptFields = false;  // a field after those kept holds text
+    int lineNumber = 0;                 // the file line it starts on, from 1
+    int lastLineNumber = 0;             // the file line it ends on: later for a quoted field over several lines
+    bool unclosedQuote = false;         // a quoted field runs to the end of the text, or into a row
+    bool endsBeforeRow = false;         // that field was ended before a line that starts a row
+    std::size_t offset = 0;             // where it starts in the text
 
     // True for a record with no text in any field ("", ";;;", spaces).
     bool isBlank() const;

@@ -208,6 +208,22 @@ INSTANTIATE_TEST_SUITE_P(Headerless, OddRowsTest,
                                                  {"2 -70,93", "3 -4,50", "4 2100,00"},
                                                  {"5 notARow BNP Paribas"}}));
 
+// A row of far more fields than the table has: trailing separators alone leave it a row; text among
+// them, however far, means it was split where it should not be.
+INSTANTIATE_TEST_SUITE_P(ManyFields, OddRowsTest,
+                         testing::Values(OddText{"a row followed by 100 000 separators",
+                                                 altered("fortuneo.csv", "LIBRAIRIE EXEMPLE;-6,4;",
+                                                         "LIBRAIRIE EXEMPLE;-6,4;" + std::string(100000, ';')),
+                                                 "Fortuneo",
+                                                 {"2 -6,40", "3 45,00", "4 -61,27"},
+                                                 {}},
+                                         OddText{"a row with text 100 000 fields on",
+                                                 altered("fortuneo.csv", "LIBRAIRIE EXEMPLE;-6,4;",
+                                                         "LIBRAIRIE EXEMPLE;-6,4;" + std::string(100000, ';') + "x"),
+                                                 "Fortuneo",
+                                                 {"3 45,00", "4 -61,27"},
+                                                 {"2 extraColumns"}}));
+
 // The warning says each new reason in words, the bank of a file without header named.
 TEST(OddRowsTest, TheWarningSaysWhyEachLineIsLeftOut) {
     const struct {

@@ -108,6 +108,32 @@ TEST(SplitRecordsTest, BlankRecordsHoldNoTextInAnyField) {
     EXPECT_EQ(records[2].field(5), "");
 }
 
+// A line of far more fields than any table has keeps the first kMostFieldsKept, and whether any
+// other held text; the next record is read as usual.
+TEST(SplitRecordsTest, KeepsAtMostTheFieldsATableCanHave) {
+    const struct {
+        const char* name;
+        std::string line;
+        bool textBeyond;
+        bool blank;
+    } cases[] = {
+        {"trailing separators", "a;b" + std::string(100000, ';'), false, false},
+        {"text far beyond", "a;b" + std::string(1000, ';') + "x", true, false},
+        {"only separators", std::string(100000, ';'), false, true},
+        {"only separators, then text", std::string(100000, ';') + "\"x\"", true, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto records = splitRecords(testCase.line + "\r\nc;d\r\n", ';');
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].fields.size(), kMostFieldsKept);
+        EXPECT_EQ(records[0].textBeyondKeptFields, testCase.textBeyond);
+        EXPECT_EQ(records[0].isBlank(), testCase.blank);
+        EXPECT_EQ(records[1].fields, (std::vector<std::string>{"c", "d"}));
+        EXPECT_EQ(records[1].lineNumber, 2);
+    }
+}
+
 TEST(PhysicalLinesTest, CutsAtEveryLineEndOutsideAndInsideQuotes) {
     EXPECT_EQ(physicalLines("a\r\n\"b\nc\"\rd\n"), (std::vector<std::string_view>{"a", "\"b", "c\"", "d"}));
     EXPECT_EQ(physicalLines("a\r\n\r\n"), (std::vector<std::string_view>{"a", ""}));
