@@ -21,8 +21,8 @@ using OtherDate = std::optional<CalendarDate>;
 struct Operation {
     CalendarDate date;
     DecimalAmount amount;
-    // The whole label: a label over several lines joined by spaces, every byte an importer cannot
-    // decode (isUndecodableByte) made "?".
+    // The whole label: a label over several lines joined by spaces, each TAB made a space, every
+    // byte an importer cannot decode (isUndecodableByte) made "?".
     std::string label;
     std::string bankReference;  // the bank's own identifier of the operation, when its file has one
     OperationKind kind = OperationKind::other;

@@ -115,6 +115,50 @@ TEST(ConversionSteps, NeverWriteOverTheSource) {
     EXPECT_FALSE(toQif(filesOf(source, source)).refusesChoices);
 }
 
+// A TAB that a quoted label holds reads as a space in every reader, and no QIF or OFX line holds one:
+// in the TAB export as in a bank's CSV, in QIF M and P, and in OFX MEMO and NAME.
+TEST(ConversionSteps, WriteATabInsideALabelAsASpace) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        const char* label;  // as both files write it
+    };
+    const Case cases[] = {
+        {"TAB export", "releve.tsv", "06/03/2024\t\"CARTE X4527\tLIBRAIRIE\"\t-18,90\r\n", "CARTE X4527 LIBRAIRIE"},
+        {"TAB export, TAB at the ends and beside a space", "releve.tsv", "06/03/2024\t\"\tA \tB\t\"\t-1\r\n", " A  B "},
+        {"Fortuneo CSV", "releve.csv",
+         "Date op\xE9ration;Date valeur;libell\xE9;D\xE9"
+         "bit;Cr\xE9"
+         "dit;\r\n"
+         "06/03/2024;06/03/2024;\"CARTE X4527\tLIBRAIRIE\";-18,9;\r\n",
+         "CARTE X4527 LIBRAIRIE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto source = folder.write(c.file, c.bytes);
+        for (const CommentField field : {CommentField::notes, CommentField::name}) {
+            QifConversionOptions qifOptions;
+            qifOptions.commentField = field;
+            const ConversionReport qif = convertQifFile(filesOf(source, folder.path() / "releve.qif"), qifOptions);
+            ASSERT_EQ(qif.outcome, Outcome::written);
+            const std::string qifLine = std::string(field == CommentField::notes ? "\nM" : "\nP") + c.label + "\r\n";
+            EXPECT_NE(qif.resultText->find(qifLine), std::string::npos) << *qif.resultText;
+            EXPECT_EQ(qif.resultText->find('\t'), std::string::npos);
+
+            OfxConversionOptions ofxOptions;
+            ofxOptions.commentField = field;
+            const ConversionReport ofx =
+                convertOfxFile(filesOf(source, folder.path() / "releve.ofx"), ofxOptions, kIdentity, kMoment);
+            ASSERT_EQ(ofx.outcome, Outcome::written);
+            const std::string element = std::string(field == CommentField::notes ? "<MEMO>" : "<NAME>") + c.label + "<";
+            EXPECT_NE(ofx.resultText->find(element), std::string::npos) << *ofx.resultText;
+            EXPECT_EQ(ofx.resultText->find('\t'), std::string::npos);
+        }
+    }
+}
+
 // A statement that gives nothing to write is refused by both conversions in the same way: the
 // message, nothing written, a file already at the destination left as it was.
 TEST(ConversionSteps, RefuseAStatementWithNothingToWrite) {

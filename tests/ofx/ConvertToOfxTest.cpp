@@ -151,10 +151,10 @@ const std::vector<RecordCase> kRecordCases = {
      false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>A????????\x80\x9F\xFF "
       "Z</STMTTRN>"}},
-    {"a TAB inside a quoted label stays in the label, the amount is the third field",
+    {"a TAB inside a quoted label stays in the label as a space, the amount is the third field",
      {"28/05/2007\t\"VIR /MOTIF FACTURE\t2024\"\t-3,50"},
      false,
-     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>VIR /MOTIF FACTURE\t2024</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>VIR /MOTIF FACTURE 2024</STMTTRN>"}},
     {"double quotes never reach the output",
      {"28/05/2007\tLE \"BON\" COIN\t\"-3,50\""},
      false,
