@@ -288,6 +288,49 @@ TEST(ConvertToOfx, StatementDates) {
     }
 }
 
+// The balance a TAB export gives fills both LEDGERBAL and AVAILBAL, with the same amount and day: the
+// heading's "Solde au" as of the day it names, the closing "Solde" line (which wins) as of DTEND, the
+// latest transaction written, whatever dated lines follow it without giving one.
+TEST(ConvertToOfx, TheBalanceTheFileGivesFillsBothBalancesAtItsDay) {
+    const std::string heading = "Solde au 15/04/2024 :\t33279,54\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* amount;
+        const char* day;  // DTEND, unless the heading's own
+    } cases[] = {
+        {"closing line, operations newest first",
+         tsvStatement({"30/05/2007\tA\t-1", "29/05/2007\tB\t-2", "", "Solde final\t13 999,99"}), "13999.99",
+         "20070530"},
+        {"closing line after an operation of zero of a later day",
+         tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\tA\t0", "Solde final\t13 999,99"}), "13999.99", "20070529"},
+        {"closing line after an amount rounding to zero of a later day",
+         tsvStatement({"31/05/2007\tA\t-0,001", "29/05/2007\tB\t-2", "Solde final\t\t-5"}), "-5.00", "20070529"},
+        {"closing line after a two-line label of zero of a later day",
+         tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\t\"A\r\nZ\"\t0,00", "Solde\t1"}), "1.00", "20070529"},
+        {"closing line after a dated line without amount",
+         tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\tA\tx", "Solde final\t7"}), "7.00", "20070529"},
+        {"heading alone: its own day, after DTEND", heading + tsvStatement({"29/05/2007\tB\t-2"}), "33279.54",
+         "20240415"},
+        {"heading and closing line: the closing line wins",
+         heading + tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\tA\t0", "Solde final\t7"}), "7.00", "20070529"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convertTextToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        const std::string& ofx = outcome.ofxText;
+        for (const char* balance : {"<LEDGERBAL>", "<AVAILBAL>"}) {
+            SCOPED_TRACE(balance);
+            EXPECT_EQ(elementValue(ofx, "<BALAMT>", ofx.find(balance)), testCase.amount);
+            EXPECT_EQ(elementValue(ofx, "<DTASOF>", ofx.find(balance)), testCase.day);
+        }
+        if (std::string_view(testCase.day) != "20240415") {
+            EXPECT_EQ(elementValue(ofx, "<DTEND>"), testCase.day);
+        }
+    }
+}
+
 TEST(ConvertToOfx, ServerTimeHasTwoDigitsPerField) {
     const auto outcome =
         convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity, LocalDateTime{2024, 1, 2, 3, 4, 5});

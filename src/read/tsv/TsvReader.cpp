@@ -106,6 +106,19 @@ std::optional<StatementBalance> headingBalanceOf(std::string_view line) {
     return StatementBalance{std::move(*amount), dateAtStart(day)};
 }
 
+// The day of the closing balance: that of the latest operation that moves the balance. An
+// operation of zero (at two decimals) moves nothing, and an OFX statement has no transaction for
+// it: the balance is dated by the latest transaction written, DTEND. Nothing when every operation
+// is of zero.
+std::optional<CalendarDate> latestMovementDate(const Operations& operations) {
+    std::optional<CalendarDate> latest;
+    for (const Operation& operation : operations) {
+        if (operation.amount.roundsToZero()) continue;
+        if (!latest || *latest < operation.date) latest = operation.date;
+    }
+    return latest;
+}
+
 // How many lines of the text start with DD/MM/YYYY, at most as many as there are operations.
 std::size_t dateShapedLines(std::string_view text) {
     std::size_t count = startsWithDateShape(text) ? 1 : 0;
@@ -169,12 +182,9 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
     if (closingBalance) {
         // The closing balance the bank writes after the operations is no operation, and no line lost.
         statement.skippedLines.pop_back();
-        // The balance is the one after the latest operation.
-        CalendarDate latest = statement.operations.date(0);
-        for (std::size_t index = 1; index < statement.operations.size(); ++index) {
-            latest = std::max(latest, statement.operations.date(index));
+        if (const auto latest = latestMovementDate(statement.operations)) {
+            headingBalance = StatementBalance{std::move(*closingBalance), *latest};
         }
-        headingBalance = StatementBalance{std::move(*closingBalance), latest};
     }
     if (headingBalance) {
         statement.accounts.push_back({});
