@@ -38,6 +38,7 @@ struct Operation {
     std::uint64_t fitidHash = 0;
     int lineNumber = 0;     // the file line it starts on, from 1
     int operationLine = 0;  // its place among the statement's operation lines, from 0 ("the first N")
+    int lineCount = 1;      // the file lines it takes: 2 for a label the bank writes over two lines
 
     bool operator==(const Operation&) const = default;
 };

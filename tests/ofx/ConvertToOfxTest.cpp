@@ -439,6 +439,38 @@ TEST(ConvertToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
     }
 }
 
+// A label over two lines that gives no transaction is reported on both its lines, whatever the reason:
+// an amount of zero as an unreadable one.
+TEST(ConvertToOfx, ALabelOverTwoLinesLeftOutReportsBothLines) {
+    using enum SkipReason;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<SkippedLine> skipped;
+    } cases[] = {
+        {"zero, CR LF",
+         "Date\r\n28/05/2007\t\"A\r\nB\"\t0\r\n27/05/2007\tC\t-1\r\n",
+         {{2, zeroAmount}, {3, zeroAmount}}},
+        {"zero, LF", "Date\n28/05/2007\t\"A\nB\"\t-0,00\n27/05/2007\tC\t-1\n", {{2, zeroAmount}, {3, zeroAmount}}},
+        {"rounds to zero, lone CR",
+         "Date\r28/05/2007\t\"A\rB\"\t0,004\r27/05/2007\tC\t-1\r",
+         {{2, zeroAmount}, {3, zeroAmount}}},
+        {"unreadable amount",
+         "Date\r\n28/05/2007\t\"A\r\nB\"\tx\r\n27/05/2007\tC\t-1\r\n",
+         {{2, noAmountValue}, {3, noAmountValue}}},
+        {"zero after an unreadable one, both over two lines",
+         "Date\r\n28/05/2007\t\"A\r\nB\"\tx\r\n27/05/2007\tC\t-1\r\n26/05/2007\t\"D\r\nE\"\t0\r\n",
+         {{2, noAmountValue}, {3, noAmountValue}, {5, zeroAmount}, {6, zeroAmount}}},
+        {"zero on one line", "Date\r\n28/05/2007\tA\t0\r\n27/05/2007\tC\t-1\r\n", {{2, zeroAmount}}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convertTextToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(outcome.skippedLines, testCase.skipped);
+    }
+}
+
 // With the labels read by their rules, a card payment of a file with value dates: DTUSER is the day
 // the card was used, not the value date; NAME comes before MEMO; the FITIDs stay those written without.
 TEST(ConvertToOfx, CleanLabelsTakeTheCardDayAndKeepTheFitids) {

@@ -41,12 +41,13 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
                       line.substr(secondTab + 1, amountEnd - secondTab - 1)};
 }
 
-// Reads one non-empty operation line into the statement; `operation` is room for it, used again
-// from line to line.
-void readOperationLine(std::string_view line, int lineNumber, int operationLine, LabelReading labels,
+// Reads one non-empty operation line into the statement: `line` as the file cut it, `text` its
+// bytes as the bank writes them. `operation` is room for it, used again from line to line.
+void readOperationLine(const TsvLine& line, std::string_view text, int operationLine, LabelReading labels,
                        Operation& operation, Statement& statement) {
+    const int lineNumber = line.lineNumber;
     const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine}); };
-    const auto fields = firstThreeFields(line);
+    const auto fields = firstThreeFields(text);
     if (!fields) return skip(SkipReason::tooFewFields);
     const std::string date = cleanField(fields->date);
     if (!isDateLine(date)) return skip(SkipReason::noDate);
@@ -63,6 +64,7 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     if (labels == LabelReading::read) operation.details = readLabel(operation.label, operation.date, tsvLabelRules());
     operation.fitidHash = fnv1a64(tsvFitidSource(operation.date, fields->label, operation.amount));
     operation.lineNumber = lineNumber;
+    operation.lineCount = line.joinsTwoLines ? 2 : 1;
     operation.operationLine = operationLine;
     statement.operations.push_back(operation);
 }
@@ -165,10 +167,9 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
         const std::size_t skippedBefore = statement.skippedLines.size();
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
-            readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, labels, operation,
-                              statement);
+            readOperationLine(line, withLabelBreakAsLf(line.text), operationLine, labels, operation, statement);
         } else {
-            readOperationLine(line.text, line.lineNumber, operationLine, labels, operation, statement);
+            readOperationLine(line, line.text, operationLine, labels, operation, statement);
         }
         if (line.joinsTwoLines && statement.skippedLines.size() > skippedBefore) {
             // Both file lines are lost with the line that holds them: each is reported.
