@@ -76,12 +76,14 @@ std::vector<TransactionList> transactionLists(const Statement& statement) {
     return lists;
 }
 
-// The lines left out (the statement's, `lines`), the operations of zero among them, in file order.
+// The lines left out (the statement's, `lines`), the operations of zero among them, in file order:
+// each file line of an operation of zero, as a line left out for its values reports each of its lines.
 SkippedLines skippedLines(const Statement& statement, SkippedLines lines) {
     std::vector<SkippedLine> zeros;
     for (const Operation& operation : statement.operations) {
-        if (!givesRecord(operation)) {
-            zeros.push_back({operation.lineNumber, SkipReason::zeroAmount, operation.operationLine});
+        if (givesRecord(operation)) continue;
+        for (int line = 0; line < operation.lineCount; ++line) {
+            zeros.push_back({operation.lineNumber + line, SkipReason::zeroAmount, operation.operationLine});
         }
     }
     if (zeros.empty()) return lines;

@@ -57,12 +57,10 @@ void appendRecord(std::string& text, const Operation& operation, const QifConver
 // A line of the shape of the bank's operations: date, label and amount fields, read or not.
 bool isFullLine(const SkippedLine& skipped) { return skipped.reason != SkipReason::tooFewFields; }
 
-// Whether the selection holds a full line: an operation, or a line left out for its values.
-bool selectsFullLine(const Statement& statement, int selectedLines) {
-    const auto selected = [&](const auto& line) { return line.operationLine < selectedLines; };
-    const auto fullAndSelected = [&](const SkippedLine& skipped) { return selected(skipped) && isFullLine(skipped); };
-    return std::any_of(statement.operations.begin(), statement.operations.end(), selected) ||
-           std::any_of(statement.skippedLines.begin(), statement.skippedLines.end(), fullAndSelected);
+// Whether the selection holds an operation, which gives a record.
+bool selectsOperation(const Statement& statement, int selectedLines) {
+    return std::any_of(statement.operations.begin(), statement.operations.end(),
+                       [&](const Operation& operation) { return operation.operationLine < selectedLines; });
 }
 
 // Whether the statement's first operation line is a line of one or two fields.
@@ -140,19 +138,18 @@ QifConversionOutcome convertStatement(const Statement& statement, SkippedLines* 
         refusal.refusal = statement.refusal;
         return refusal;
     }
-    // A layout that reads no line of the file at all (one the user forced on another bank's export)
-    // gives no register, as it gives no OFX statement.
-    if (statement.operations.empty() && statement.skippedLines.empty()) return outcomeOf(Kind::NoOperation);
     // A count beyond the operation lines the file has now converts those there are.
     const int selectedLines = options.convertAll ? statement.operationLineCount
                                                  : std::clamp(options.requestedCount, 0, statement.operationLineCount);
     // Converting everything, a statement whose first operation line is no line of fields is not the
-    // bank's export; a single operation line is let through. Converting the first N, they must hold
-    // one line of fields at least.
+    // bank's export; a single operation line is let through.
     if (options.convertAll && selectedLines > 1 && startsWithShortLine(statement)) {
         return outcomeOf(Kind::NoOperation);
     }
-    if (!options.convertAll && !selectsFullLine(statement, selectedLines)) return outcomeOf(Kind::NoOperation);
+    // Nothing to write, every selected line left out (or none read at all, by a layout the user forced
+    // on another bank's export): refused as the OFX conversion refuses it, rather than an empty
+    // register written over the destination.
+    if (!selectsOperation(statement, selectedLines)) return outcomeOf(Kind::NoOperation);
 
     QifConversionOutcome outcome = outcomeOf(Kind::Converted);
     std::string& text = outcome.qifText;

@@ -35,7 +35,7 @@ struct QifConversionOutcome {
     enum class Kind {
         Converted,
         CountTooLarge,     // the requested count is not below the count shown
-        NoOperation,       // no operation line at all (noOperationLine), or the first operations yield no record
+        NoOperation,       // no operation line at all (noOperationLine), or the selected lines yield no record
         CannotOpenSource,  // the statement file cannot be read (any more)
     };
     Kind kind = Kind::Converted;

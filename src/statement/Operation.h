@@ -21,8 +21,8 @@ using OtherDate = std::optional<CalendarDate>;
 struct Operation {
     CalendarDate date;
     DecimalAmount amount;
-    // The whole label: a label over several lines joined by spaces, every byte an importer cannot
-    // decode (isUndecodableByte) made "?".
+    // The whole label: a label over several lines joined by spaces, each TAB made a space, every
+    // byte an importer cannot decode (isUndecodableByte) made "?".
     std::string label;
     std::string bankReference;  // the bank's own identifier of the operation, when its file has one
     OperationKind kind = OperationKind::other;
@@ -38,6 +38,7 @@ struct Operation {
     std::uint64_t fitidHash = 0;
     int lineNumber = 0;     // the file line it starts on, from 1
     int operationLine = 0;  // its place among the statement's operation lines, from 0 ("the first N")
+    int lineCount = 1;      // the file lines it takes: 2 for a label the bank writes over two lines
 
     bool operator==(const Operation&) const = default;
 };

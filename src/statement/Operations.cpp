@@ -79,6 +79,7 @@ void Operations::push_back(const Operation& operation) {
     record.account = operation.account;
     record.lineNumber = operation.lineNumber;
     record.operationLine = operation.operationLine;
+    record.lineCount = static_cast<std::uint16_t>(std::clamp(operation.lineCount, 1, 0xFFFF));
     record.kind = operation.kind;
     record.negative = operation.amount.negative;
     if (operation.details != LabelDetails()) {
@@ -105,6 +106,7 @@ void Operations::read(std::size_t index, Operation& operation) const {
     operation.account = record.account;
     operation.lineNumber = record.lineNumber;
     operation.operationLine = record.operationLine;
+    operation.lineCount = record.lineCount;
     operation.kind = record.kind;
     if (record.hasDetails) {
         const auto numbered = std::lower_bound(

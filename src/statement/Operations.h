@@ -23,9 +23,10 @@ class Operations {
         std::uint32_t date = 0, otherDate = 0;  // packed; an other date of 0 is none
         int account = 0, lineNumber = 0, operationLine = 0;
         OperationKind kind = OperationKind::other;
-        bool negative = false;
-        bool hasDetails = false;            // its label details are in details_
-        bool otherDateIsValueDate = false;  // else the day the operation was made
+        bool negative : 1 = false;
+        bool hasDetails : 1 = false;            // its label details are in details_
+        bool otherDateIsValueDate : 1 = false;  // else the day the operation was made
+        std::uint16_t lineCount = 1;            // at most 65535: more lines are counted as that many
     };
     static_assert(sizeof(Record) <= 40, "an operation's numbers stay small beside its line");
     struct NumberedDetails {

@@ -13,7 +13,8 @@
 namespace relvo {
 
 // Bytes an importer cannot decode: the five that Windows-1252 leaves undefined and the control
-// characters (TAB excepted). Readers put "?" in their place in labels.
+// characters (TAB excepted: readers make a label's TAB a space). Readers put "?" in their place
+// in labels.
 constexpr bool isUndecodableByte(char byte) {
     const auto value = static_cast<unsigned char>(byte);
     return (value < 0x20 && value != '\t') || value == 0x7F || value == 0x81 || value == 0x8D || value == 0x8F ||

@@ -130,6 +130,42 @@ TEST_F(QifCommand, RefusesWithTheWindowsMessages) {
     }
 }
 
+// Every line left out: nothing to write. The QIF command refuses it as the OFX command does, with
+// the same status, writing nothing, to a file already there as to standard output.
+TEST_F(QifCommand, RefusesAStatementWithNothingToWriteAsTheOfxCommandDoes) {
+    const std::vector<std::string> identity = {"--bank", "12345", "--branch", "2", "--account", "3", "--key", "4"};
+    struct Row {
+        const char* name;
+        const char* bytes;
+    };
+    const Row kRows[] = {
+        {"every amount unreadable", "28/05/2007\tA\tabc\r\n27/05/2007\tB\t\r\n"},
+        {"a label over two lines, amount unreadable", "28/05/2007\t\"A\r\nB\"\tabc\r\n"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const std::string source = folder.write("releve.tsv", row.bytes).string();
+        for (const std::string& destination : {std::string("-"), folder.write("sortie", "ancien").string()}) {
+            const test::CliRun qifRun = runQif({source, destination}, folder.path());
+            std::vector<std::string> ofx = identity;
+            ofx.insert(ofx.begin(), "ofx");
+            ofx.insert(ofx.end(), {source, destination});
+            const test::CliRun ofxRun = test::runCommandLine(ofx, folder.path());
+            EXPECT_EQ(ofxRun.status, kRefused);
+            EXPECT_EQ(qifRun.status, ofxRun.status);
+            EXPECT_EQ(qifRun.out, "");
+            EXPECT_TRUE(qifRun.err.starts_with("Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n"))
+                << qifRun.err;
+            if (destination != "-") EXPECT_EQ(readBytes(destination), "ancien");
+        }
+    }
+    // The first lines only, all of them left out: refused too, the file left as it was.
+    const std::string source = folder.write("releve.tsv", "28/05/2007\tA\tabc\r\n27/05/2007\tB\t2\r\n").string();
+    const std::string destination = folder.write("sortie", "ancien").string();
+    EXPECT_EQ(runQif({"--first", "1", source, destination}, folder.path()).status, kRefused);
+    EXPECT_EQ(readBytes(destination), "ancien");
+}
+
 TEST_F(QifCommand, ReportsFilesThatCannotBeReadOrWritten) {
     const std::string missing = (folder.path() / "absent.tsv").string();
     const test::CliRun unreadable = runQif({missing}, folder.path());

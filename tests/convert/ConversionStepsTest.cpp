@@ -115,6 +115,102 @@ TEST(ConversionSteps, NeverWriteOverTheSource) {
     EXPECT_FALSE(toQif(filesOf(source, source)).refusesChoices);
 }
 
+// A TAB that a quoted label holds reads as a space in every reader, and no QIF or OFX line holds one:
+// in the TAB export as in a bank's CSV, in QIF M and P, and in OFX MEMO and NAME.
+TEST(ConversionSteps, WriteATabInsideALabelAsASpace) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        const char* label;  // as both files write it
+    };
+    const Case cases[] = {
+        {"TAB export", "releve.tsv", "06/03/2024\t\"CARTE X4527\tLIBRAIRIE\"\t-18,90\r\n", "CARTE X4527 LIBRAIRIE"},
+        {"TAB export, TAB at the ends and beside a space", "releve.tsv", "06/03/2024\t\"\tA \tB\t\"\t-1\r\n", " A  B "},
+        {"Fortuneo CSV", "releve.csv",
+         "Date op\xE9ration;Date valeur;libell\xE9;D\xE9"
+         "bit;Cr\xE9"
+         "dit;\r\n"
+         "06/03/2024;06/03/2024;\"CARTE X4527\tLIBRAIRIE\";-18,9;\r\n",
+         "CARTE X4527 LIBRAIRIE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto source = folder.write(c.file, c.bytes);
+        for (const CommentField field : {CommentField::notes, CommentField::name}) {
+            QifConversionOptions qifOptions;
+            qifOptions.commentField = field;
+            const ConversionReport qif = convertQifFile(filesOf(source, folder.path() / "releve.qif"), qifOptions);
+            ASSERT_EQ(qif.outcome, Outcome::written);
+            const std::string qifLine = std::string(field == CommentField::notes ? "\nM" : "\nP") + c.label + "\r\n";
+            EXPECT_NE(qif.resultText->find(qifLine), std::string::npos) << *qif.resultText;
+            EXPECT_EQ(qif.resultText->find('\t'), std::string::npos);
+
+            OfxConversionOptions ofxOptions;
+            ofxOptions.commentField = field;
+            const ConversionReport ofx =
+                convertOfxFile(filesOf(source, folder.path() / "releve.ofx"), ofxOptions, kIdentity, kMoment);
+            ASSERT_EQ(ofx.outcome, Outcome::written);
+            const std::string element = std::string(field == CommentField::notes ? "<MEMO>" : "<NAME>") + c.label + "<";
+            EXPECT_NE(ofx.resultText->find(element), std::string::npos) << *ofx.resultText;
+            EXPECT_EQ(ofx.resultText->find('\t'), std::string::npos);
+        }
+    }
+}
+
+// A statement that gives nothing to write is refused by both conversions in the same way: the
+// message, nothing written, a file already at the destination left as it was.
+TEST(ConversionSteps, RefuseAStatementWithNothingToWrite) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        bool qifRefused;  // a zero amount is a QIF record, no OFX transaction
+    };
+    const Case cases[] = {
+        {"every amount unreadable", "releve.tsv", "06/03/2024\tPRLV\tabc\r\n05/03/2024\tVIR\t\r\n", true},
+        {"a label over two lines, amount unreadable", "releve.tsv", "06/03/2024\t\"PRLV\r\nEDF\"\tabc\r\n", true},
+        {"a line of fields without amount, then a short line", "releve.tsv", "06/03/2024\tPRLV\t\r\n05/03/2024\r\n",
+         true},
+        {"one line of fields without amount", "releve.tsv", "06/03/2024\t\r\n", true},
+        {"a bank's CSV, every amount unreadable", "releve.csv",
+         "Date op\xE9ration;Date valeur;libell\xE9;D\xE9"
+         "bit;Cr\xE9"
+         "dit;\r\n06/03/2024;06/03/2024;CARTE;abc;\r\n",
+         true},
+        {"every amount zero", "releve.tsv", "06/03/2024\tPRLV\t0\r\n05/03/2024\tVIR\t-0,001\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto source = folder.write(c.file, c.bytes);
+        const auto qifFile = folder.write("releve.qif", "ancien QIF");
+        const auto ofxFile = folder.write("releve.ofx", "ancien OFX");
+        const ConversionReport qif = toQif(filesOf(source, qifFile));
+        const ConversionReport ofx = toOfx(filesOf(source, ofxFile));
+        EXPECT_EQ(ofx.outcome, Outcome::refused);
+        EXPECT_EQ(readBytes(ofxFile), "ancien OFX");
+        if (!c.qifRefused) {
+            EXPECT_EQ(qif.outcome, Outcome::written);
+            continue;
+        }
+        EXPECT_EQ(qif.outcome, Outcome::refused);
+        EXPECT_EQ(readBytes(qifFile), "ancien QIF");
+        EXPECT_FALSE(qif.resultText);
+        EXPECT_EQ(qif.notRecognised, ofx.notRecognised);
+        ASSERT_TRUE(qif.problem);
+        ASSERT_TRUE(ofx.problem);
+        for (const ConversionReport* report : {&qif, &ofx}) {
+            EXPECT_TRUE(
+                report->problem->text.starts_with("Ce n'est pas un fichier conforme aux fichiers bancaires TSV"));
+            EXPECT_TRUE(report->problem->text.ends_with("Il ne peut pas être converti !"));
+        }
+        EXPECT_EQ(qif.problem->icon, ofx.problem->icon);
+        EXPECT_EQ(qif.problem->title, ofx.problem->title);
+    }
+}
+
 TEST(OfxFileModification, ShowsTheTextBeforeWritingItAndRefusesAnythingElse) {
     TempFolder folder;
     const std::string ofx = "OFXHEADER:100\n<OFX><STMTTRN><TRNAMT>-1.5<MEMO>A</STMTTRN></OFX>";

@@ -151,10 +151,10 @@ const std::vector<RecordCase> kRecordCases = {
      false,
      {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.00<FITID>*<MEMO>A????????\x80\x9F\xFF "
       "Z</STMTTRN>"}},
-    {"a TAB inside a quoted label stays in the label, the amount is the third field",
+    {"a TAB inside a quoted label stays in the label as a space, the amount is the third field",
      {"28/05/2007\t\"VIR /MOTIF FACTURE\t2024\"\t-3,50"},
      false,
-     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>VIR /MOTIF FACTURE\t2024</STMTTRN>"}},
+     {"<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070528<TRNAMT>-3.50<FITID>*<MEMO>VIR /MOTIF FACTURE 2024</STMTTRN>"}},
     {"double quotes never reach the output",
      {"28/05/2007\tLE \"BON\" COIN\t\"-3,50\""},
      false,
@@ -288,6 +288,49 @@ TEST(ConvertToOfx, StatementDates) {
     }
 }
 
+// The balance a TAB export gives fills both LEDGERBAL and AVAILBAL, with the same amount and day: the
+// heading's "Solde au" as of the day it names, the closing "Solde" line (which wins) as of DTEND, the
+// latest transaction written, whatever dated lines follow it without giving one.
+TEST(ConvertToOfx, TheBalanceTheFileGivesFillsBothBalancesAtItsDay) {
+    const std::string heading = "Solde au 15/04/2024 :\t33279,54\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* amount;
+        const char* day;  // DTEND, unless the heading's own
+    } cases[] = {
+        {"closing line, operations newest first",
+         tsvStatement({"30/05/2007\tA\t-1", "29/05/2007\tB\t-2", "", "Solde final\t13 999,99"}), "13999.99",
+         "20070530"},
+        {"closing line after an operation of zero of a later day",
+         tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\tA\t0", "Solde final\t13 999,99"}), "13999.99", "20070529"},
+        {"closing line after an amount rounding to zero of a later day",
+         tsvStatement({"31/05/2007\tA\t-0,001", "29/05/2007\tB\t-2", "Solde final\t\t-5"}), "-5.00", "20070529"},
+        {"closing line after a two-line label of zero of a later day",
+         tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\t\"A\r\nZ\"\t0,00", "Solde\t1"}), "1.00", "20070529"},
+        {"closing line after a dated line without amount",
+         tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\tA\tx", "Solde final\t7"}), "7.00", "20070529"},
+        {"heading alone: its own day, after DTEND", heading + tsvStatement({"29/05/2007\tB\t-2"}), "33279.54",
+         "20240415"},
+        {"heading and closing line: the closing line wins",
+         heading + tsvStatement({"29/05/2007\tB\t-2", "30/05/2007\tA\t0", "Solde final\t7"}), "7.00", "20070529"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convertTextToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        const std::string& ofx = outcome.ofxText;
+        for (const char* balance : {"<LEDGERBAL>", "<AVAILBAL>"}) {
+            SCOPED_TRACE(balance);
+            EXPECT_EQ(elementValue(ofx, "<BALAMT>", ofx.find(balance)), testCase.amount);
+            EXPECT_EQ(elementValue(ofx, "<DTASOF>", ofx.find(balance)), testCase.day);
+        }
+        if (std::string_view(testCase.day) != "20240415") {
+            EXPECT_EQ(elementValue(ofx, "<DTEND>"), testCase.day);
+        }
+    }
+}
+
 TEST(ConvertToOfx, ServerTimeHasTwoDigitsPerField) {
     const auto outcome =
         convertTextToOfx(tsvStatement({"28/05/2007\tA\t-1"}), {}, kExampleIdentity, LocalDateTime{2024, 1, 2, 3, 4, 5});
@@ -393,6 +436,38 @@ TEST(ConvertToOfx, LinesLeftOutAreNumberedWhateverEndsTheLines) {
         std::vector<int> numbers;
         for (const SkippedLine& skipped : outcome.skippedLines) numbers.push_back(skipped.lineNumber);
         EXPECT_EQ(numbers, testCase.linesWithoutAmount);
+    }
+}
+
+// A label over two lines that gives no transaction is reported on both its lines, whatever the reason:
+// an amount of zero as an unreadable one.
+TEST(ConvertToOfx, ALabelOverTwoLinesLeftOutReportsBothLines) {
+    using enum SkipReason;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<SkippedLine> skipped;
+    } cases[] = {
+        {"zero, CR LF",
+         "Date\r\n28/05/2007\t\"A\r\nB\"\t0\r\n27/05/2007\tC\t-1\r\n",
+         {{2, zeroAmount}, {3, zeroAmount}}},
+        {"zero, LF", "Date\n28/05/2007\t\"A\nB\"\t-0,00\n27/05/2007\tC\t-1\n", {{2, zeroAmount}, {3, zeroAmount}}},
+        {"rounds to zero, lone CR",
+         "Date\r28/05/2007\t\"A\rB\"\t0,004\r27/05/2007\tC\t-1\r",
+         {{2, zeroAmount}, {3, zeroAmount}}},
+        {"unreadable amount",
+         "Date\r\n28/05/2007\t\"A\r\nB\"\tx\r\n27/05/2007\tC\t-1\r\n",
+         {{2, noAmountValue}, {3, noAmountValue}}},
+        {"zero after an unreadable one, both over two lines",
+         "Date\r\n28/05/2007\t\"A\r\nB\"\tx\r\n27/05/2007\tC\t-1\r\n26/05/2007\t\"D\r\nE\"\t0\r\n",
+         {{2, noAmountValue}, {3, noAmountValue}, {5, zeroAmount}, {6, zeroAmount}}},
+        {"zero on one line", "Date\r\n28/05/2007\tA\t0\r\n27/05/2007\tC\t-1\r\n", {{2, zeroAmount}}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto outcome = convertTextToOfx(testCase.bytes, {}, kExampleIdentity, kExampleMoment);
+        ASSERT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
+        EXPECT_EQ(outcome.skippedLines, testCase.skipped);
     }
 }
 

@@ -364,6 +364,22 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
         {"first operations: the second one is", dateOnlyThenOperation, firstOperations(2, 3), Kind::Converted, 1},
         {"first operations: zero", dateOnlyThenOperation, firstOperations(0, 2), Kind::NoOperation, 0},
         {"first operations: negative", dateOnlyThenOperation, firstOperations(-3, 2), Kind::NoOperation, 0},
+        // Nothing to write, the lines of fields left out: no empty register is written over a file.
+        {"every operation: one line of fields without amount", "28/05/2007\t\r\n", {}, Kind::NoOperation, 0},
+        {"every operation: every amount unreadable",
+         "28/05/2007\tA\tx\r\n27/05/2007\tB\t\r\n",
+         {},
+         Kind::NoOperation,
+         0},
+        {"first operations: a line of fields left out", "28/05/2007\tA\tx\r\n27/05/2007\tB\t2\r\n",
+         firstOperations(1, 2), Kind::NoOperation, 0},
+        {"first operations: a line left out, then an operation", "28/05/2007\tA\tx\r\n27/05/2007\tB\t2\r\n",
+         firstOperations(2, 3), Kind::Converted, 1},
+        {"every operation: only zeros, each a record",
+         "28/05/2007\tA\t0\r\n27/05/2007\tB\t-0,001\r\n",
+         {},
+         Kind::Converted,
+         2},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
@@ -375,8 +391,6 @@ TEST(BuildQifText, RefusesAStatementWhoseFirstOperationsYieldNoRecord) {
             EXPECT_EQ(outcome.qifText, "");
         }
     }
-    // Converted without any record: the header and the final CR LF.
-    EXPECT_EQ(convertBytes("28/05/2007\t\r\n").qifText, "!Type:Bank\r\n\r\n");
 }
 
 // A file without any operation line is refused in both modes with the OFX conversion's message; a

@@ -206,11 +206,11 @@ BadContent tabsAndQuotes() {
         "\t\t\t\t\r\n"
         "25/05/2007\t\"DEBIT CARTE BANCAIRE\"\t\"-4\"\t\"";
     content.operations = 4;
-    // Both conversions take the quotes out of every field: the quoted label "A<TAB>" holds its TAB
-    // and what follows its closing quote, a line of TABs has no date.
+    // Both conversions take the quotes out of every field: the quoted label "A<TAB>" holds its TAB,
+    // written as a space, and what follows its closing quote; a line of TABs has no date.
     content.qifCount = 3;
     content.qifRecords = 3;
-    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("27/05/2007", "-2.00", "A\tB") +
+    content.qifPieces = {"!Type:Bank\r\n" + qifRecord("27/05/2007", "-2.00", "A B") +
                          qifRecord("26/05/2007", "-3.00", "CARTE") +
                          qifRecord("25/05/2007", "-4.00", "DEBIT CARTE BANCAIRE") + "\r\n"};
     content.qifSkipped = {{5, noDate}};
@@ -218,7 +218,7 @@ BadContent tabsAndQuotes() {
     content.ofxRecords = 3;
     content.ofxSkipped = content.qifSkipped;
     content.ofxPieces = {"<DTSTART>20070525<DTEND>20070527<STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070527<TRNAMT>-2.00",
-                         "<MEMO>A\tB</STMTTRN><STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070526<TRNAMT>-3.00",
+                         "<MEMO>A B</STMTTRN><STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20070526<TRNAMT>-3.00",
                          "<MEMO>CARTE</STMTTRN><STMTTRN><TRNTYPE>POS<DTPOSTED>20070525<TRNAMT>-4.00<FITID>",
                          "<MEMO>DEBIT CARTE BANCAIRE</STMTTRN></BANKTRANLIST>"};
     content.settings = {"\"28/05/2007\"\t\"QUOTED DATE\"\t\"-1,00\"",

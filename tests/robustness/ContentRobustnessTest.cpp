@@ -99,10 +99,17 @@ TEST(BadContentTest, QifConversionGivesTheSpecifiedTextFromFileAndBytes) {
         if (content.operations <= 1) {
             EXPECT_EQ(firstOnly.kind, QifConversionOutcome::Kind::CountTooLarge);
         } else {
-            // The first line gives a record or is told as left out.
-            ASSERT_EQ(firstOnly.kind, QifConversionOutcome::Kind::Converted);
-            EXPECT_EQ(firstOnly.convertedCount + firstOnly.skippedLines.size(), 1u);
-            EXPECT_EQ(occurrences(firstOnly.qifText, "\r\n^"), static_cast<std::size_t>(firstOnly.convertedCount));
+            // The first line gives a record; left out, it leaves nothing to write, and is refused.
+            const Statement statement = readStatement(content.bytes);
+            if (statement.operations.empty() || statement.operations.front().operationLine != 0) {
+                EXPECT_EQ(firstOnly.kind, QifConversionOutcome::Kind::NoOperation);
+                EXPECT_EQ(firstOnly.qifText, "");
+            } else {
+                ASSERT_EQ(firstOnly.kind, QifConversionOutcome::Kind::Converted);
+                EXPECT_EQ(firstOnly.convertedCount, 1);
+                EXPECT_TRUE(firstOnly.skippedLines.empty());
+                EXPECT_EQ(occurrences(firstOnly.qifText, "\r\n^"), 1u);
+            }
         }
         EXPECT_TRUE(FolderSnapshot(folder.path()).sameAs(before));
     }

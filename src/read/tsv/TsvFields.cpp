@@ -51,7 +51,11 @@ std::string cleanField(std::string_view field) {
     return clean;
 }
 
-void makeDecodable(std::string& label) { std::replace_if(label.begin(), label.end(), isUndecodableByte, '?'); }
+void makeDecodable(std::string& label) {
+    // A TAB a quoted label holds separates words, as the other readers' labels read it.
+    std::replace(label.begin(), label.end(), '\t', ' ');
+    std::replace_if(label.begin(), label.end(), isUndecodableByte, '?');
+}
 
 std::string_view chequeNumberOf(std::string_view label) {
     if (!label.starts_with(kChequeWording)) return {};

@@ -25,7 +25,8 @@ CalendarDate dateAtStart(std::string_view text);
 // A field with its double quotes removed and each LF (a quoted field over two lines) made one space.
 std::string cleanField(std::string_view field);
 
-// Makes every byte of a clean label that an importer cannot decode a "?".
+// Makes every TAB of a clean label (one inside its quotes) a space, and every byte an importer
+// cannot decode a "?".
 void makeDecodable(std::string& label);
 
 // The cheque number of a label beginning with "CHEQUE N°": the digits after it and any spaces;

@@ -41,12 +41,13 @@ std::optional<LineFields> firstThreeFields(std::string_view line) {
                       line.substr(secondTab + 1, amountEnd - secondTab - 1)};
 }
 
-// Reads one non-empty operation line into the statement; `operation` is room for it, used again
-// from line to line.
-void readOperationLine(std::string_view line, int lineNumber, int operationLine, LabelReading labels,
+// Reads one non-empty operation line into the statement: `line` as the file cut it, `text` its
+// bytes as the bank writes them. `operation` is room for it, used again from line to line.
+void readOperationLine(const TsvLine& line, std::string_view text, int operationLine, LabelReading labels,
                        Operation& operation, Statement& statement) {
+    const int lineNumber = line.lineNumber;
     const auto skip = [&](SkipReason reason) { statement.skippedLines.push_back({lineNumber, reason, operationLine}); };
-    const auto fields = firstThreeFields(line);
+    const auto fields = firstThreeFields(text);
     if (!fields) return skip(SkipReason::tooFewFields);
     const std::string date = cleanField(fields->date);
     if (!isDateLine(date)) return skip(SkipReason::noDate);
@@ -63,6 +64,7 @@ void readOperationLine(std::string_view line, int lineNumber, int operationLine,
     if (labels == LabelReading::read) operation.details = readLabel(operation.label, operation.date, tsvLabelRules());
     operation.fitidHash = fnv1a64(tsvFitidSource(operation.date, fields->label, operation.amount));
     operation.lineNumber = lineNumber;
+    operation.lineCount = line.joinsTwoLines ? 2 : 1;
     operation.operationLine = operationLine;
     statement.operations.push_back(operation);
 }
@@ -104,6 +106,19 @@ std::optional<StatementBalance> headingBalanceOf(std::string_view line) {
     auto amount = parseAmount(cleanField(rest));
     if (!amount) return std::nullopt;
     return StatementBalance{std::move(*amount), dateAtStart(day)};
+}
+
+// The day of the closing balance: that of the latest operation that moves the balance. An
+// operation of zero (at two decimals) moves nothing, and an OFX statement has no transaction for
+// it: the balance is dated by the latest transaction written, DTEND. Nothing when every operation
+// is of zero.
+std::optional<CalendarDate> latestMovementDate(const Operations& operations) {
+    std::optional<CalendarDate> latest;
+    for (const Operation& operation : operations) {
+        if (operation.amount.roundsToZero()) continue;
+        if (!latest || *latest < operation.date) latest = operation.date;
+    }
+    return latest;
 }
 
 // How many lines of the text start with DD/MM/YYYY, at most as many as there are operations.
@@ -152,10 +167,9 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
         const std::size_t skippedBefore = statement.skippedLines.size();
         if (line.labelBreakHasCr) {
             // A label over two lines reads as the bank writes it, whatever line end the file has.
-            readOperationLine(withLabelBreakAsLf(line.text), line.lineNumber, operationLine, labels, operation,
-                              statement);
+            readOperationLine(line, withLabelBreakAsLf(line.text), operationLine, labels, operation, statement);
         } else {
-            readOperationLine(line.text, line.lineNumber, operationLine, labels, operation, statement);
+            readOperationLine(line, line.text, operationLine, labels, operation, statement);
         }
         if (line.joinsTwoLines && statement.skippedLines.size() > skippedBefore) {
             // Both file lines are lost with the line that holds them: each is reported.
@@ -169,12 +183,9 @@ Statement readTsvStatement(std::string_view text, LabelReading labels) {
     if (closingBalance) {
         // The closing balance the bank writes after the operations is no operation, and no line lost.
         statement.skippedLines.pop_back();
-        // The balance is the one after the latest operation.
-        CalendarDate latest = statement.operations.date(0);
-        for (std::size_t index = 1; index < statement.operations.size(); ++index) {
-            latest = std::max(latest, statement.operations.date(index));
+        if (const auto latest = latestMovementDate(statement.operations)) {
+            headingBalance = StatementBalance{std::move(*closingBalance), *latest};
         }
-        headingBalance = StatementBalance{std::move(*closingBalance), latest};
     }
     if (headingBalance) {
         statement.accounts.push_back({});
