@@ -8,7 +8,7 @@ namespace relvo {
 
 ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField commentField,
                                       DecimalSeparator decimalSeparator,
-                                      const std::function<void(const std::string& viewText)>& beforeWriting) {
+                                      const std::function<void(const std::string& viewText)>& onceWritten) {
     using Outcome = ConversionReport::Outcome;
     ConversionReport report;
     report.destinationName = files.sourceName;
@@ -20,11 +20,11 @@ ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField
         report.terminalDetail = " (" + files.sourceName + ")";
         return report;
     }
-    if (beforeWriting) beforeWriting(statement->viewText);
     if (!writeModifiedOfx(files.source, statement->modifiedText, report.writeFailure)) {
         reportWriteFailure(files, kCannotWriteFileMessage, report);
         return report;
     }
+    if (onceWritten) onceWritten(statement->viewText);
     report.recordCount = countOfxTransactions(statement->modifiedText);
     report.keptForPayee = statement->keptForPayee;
     return report;

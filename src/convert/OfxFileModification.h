@@ -9,10 +9,11 @@
 namespace relvo {
 
 // Rewrites the OFX statement `files.source` in place (its destination is itself) with the choices: reads it, refuses a
-// file that is no OFX statement, hands the modified text laid out for reading to `beforeWriting` (the window shows it),
-// then replaces the file's content. Nothing is written on a refusal.
+// file that is no OFX statement, replaces the file's content, then, once it is written, hands the modified text laid
+// out for reading to `onceWritten` (the window shows it, saying the modification is made). Nothing is written on a
+// refusal, and nothing shown when the writing fails.
 ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField commentField,
                                       DecimalSeparator decimalSeparator,
-                                      const std::function<void(const std::string& viewText)>& beforeWriting = {});
+                                      const std::function<void(const std::string& viewText)>& onceWritten = {});
 
 }  // namespace relvo

@@ -211,21 +211,32 @@ TEST(ConversionSteps, RefuseAStatementWithNothingToWrite) {
     }
 }
 
-TEST(OfxFileModification, ShowsTheTextBeforeWritingItAndRefusesAnythingElse) {
+// The viewer says the modification is made: the text is shown once the file is written, and not
+// at all when the file cannot be written or is no OFX statement.
+TEST(OfxFileModification, ShowsTheTextOnceWrittenAndRefusesAnythingElse) {
     TempFolder folder;
     const std::string ofx = "OFXHEADER:100\n<OFX><STMTTRN><TRNAMT>-1.5<MEMO>A</STMTTRN></OFX>";
+    // Read as the Open command reads it, every line ended by CR LF, and written with one more.
+    const std::string modified = "OFXHEADER:100\n<OFX><STMTTRN><TRNAMT>-1,5<NAME>A</STMTTRN></OFX>\r\n\r\n";
     const auto file = folder.write("releve.ofx", ofx);
     int shown = 0;
     const ConversionReport report =
         modifyOfxFileInPlace(filesOf(file, file), CommentField::name, DecimalSeparator::comma, [&](const std::string&) {
             ++shown;
-            EXPECT_EQ(readBytes(file), ofx) << "not written yet";
+            EXPECT_EQ(readBytes(file), modified) << "written before it is shown";
         });
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(report.outcome, Outcome::written);
     EXPECT_EQ(report.recordCount, 1);
-    // Read as the Open command reads it, every line ended by CR LF, and written with one more.
-    EXPECT_EQ(readBytes(file), "OFXHEADER:100\n<OFX><STMTTRN><TRNAMT>-1,5<NAME>A</STMTTRN></OFX>\r\n\r\n");
+    EXPECT_EQ(readBytes(file), modified);
+
+    const auto protectedFile = folder.write("protege.ofx", ofx);
+    std::filesystem::permissions(protectedFile, std::filesystem::perms::owner_read);
+    const ConversionReport unwritten =
+        modifyOfxFileInPlace(filesOf(protectedFile, protectedFile), CommentField::name, DecimalSeparator::comma,
+                             [&](const std::string&) { ADD_FAILURE() << "nothing written, nothing to show"; });
+    EXPECT_EQ(unwritten.outcome, Outcome::cannotWriteDestination);
+    EXPECT_EQ(readBytes(protectedFile), ofx);
 
     const auto text = folder.write("notes.txt", "bonjour");
     const ConversionReport refused =

@@ -99,7 +99,9 @@ void MainWindow::buildOfxModificationTab() {
     OfxModificationTabControls& tab = ofxModificationTab_;
     ofxModificationFrame_ = make.frame("FrameOFX", QStringLiteral("Fichier OFX"));
     ofxSourceLabel_ = make.label("LabelOFX", QStringLiteral("Fichier source :"));
+    // It names the file shown, the one Modifier rewrites: read, selected and copied, never typed into.
     tab.sourcePathBox = make.pathBox("ChemSourceOFX", ofxSourceLabel_->text());
+    tab.sourcePathBox->setReadOnly(true);
     ofxOpenButton_ = make.button("OuvrirOFX", QStringLiteral("Ouvrir..."));
     ofxOperationCountLabel_ = make.label("Label1", QStringLiteral("Nombre d'opérations présentes dans le relevé :"));
     ofxOperationCountLabel_->setAlignment(Qt::AlignCenter);

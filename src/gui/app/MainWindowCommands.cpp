@@ -162,7 +162,6 @@ void MainWindow::runConvert() {
 void MainWindow::runModifyOfx() {
     const OfxModificationTabControls& tab = ofxModificationTab_;
     if (!passesTabGuard(kOfxModificationTab, tab.sourcePathBox->text().isEmpty())) return;
-    // The box may have been edited since the file was opened: its text now is the file to rewrite.
     const OfxModification modification =
         runModifyOfxCommand(services_, *this, tab.sourcePathBox->text(),
                             tab.nameOption->isChecked() ? CommentField::name : CommentField::notes,

@@ -11,7 +11,7 @@ namespace relvo {
 
 class StatementView;
 
-// The viewer of a modified OFX statement (objectName "Editeur"), shown before the file is
+// The viewer of a modified OFX statement (objectName "Editeur"), shown once the file is
 // rewritten. Read-only; its one button and its close box both just close it.
 class ModifiedOfxViewer : public QDialog {
     Q_OBJECT

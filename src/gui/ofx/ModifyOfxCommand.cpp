@@ -12,7 +12,7 @@ OfxModification runModifyOfxCommand(Services& services, QWidget& window, const Q
                                     CommentField commentField, DecimalSeparator decimalSeparator) {
     const ConversionFiles files{toFileSystemPath(shownPath), toFileSystemPath(shownPath), shownPath.toStdString(),
                                 shownPath.toStdString()};
-    // The viewer offers no way to decline: however it was closed, the file is rewritten.
+    // The viewer says the modification is made: it comes once the file is rewritten.
     const auto showModified = [&](const std::string& viewText) {
         ModifiedOfxViewer viewer(viewText, &window);
         services.showModal(viewer);

@@ -20,6 +20,11 @@ constexpr std::size_t kHeaderSearch = 40;
 constexpr std::string_view kDeclined[] = {"declined", "refuse", "refusee", "rejected", "rejete", "rejetee"};
 constexpr std::string_view kCancelled[] = {"reverted", "reversed", "canceled", "cancelled", "annule", "annulee"};
 
+// A field that only says it is empty: a dash, "N/A".
+bool isEmptinessMark(std::string_view part) {
+    return part == "-" || part == "\x96" || part == "\x97" || columnKey(part) == "n/a";
+}
+
 // The record's keys, without the empty ones a trailing separator leaves. A column's name is short:
 // the start of a long field (a label of megabytes) is key enough.
 std::vector<std::string> recordKeys(const DelimitedRecord& record) {
@@ -197,14 +202,21 @@ public:
         if (!layout_.operationDate.empty()) {
             operation.operationDate = readDate(field(layout_.operationDate), layout_.dateForm);
         }
+        // A column that holds only a mark of emptiness ("-") adds nothing to the label; the FITID
+        // is still made from every part, as it always was, so that a statement imported before
+        // keeps its transactions' identifiers.
         std::string label;
+        std::string identifiedLabel;
         for (const std::string_view role : layout_.labels) {
             const std::string part = cleanLabel(record.field(position_(role)));
             if (part.empty()) continue;
+            if (!identifiedLabel.empty()) identifiedLabel += ' ';
+            identifiedLabel += part;
+            if (isEmptinessMark(part)) continue;
             if (!label.empty()) label += ' ';
             label += part;
         }
-        operation.label = std::move(label);
+        operation.label = label.empty() ? identifiedLabel : std::move(label);
         if (labels_ == LabelReading::read) {
             operation.details = readLabel(operation.label, *date, layout_.labelRules);
             if (!layout_.payee.empty() && operation.details.payee == operation.label) {
@@ -216,7 +228,7 @@ public:
         operation.account = accountOf(record);
         operation.lineNumber = record.lineNumber;
         operation.operationLine = operationLine;
-        operation.fitidHash = fnv1a64(fitidSourceOf(operation));
+        operation.fitidHash = fnv1a64(fitidSourceOf(operation, identifiedLabel));
 
         ReadRow row{record.lineNumber, operation.account, *date, centsOf(operation.amount).value_or(0), {}};
         if (!layout_.balance.empty()) {
@@ -235,7 +247,7 @@ public:
                 feeOperation.details.payee = feeOperation.label;
                 feeOperation.details.kind = LabelKind::fee;
                 feeOperation.bankReference.clear();
-                feeOperation.fitidHash = fnv1a64(fitidSourceOf(feeOperation));
+                feeOperation.fitidHash = fnv1a64(fitidSourceOf(feeOperation, "Frais : " + identifiedLabel));
                 row.totalCents += centsOf(feeOperation.amount).value_or(0);
                 statement_.operations.push_back(std::move(feeOperation));
             }
@@ -290,13 +302,13 @@ private:
 
     // The bank's own identifier when the file has one; otherwise the operation's values, so that
     // the same operation gives the same FITID however the file writes it.
-    std::string fitidSourceOf(const Operation& operation) const {
+    std::string fitidSourceOf(const Operation& operation, std::string_view label) const {
         if (!operation.bankReference.empty()) return operation.bankReference;
         std::string source;
         if (!statement_.accounts.empty()) source = statement_.accounts[operation.account].number + '\t';
         source += dayMonthYear(operation.date);
         source += '\t';
-        source += operation.label;
+        source += label;
         source += '\t';
         source += formatTwoDecimals(operation.amount);
         return source;

@@ -45,12 +45,14 @@ protected:
     MainWindow window{services, folder.path()};
 };
 
-TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
-    const auto opened = folder.write("ouvert.ofx", "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
+// The file rewritten is the one the tab shows, whose box cannot be typed into; the viewer comes once
+// it is written, as its note says.
+TEST_F(ModifyOfxCommandTest, RewritesTheFileShownWithTheChosenOptionsThenShowsIt) {
+    const auto other = folder.write("autre.ofx", "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>AUTRE</STMTTRN>\r\n");
     const auto typed = folder.write("tape.ofx", "<OFX><STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n");
-    open(opened);
+    open(typed);
+    EXPECT_TRUE(boxNamed(window, "ChemSourceOFX")->isReadOnly());
     const std::string openedView = viewNamed(window, "TextOFX")->statementText();
-    boxNamed(window, "ChemSourceOFX")->setText(shown(typed));
     optionNamed(window, "NomOFX")->setChecked(true);
     optionNamed(window, "VirguleOFX")->setChecked(true);
 
@@ -59,14 +61,14 @@ TEST_F(ModifyOfxCommandTest, RewritesTheFileNamedByHandWithTheChosenOptions) {
         EXPECT_TRUE(viewNamed(editeur, "Text1")->isEnabled());
         EXPECT_EQ(viewNamed(editeur, "Text1")->statementText(),
                   "<OFX>\r\r\n<STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\r\n");
-        EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45.30<MEMO>M. DUPONT</STMTTRN>\r\n")
-            << "nothing is written while the viewer is open";
+        EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\n\r\n")
+            << "written before the viewer says it is";
         buttonNamed(editeur, "Command1")->click();
     });
     actionNamed(window, "mnu_OFX")->trigger();
 
     EXPECT_EQ(readBytes(typed), "<OFX><STMTTRN><TRNAMT>-45,30<NAME>M. DUPONT</STMTTRN>\r\n\r\n");
-    EXPECT_EQ(readBytes(opened), "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>OUVERT</STMTTRN>\r\n");
+    EXPECT_EQ(readBytes(other), "<OFX><STMTTRN><TRNAMT>-1.00<MEMO>AUTRE</STMTTRN>\r\n");
     EXPECT_EQ(boxNamed(window, "ChemSourceOFX")->text(), shown(typed));
     // The tab shows the file as it was written, not as it was opened.
     EXPECT_EQ(viewNamed(window, "TextOFX")->statementText(),
@@ -82,7 +84,7 @@ TEST_F(ModifyOfxCommandTest, TransactionsThatKeepTheirMemoForTheirPayeeAreReport
     open(path);
     optionNamed(window, "NomOFX")->setChecked(true);
 
-    // The viewer first, then the file written, then the warning.
+    // The file written, then the viewer, then the warning.
     services.expectModal(QStringLiteral("Editeur"));
     services.expectMessage(QStringLiteral("2 opérations gardent leur MEMO : leur bloc PAYEE porte déjà le nom."),
                            QStringLiteral("Attention !"), MessageIcon::warning);
@@ -125,14 +127,13 @@ TEST_F(ModifyOfxCommandTest, UnreadableFileShowsTheMessageAndWritesNothing) {
     }
 }
 
-TEST_F(ModifyOfxCommandTest, FileThatCannotBeRewrittenIsReportedAfterTheViewer) {
+TEST_F(ModifyOfxCommandTest, FileThatCannotBeRewrittenIsReportedWithoutTheViewer) {
     // Write-protected, which the rewrite respects even for root.
     const auto readOnly = folder.write("protege.ofx", "<OFX><STMTTRN><NAME>A\r\n");
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
     tabsOf(window)->setCurrentIndex(1);
     boxNamed(window, "ChemSourceOFX")->setText(shown(readOnly));
 
-    services.expectModal(QStringLiteral("Editeur"));
     services.expectMessage(QStringLiteral("Impossible d'écrire le fichier : ") + shown(readOnly),
                            QStringLiteral("Erreur !"), MessageIcon::error);
     actionNamed(window, "mnu_OFX")->trigger();
@@ -149,7 +150,6 @@ TEST_F(ModifyOfxCommandTest, RewriteInPlaceThatFailsMidwayIsUndoneAndSaidSo) {
     tabsOf(window)->setCurrentIndex(1);
     boxNamed(window, "ChemSourceOFX")->setText(shown(linked));
 
-    services.expectModal(QStringLiteral("Editeur"));
     services.expectMessage(QStringLiteral("Impossible d'écrire le fichier : ") + shown(linked) +
                                QStringLiteral("\nLa réécriture a échoué en cours de route : le fichier a été remis "
                                               "dans son état d'origine."),

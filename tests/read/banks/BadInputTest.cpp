@@ -6,6 +6,7 @@
 
 #include "read/StatementFormats.h"
 #include "read/banks/StatementDescription.h"
+#include "statement/Fnv1a64.h"
 #include "text/StatementText.h"
 
 namespace relvo {
@@ -224,6 +225,39 @@ TEST(BalanceMismatchTest, ASumBeyondWhatCentsHoldIsLeftUnchecked) {
     ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
     EXPECT_EQ(statement.operations.size(), 100u);
     EXPECT_FALSE(statement.balanceMismatch);
+}
+
+// A column holding only a mark of emptiness adds nothing to the label; the FITID stays the one the
+// whole row always gave, so that a statement imported before keeps its transactions. A mark that is
+// the whole label stays the label.
+TEST(EmptinessMarkTest, AddsNothingToTheLabelAndKeepsTheFitid) {
+    const struct {
+        const char* payee;
+        const char* reference;
+        const char* label;
+    } cases[] = {
+        {"\xC9picerie Exemple", "-", "\xC9picerie Exemple"},
+        {"\xC9picerie Exemple", "\x96", "\xC9picerie Exemple"},
+        {"\xC9picerie Exemple", "\x97", "\xC9picerie Exemple"},
+        {"\xC9picerie Exemple", "N/A", "\xC9picerie Exemple"},
+        {"\xC9picerie Exemple", "n/a", "\xC9picerie Exemple"},
+        {"\xC9picerie Exemple", "-12", "\xC9picerie Exemple -12"},
+        {"", "-", "-"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.reference);
+        const Statement statement = readStatement(altered(
+            "n26-fr.csv", "\"\xC9picerie Exemple\",\"\",\"Paiement par carte\",\"-\"",
+            std::string("\"") + testCase.payee + "\",\"\",\"Paiement par carte\",\"" + testCase.reference + "\""));
+        ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
+        ASSERT_EQ(statement.operations.size(), 2u);
+        const Operation& operation = statement.operations.front();
+        EXPECT_EQ(operation.label, testCase.label);
+        const std::string wholeRow =
+            std::string(testCase.payee) + (testCase.payee[0] != 0 ? " " : "") + testCase.reference;
+        const std::string account = statement.accounts.empty() ? "" : statement.accounts.front().number + "\t";
+        EXPECT_EQ(operation.fitidHash, fnv1a64(account + "03/05/2022\t" + wholeRow + "\t-12,40"));
+    }
 }
 
 // One bank's heading over another bank's columns is no file of either: never read half by one

@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
             "n26-fr.csv",
             "N26 (français)",
             "N26",
-            {"2 03/05/2022 -12,40 |\xC9picerie Exemple -|", "3 04/05/2022 450,00 |Marie Exemple Part du loyer|"}},
+            {"2 03/05/2022 -12,40 |\xC9picerie Exemple|", "3 04/05/2022 450,00 |Marie Exemple Part du loyer|"}},
         FixtureCase{
             "n26-fr-2020.csv", "N26 (français, avec catégorie)", "N26", {"2 12/11/2020 -22,00 |Librairie Exemple|"}},
         FixtureCase{"n26-en.csv", "N26 (anglais)", "N26", {"2 01/08/2022 -2,80 |Cafe Exemple|"}},
