@@ -23,7 +23,8 @@ std::string bankIdentityFieldSentence(BankIdentityField field);
 // The message of the first empty identity field, as the dialog also gives it when it opens.
 OfxConversionMessage bankIdentityMessage(BankIdentityField refusedField);
 
-// The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
-OfxConversionMessage closingBalanceUnreadableMessage();
+// The refusal of a closing balance that is not an amount, or one of an amount with that fault
+// (readClosingBalance): the dialog stays open.
+OfxConversionMessage closingBalanceUnreadableMessage(AmountFault fault = AmountFault::none);
 
 }  // namespace relvo

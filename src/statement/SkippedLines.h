@@ -5,22 +5,30 @@
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "statement/DecimalAmount.h"
 
 namespace relvo {
 
 // Why an operation line yields no record (an empty line is never reported).
 enum class SkipReason : unsigned char {
-    tooFewFields,    // fewer fields than the layout's date, label and amount
-    noDate,          // the date field does not begin with a real date
-    noAmountValue,   // the amount field is empty or is not a number
-    zeroAmount,      // OFX only: a transaction of zero at two decimals is not written
-    missingColumns,  // a row of a file with a header line that has fewer fields than the header
-    extraColumns,    // a row with text beyond the header's columns
-    notBooked,       // a row the bank has not booked yet (pending, no booking date)
-    otherCurrency,   // a row of an account kept in another currency than the euro
+    tooFewFields,         // fewer fields than the layout's date, label and amount
+    noDate,               // the date field does not begin with a real date
+    noAmountValue,        // the amount field is empty or is not a number
+    zeroAmount,           // OFX only: a transaction of zero at two decimals is not written
+    missingColumns,       // a row of a file with a header line that has fewer fields than the header
+    extraColumns,         // a row with text beyond the header's columns
+    notBooked,            // a row the bank has not booked yet (pending, no booking date)
+    otherCurrency,        // a row of an account kept in another currency than the euro
+    moreThanTwoDecimals,  // an amount with decimals beyond the cents that are not zeros
+    amountTooLarge,       // an amount of more digits than any account's sum
 };
+
+// The reason a line is left out for an amount with that fault; nothing for an amount without one.
+std::optional<SkipReason> skipReasonOf(AmountFault fault);
 
 // An operation line left out, with its line number in the file (from 1).
 struct SkippedLine {
