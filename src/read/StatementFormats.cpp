@@ -34,9 +34,10 @@ std::optional<ColumnLayout> resaved(const ColumnLayout& layout, char separator) 
 }
 
 struct Recognition {
-    std::vector<const StatementFormat*> whole;     // bank layouts that recognise the text
-    std::vector<const StatementFormat*> bankOnly;  // bank layouts whose bank wrote it, in another variant
-    char separator = 0;                            // the separator they read it with, when not their own
+    std::vector<const StatementFormat*> whole;        // bank layouts that recognise the text
+    std::vector<const StatementFormat*> bankOnly;     // bank layouts whose bank wrote it, in another variant
+    std::vector<const StatementFormat*> columnsOnly;  // bank layouts whose columns it has, under another heading
+    char separator = 0;                               // the separator they read it with, when not their own
 };
 
 Recognition recognise(std::string_view text) {
@@ -47,6 +48,7 @@ Recognition recognise(std::string_view text) {
         const LayoutMatch match = heads.match(*format.layout);
         if (match == LayoutMatch::whole) recognition.whole.push_back(&format);
         if (match == LayoutMatch::bankOnly) recognition.bankOnly.push_back(&format);
+        if (match == LayoutMatch::columnsOnly) recognition.columnsOnly.push_back(&format);
     }
     // A file its layout does not read may be one saved again by a spreadsheet with another separator.
     for (const char separator : kSeparators) {
@@ -136,10 +138,11 @@ Statement readStatement(std::string_view text, StatementEncoding encoding, const
         return readWith(statementFormats().front(), text, labels);
     }
     Statement refused;
-    std::vector<std::string_view> candidates, sameBank;
+    std::vector<std::string_view> candidates, sameBank, sameColumns;
     for (const StatementFormat* format : recognition.whole) candidates.push_back(format->name);
     for (const StatementFormat* format : recognition.bankOnly) sameBank.push_back(format->bank);
-    refused.refusal = unrecognisedTextMessage(text, encoding, candidates, sameBank);
+    for (const StatementFormat* format : recognition.columnsOnly) sameColumns.push_back(format->name);
+    refused.refusal = unrecognisedTextMessage(text, encoding, candidates, sameBank, sameColumns);
     return refused;
 }
 

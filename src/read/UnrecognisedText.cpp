@@ -121,7 +121,8 @@ std::string joined(const std::vector<std::string_view>& names, std::string_view 
 
 std::string unrecognisedTextMessage(std::string_view text, StatementEncoding encoding,
                                     const std::vector<std::string_view>& candidates,
-                                    const std::vector<std::string_view>& sameBank) {
+                                    const std::vector<std::string_view>& sameBank,
+                                    const std::vector<std::string_view>& sameColumns) {
     if (const std::string_view kind = kindOfFileMessage(text); !kind.empty()) return std::string(kind);
     if (candidates.size() > 1) {
         return "Format ambigu : le fichier se lit comme " + joined(candidates, " ou comme ") +
@@ -131,7 +132,11 @@ std::string unrecognisedTextMessage(std::string_view text, StatementEncoding enc
     if (lines.size() > 40) lines.resize(40);
     const char separator = likelySeparator(lines);
     std::string message;
-    if (!sameBank.empty()) {
+    if (!sameColumns.empty()) {
+        message = "Ce fichier a les colonnes du format " + std::string(sameColumns.front()) +
+                  ", mais les lignes au-dessus de son en-tête ne sont pas celles de ce format (ligne du compte, "
+                  "soldes ou nombre d'opérations d'une autre banque, ou modifiés).\r\n";
+    } else if (!sameBank.empty()) {
         message = "Ce fichier ressemble à un export " + std::string(sameBank.front()) +
                   ", mais ses colonnes ne sont pas celles que Relvo connaît.\r\n";
     } else {

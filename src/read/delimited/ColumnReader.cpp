@@ -393,6 +393,11 @@ LayoutMatch TextHeads::match(const ColumnLayout& layout) {
     LayoutFacts facts;
     const auto start = rowsStart(layout, first, facts);
     if (!start) {
+        const auto header = [&](const std::vector<std::string>& keys) { return isHeader(layout, keys); };
+        if (layout.headerLine != ColumnLayout::Header::none &&
+            std::any_of(first.keys.begin(), first.keys.end(), header)) {
+            return LayoutMatch::columnsOnly;
+        }
         const bool variant =
             std::any_of(first.keys.begin(), first.keys.end(), [&](const std::vector<std::string>& keys) {
                 return layout.headerLine != ColumnLayout::Header::none && isHeaderVariant(layout, keys);

@@ -303,6 +303,33 @@ TEST(BalanceMismatchTest, AnUnreadableRunningBalanceIsReported) {
     }
 }
 
+// A layout's header line whole under lines that are not its bank's heading: the refusal says the
+// columns are the layout's and the lines above them are what differs.
+TEST(MixedFileTest, ColumnsOfALayoutUnderAnotherHeadingAreNamedAsSuch) {
+    const std::string fortuneoTable =
+        "Date op\xE9ration;Date valeur;libell\xE9;D\xE9"
+        "bit;Cr\xE9"
+        "dit;\r\n13/12/2019;13/12/2019;CARTE 12/12 LIBRAIRIE;-6,40;\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"=\"0123400051234567\";01/02/2026;20/02/2026;1;18/02/2026;3,39 EUR\r\n\r\n" + fortuneoTable, "Fortuneo"},
+        {"Code de la banque : 12345;\r\n\r\nDate;Date de valeur;D\xE9"
+         "bit;Cr\xE9"
+         "dit;Libell\xE9;Solde\r\n03/11/2025;03/11/2025;-26,99;;PRLV SEPA;8350,59\r\n",
+         "Crédit Mutuel / CIC (Débit et Crédit)"},
+        // An operation count written with spaces around it.
+        {altered("sg-2026.csv", ";3;", "; 3 ;"), "Société Générale"},
+    };
+    for (const auto& [text, layout] : cases) {
+        SCOPED_TRACE(layout);
+        const Statement statement = readStatement(text);
+        EXPECT_FALSE(statement.isRecognised());
+        EXPECT_TRUE(statement.refusal.starts_with("Ce fichier a les colonnes du format " + layout +
+                                                  ", mais les lignes au-dessus de son en-t\xC3\xAAte ne sont pas "
+                                                  "celles de ce format"))
+            << statement.refusal;
+    }
+}
+
 // A Crédit Mutuel export with its running balance wrong from the second row on: the first row
 // where it disagrees is named, whichever way the file runs.
 TEST(BalanceMismatchTest, RunningBalanceNamesTheFirstRowThatDisagreesInTimeOrder) {
