@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "read/StatementFormats.h"
 #include "read/banks/BankLayouts.h"
@@ -111,13 +113,24 @@ std::string savedWith(const std::string& text, char from, char separator) {
     return saved;
 }
 
+// The fixtures of the banks' layouts, not of the TAB export.
+std::vector<Recognised> bankFixtures() {
+    std::vector<Recognised> banks;
+    for (const Recognised& fixture : kFixtures) {
+        if (std::string_view(fixture.format) != "TSV") banks.push_back(fixture);
+    }
+    return banks;
+}
+
+class ResavedFixtureTest : public testing::TestWithParam<Recognised> {};
+
 // A bank's file saved again by a spreadsheet with another separator reads as the bank's file,
 // never as the TAB export nor as another bank's.
-TEST_P(RecognitionTest, ReadsTheSameSavedWithAnotherSeparator) {
+TEST_P(ResavedFixtureTest, ReadsTheSameSavedWithAnotherSeparator) {
     const std::string text = fixtureText(GetParam().file);
     const StatementFormat* format = recogniseStatement(text);
     ASSERT_NE(format, nullptr);
-    if (format->layout == nullptr) GTEST_SKIP() << "the TAB export is no spreadsheet's";
+    ASSERT_NE(format->layout, nullptr);
     const Statement original = readStatement(text);
     for (const char separator : {'\t', ';', ','}) {
         if (separator == format->layout->separator) continue;
@@ -131,6 +144,8 @@ TEST_P(RecognitionTest, ReadsTheSameSavedWithAnotherSeparator) {
         EXPECT_EQ(statement.balanceMismatch.has_value(), original.balanceMismatch.has_value());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BankFixtures, ResavedFixtureTest, testing::ValuesIn(bankFixtures()));
 
 // A file of a bank's columns saved with TABs that no layout reads is not the TAB export: its
 // header names more than a date, a label and an amount.
