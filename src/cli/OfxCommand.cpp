@@ -69,7 +69,7 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
              const auto balance = readClosingBalance(value ? decodeStatementText(*value).text : "");
              if (balance.kind == ClosingBalanceReading::Kind::Unreadable || !value) {
                  err << "relvo-convert ofx : --balance : "
-                     << replaceAll(closingBalanceUnreadableMessage().text, "\r\n", "\n") << '\n';
+                     << replaceAll(closingBalanceUnreadableMessage(balance.fault).text, "\r\n", "\n") << '\n';
                  return false;
              }
              chosen.closingBalance = balance.balance;

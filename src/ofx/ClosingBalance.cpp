@@ -6,6 +6,8 @@ ClosingBalanceReading readClosingBalance(std::string_view text) {
     ClosingBalanceReading reading;
     if (text.find_first_not_of(" \t\xA0") == std::string_view::npos) return reading;
     reading.balance = parseAmount(text);
+    if (reading.balance) reading.fault = amountFault(*reading.balance);
+    if (reading.fault != AmountFault::none) reading.balance.reset();
     reading.kind = reading.balance ? ClosingBalanceReading::Kind::Read : ClosingBalanceReading::Kind::Unreadable;
     return reading;
 }

@@ -66,11 +66,15 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
     return std::nullopt;
 }
 
-OfxConversionMessage closingBalanceUnreadableMessage() {
-    return {
-        "Le solde en fin de relevé n'est pas un montant lisible.\r\n"
-        "Écrivez-le comme les montants du relevé, par exemple -1 234,56 ou 13999,99, ou laissez la case vide.",
-        "Solde en fin de relevé", Icon::warning};
+OfxConversionMessage closingBalanceUnreadableMessage(AmountFault fault) {
+    std::string text = "Le solde en fin de relevé n'est pas un montant lisible.\r\n";
+    if (fault == AmountFault::moreThanTwoDecimals) {
+        text = "Le solde en fin de relevé a plus de deux décimales : Relvo ne l'arrondit pas.\r\n";
+    } else if (fault == AmountFault::tooManyDigits) {
+        text = "Le solde en fin de relevé a plus de chiffres qu'un compte n'en a.\r\n";
+    }
+    text += "Écrivez-le comme les montants du relevé, par exemple -1 234,56 ou 13999,99, ou laissez la case vide.";
+    return {std::move(text), "Solde en fin de relevé", Icon::warning};
 }
 
 }  // namespace relvo

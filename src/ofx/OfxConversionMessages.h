@@ -28,7 +28,8 @@ inline constexpr std::string_view kClosingBalanceUnusedText =
     "Le solde donné n'a pas été écrit : le relevé a plusieurs comptes, et chacun reçoit le solde que le fichier "
     "donne pour lui (0,00 s'il n'en donne pas).";
 
-// The refusal of a closing balance that is not an amount (readClosingBalance): the dialog stays open.
-OfxConversionMessage closingBalanceUnreadableMessage();
+// The refusal of a closing balance that is not an amount, or one of an amount with that fault
+// (readClosingBalance): the dialog stays open.
+OfxConversionMessage closingBalanceUnreadableMessage(AmountFault fault = AmountFault::none);
 
 }  // namespace relvo

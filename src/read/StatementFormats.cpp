@@ -1,14 +1,17 @@
 #include "read/StatementFormats.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "read/UnrecognisedText.h"
 #include "read/banks/BankLayouts.h"
 #include "read/delimited/ColumnReader.h"
 #include "read/delimited/DelimitedRecords.h"
 #include "read/delimited/FieldText.h"
+#include "read/tsv/TsvFields.h"
 #include "read/tsv/TsvLines.h"
 #include "read/tsv/TsvReader.h"
+#include "text/Characters.h"
 
 namespace relvo {
 namespace {
@@ -19,9 +22,22 @@ std::vector<StatementFormat> allFormats() {
     return formats;
 }
 
+// The separators a spreadsheet writes when it saves a bank's file again.
+constexpr char kSeparators[] = {';', ',', '\t'};
+
+// The layout with another separator, as a spreadsheet saves its file again.
+std::optional<ColumnLayout> resaved(const ColumnLayout& layout, char separator) {
+    if (separator == 0 || separator == layout.separator) return std::nullopt;
+    ColumnLayout copy = layout;
+    copy.separator = separator;
+    return copy;
+}
+
 struct Recognition {
-    std::vector<const StatementFormat*> whole;     // bank layouts that recognise the text
-    std::vector<const StatementFormat*> bankOnly;  // bank layouts whose bank wrote it, in another variant
+    std::vector<const StatementFormat*> whole;        // bank layouts that recognise the text
+    std::vector<const StatementFormat*> bankOnly;     // bank layouts whose bank wrote it, in another variant
+    std::vector<const StatementFormat*> columnsOnly;  // bank layouts whose columns it has, under another heading
+    char separator = 0;                               // the separator they read it with, when not their own
 };
 
 Recognition recognise(std::string_view text) {
@@ -32,16 +48,62 @@ Recognition recognise(std::string_view text) {
         const LayoutMatch match = heads.match(*format.layout);
         if (match == LayoutMatch::whole) recognition.whole.push_back(&format);
         if (match == LayoutMatch::bankOnly) recognition.bankOnly.push_back(&format);
+        if (match == LayoutMatch::columnsOnly) recognition.columnsOnly.push_back(&format);
+    }
+    // A file its layout does not read may be one saved again by a spreadsheet with another separator.
+    for (const char separator : kSeparators) {
+        if (!recognition.whole.empty()) break;
+        for (const StatementFormat& format : statementFormats()) {
+            const auto layout = format.layout != nullptr ? resaved(*format.layout, separator) : std::nullopt;
+            if (layout && heads.match(*layout) == LayoutMatch::whole) recognition.whole.push_back(&format);
+        }
+        // The same bank's layouts that differ by their separator alone read its file alike.
+        const auto sameBank = [&](const StatementFormat* format) {
+            return format->bank == recognition.whole.front()->bank;
+        };
+        if (std::all_of(recognition.whole.begin(), recognition.whole.end(), sameBank))
+            recognition.whole.resize(std::min<std::size_t>(recognition.whole.size(), 1));
+        if (!recognition.whole.empty()) recognition.separator = separator;
     }
     return recognition;
 }
 
-Statement readWith(const StatementFormat& format, std::string_view text, LabelReading labels) {
-    if (format.layout != nullptr) return readLayout(*format.layout, text, labels);
+Statement readWith(const StatementFormat& format, std::string_view text, LabelReading labels, char separator = 0) {
+    if (format.layout != nullptr) {
+        const auto layout = resaved(*format.layout, separator);
+        return readLayout(layout ? *layout : *format.layout, text, labels);
+    }
     Statement statement = readTsvStatement(text, labels);
     statement.formatName = format.name;
     return statement;
 }
+
+// The separator a layout named by the user reads the text with: its own, or the first with which
+// it recognises the text.
+char forcedSeparator(const StatementFormat& format, std::string_view text) {
+    if (format.layout == nullptr || matchLayout(*format.layout, text) != LayoutMatch::none) return 0;
+    for (const char separator : kSeparators) {
+        const auto layout = resaved(*format.layout, separator);
+        if (layout && matchLayout(*layout, text) == LayoutMatch::whole) return separator;
+    }
+    return 0;
+}
+
+// The TAB export's shape: its operation lines are a date, a label and an amount, so the line of
+// column names just above them names three columns at most. A bank's file saved with TABs names
+// more, and is not taken for it.
+bool hasTsvShape(std::string_view text) {
+    std::string_view above;
+    TsvLineReader reader(text);
+    for (TsvLine line; reader.next(line);) {
+        if (isDateLine(line.text)) break;
+        if (!trimmed(line.text).empty()) above = line.text;
+    }
+    while (!above.empty() && (above.back() == '\t' || above.back() == ' ')) above.remove_suffix(1);
+    return std::count(above.begin(), above.end(), '\t') <= 2;
+}
+
+bool isTsvExport(std::string_view text) { return recognisesTsvStatement(text) && hasTsvShape(text); }
 
 }  // namespace
 
@@ -61,23 +123,26 @@ const StatementFormat* findStatementFormat(std::string_view name) {
 const StatementFormat* recogniseStatement(std::string_view text) {
     const Recognition recognition = recognise(text);
     if (recognition.whole.size() == 1) return recognition.whole.front();
-    if (recognition.whole.empty() && recognisesTsvStatement(text)) return &statementFormats().front();
+    if (recognition.whole.empty() && isTsvExport(text)) return &statementFormats().front();
     return nullptr;
 }
 
 Statement readStatement(std::string_view text, StatementEncoding encoding, const StatementFormat* forced,
                         LabelReading labels) {
-    if (forced != nullptr) return readWith(*forced, text, labels);
+    if (forced != nullptr) return readWith(*forced, text, labels, forcedSeparator(*forced, text));
     const Recognition recognition = recognise(text);
-    if (recognition.whole.size() == 1) return readWith(*recognition.whole.front(), text, labels);
-    if (recognition.whole.empty() && recognisesTsvStatement(text)) {
+    if (recognition.whole.size() == 1) {
+        return readWith(*recognition.whole.front(), text, labels, recognition.separator);
+    }
+    if (recognition.whole.empty() && isTsvExport(text)) {
         return readWith(statementFormats().front(), text, labels);
     }
     Statement refused;
-    std::vector<std::string_view> candidates, sameBank;
+    std::vector<std::string_view> candidates, sameBank, sameColumns;
     for (const StatementFormat* format : recognition.whole) candidates.push_back(format->name);
     for (const StatementFormat* format : recognition.bankOnly) sameBank.push_back(format->bank);
-    refused.refusal = unrecognisedTextMessage(text, encoding, candidates, sameBank);
+    for (const StatementFormat* format : recognition.columnsOnly) sameColumns.push_back(format->name);
+    refused.refusal = unrecognisedTextMessage(text, encoding, candidates, sameBank, sameColumns);
     return refused;
 }
 

@@ -5,6 +5,7 @@
 
 #include "read/delimited/DelimitedRecords.h"
 #include "read/delimited/FieldText.h"
+#include "statement/Statement.h"
 #include "text/Windows1252.h"
 
 namespace relvo {
@@ -21,6 +22,12 @@ std::string_view kindOfFileMessage(std::string_view text) {
     while (start < text.size() && (text[start] == ' ' || text[start] == '\r' || text[start] == '\n')) ++start;
     const std::string head = columnKey(text.substr(start, 64));
     if (text.starts_with("PK\x03\x04")) {
+        // An OpenDocument file names its kind first, in the archive's "mimetype" entry.
+        if (text.substr(0, 200).find("application/vnd.oasis.opendocument.spreadsheet") != std::string_view::npos) {
+            return "Ce fichier est un classeur OpenDocument (tableur LibreOffice ou OpenOffice). Ouvrez-le dans votre "
+                   "tableur et enregistrez-le au format CSV, ou téléchargez les opérations au format CSV dans "
+                   "l'espace de votre banque.";
+        }
         const bool workbook = text.substr(0, 4096).find("[Content_Types].xml") != std::string_view::npos ||
                               text.substr(0, 4096).find("xl/") != std::string_view::npos;
         if (workbook) {
@@ -93,6 +100,14 @@ std::optional<std::pair<std::size_t, std::string_view>> headerLike(const std::ve
     return std::nullopt;
 }
 
+// A line of the file as a message shows it: a control character, which a terminal would act on
+// or drop, is shown as "?".
+std::string shownText(std::string_view line) {
+    std::string shown(line);
+    std::replace_if(shown.begin(), shown.end(), isUndecodableByte, '?');
+    return shown;
+}
+
 std::string joined(const std::vector<std::string_view>& names, std::string_view last) {
     std::string text;
     for (std::size_t index = 0; index < names.size(); ++index) {
@@ -106,7 +121,8 @@ std::string joined(const std::vector<std::string_view>& names, std::string_view 
 
 std::string unrecognisedTextMessage(std::string_view text, StatementEncoding encoding,
                                     const std::vector<std::string_view>& candidates,
-                                    const std::vector<std::string_view>& sameBank) {
+                                    const std::vector<std::string_view>& sameBank,
+                                    const std::vector<std::string_view>& sameColumns) {
     if (const std::string_view kind = kindOfFileMessage(text); !kind.empty()) return std::string(kind);
     if (candidates.size() > 1) {
         return "Format ambigu : le fichier se lit comme " + joined(candidates, " ou comme ") +
@@ -115,7 +131,11 @@ std::string unrecognisedTextMessage(std::string_view text, StatementEncoding enc
     const std::vector<std::string_view> lines = physicalLines(text, 40);
     const char separator = likelySeparator(lines);
     std::string message;
-    if (!sameBank.empty()) {
+    if (!sameColumns.empty()) {
+        message = "Ce fichier a les colonnes du format " + std::string(sameColumns.front()) +
+                  ", mais les lignes au-dessus de son en-tête ne sont pas celles de ce format (ligne du compte, "
+                  "soldes ou nombre d'opérations d'une autre banque, ou modifiés).\r\n";
+    } else if (!sameBank.empty()) {
         message = "Ce fichier ressemble à un export " + std::string(sameBank.front()) +
                   ", mais ses colonnes ne sont pas celles que Relvo connaît.\r\n";
     } else {
@@ -126,7 +146,7 @@ std::string unrecognisedTextMessage(std::string_view text, StatementEncoding enc
     if (separator != 0) message += " ; séparateur probable : " + separatorName(separator);
     if (const auto header = separator != 0 ? headerLike(lines, separator) : std::nullopt) {
         message += " ; ligne qui ressemble à un en-tête (ligne " + std::to_string(header->first) + ") : \u00AB " +
-                   windows1252ToUtf8(header->second.substr(0, 200)) + " \u00BB";
+                   windows1252ToUtf8(shownText(header->second.substr(0, 200))) + " \u00BB";
     }
     message += ".\r\nRelvo reconnaît : ";
     message += kBanksRead;

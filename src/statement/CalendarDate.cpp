@@ -12,7 +12,7 @@ int daysInMonth(int year, int month) {
 }
 
 bool isRealDate(int year, int month, int day) {
-    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
 std::string compactDate(const CalendarDate& date) {

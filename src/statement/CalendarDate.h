@@ -17,7 +17,7 @@ struct CalendarDate {
 // Days in the month (1 to 12) of the Gregorian year.
 int daysInMonth(int year, int month);
 
-// True when the day exists: month 1 to 12, day 1 to the month's last.
+// True when the day exists: a year from 1 (no calendar has a year 0), month 1 to 12, day 1 to the month's last.
 bool isRealDate(int year, int month, int day);
 
 // YYYYMMDD, the year on four digits.

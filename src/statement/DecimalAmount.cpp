@@ -159,6 +159,14 @@ std::optional<long long> centsOf(const DecimalAmount& amount) {
     return negative ? -cents : cents;
 }
 
+AmountFault amountFault(const DecimalAmount& amount) {
+    const std::string_view beyondCents =
+        std::string_view(amount.fractionDigits).substr(std::min<std::size_t>(2, amount.fractionDigits.size()));
+    if (beyondCents.find_first_not_of('0') != std::string_view::npos) return AmountFault::moreThanTwoDecimals;
+    if (!centsOf(amount)) return AmountFault::tooManyDigits;
+    return AmountFault::none;
+}
+
 DecimalAmount amountOfCents(long long cents) {
     DecimalAmount amount;
     amount.negative = cents < 0;

@@ -42,6 +42,12 @@ void appendTwoDecimals(std::string& text, const DecimalAmount& amount, char sepa
 // than fifteen integer digits, beyond what balances are checked with.
 std::optional<long long> centsOf(const DecimalAmount& amount);
 
+// Why an amount read is none a conversion can write as the file gives it: decimals beyond the
+// second that are not zeros ("-1,235", which would have to be rounded), or more digits than
+// centsOf counts (no account holds such a sum).
+enum class AmountFault { none, moreThanTwoDecimals, tooManyDigits };
+AmountFault amountFault(const DecimalAmount& amount);
+
 // The amount of a number of cents: its integer digits and two decimals.
 DecimalAmount amountOfCents(long long cents);
 

@@ -4,6 +4,18 @@
 
 namespace relvo {
 
+std::optional<SkipReason> skipReasonOf(AmountFault fault) {
+    switch (fault) {
+        case AmountFault::none:
+            return std::nullopt;
+        case AmountFault::moreThanTwoDecimals:
+            return SkipReason::moreThanTwoDecimals;
+        case AmountFault::tooManyDigits:
+            return SkipReason::amountTooLarge;
+    }
+    return std::nullopt;
+}
+
 SkippedLines::const_iterator& SkippedLines::const_iterator::operator++() {
     if (++offset_ == lines_->runs_[run_].count) {
         ++run_;

@@ -5,28 +5,36 @@
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "statement/DecimalAmount.h"
 
 namespace relvo {
 
 // Why an operation line yields no record (an empty line is never reported).
 enum class SkipReason : unsigned char {
-    tooFewFields,    // fewer fields than the layout's date, label and amount
-    noDate,          // the date field does not begin with a real date
-    noAmountValue,   // the amount field is empty or is not a number
-    zeroAmount,      // OFX only: a transaction of zero at two decimals is not written
-    missingColumns,  // a row of a file with a header line that has fewer fields than the header
-    extraColumns,    // a row with text beyond the header's columns
-    notBooked,       // a row the bank has not booked yet (pending, no booking date)
-    otherCurrency,   // a row of an account kept in another currency than the euro
-    unclosedQuote,   // a quoted field never closed before the next row
-    afterTable,      // a line after the end of the bank's table that is no part of its closing lines
-    debitAndCredit,  // a row with an amount in both its debit and its credit column
-    declined,        // a row the bank declined (a refused payment)
-    cancelled,       // a row the bank cancelled or reverted after making it
-    notARow,         // a line of a file without header that does not have its rows' shape
+    tooFewFields,         // fewer fields than the layout's date, label and amount
+    noDate,               // the date field does not begin with a real date
+    noAmountValue,        // the amount field is empty or is not a number
+    zeroAmount,           // OFX only: a transaction of zero at two decimals is not written
+    missingColumns,       // a row of a file with a header line that has fewer fields than the header
+    extraColumns,         // a row with text beyond the header's columns
+    notBooked,            // a row the bank has not booked yet (pending, no booking date)
+    otherCurrency,        // a row of an account kept in another currency than the euro
+    unclosedQuote,        // a quoted field never closed before the next row
+    afterTable,           // a line after the end of the bank's table that is no part of its closing lines
+    debitAndCredit,       // a row with an amount in both its debit and its credit column
+    declined,             // a row the bank declined (a refused payment)
+    cancelled,            // a row the bank cancelled or reverted after making it
+    notARow,              // a line of a file without header that does not have its rows' shape
+    moreThanTwoDecimals,  // an amount with decimals beyond the cents that are not zeros
+    amountTooLarge,       // an amount of more digits than any account's sum
 };
+
+// The reason a line is left out for an amount with that fault; nothing for an amount without one.
+std::optional<SkipReason> skipReasonOf(AmountFault fault);
 
 // An operation line left out, with its line number in the file (from 1).
 struct SkippedLine {

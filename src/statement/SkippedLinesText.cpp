@@ -18,6 +18,10 @@ std::string reasonText(const SkippedLine& skipped) {
         const std::string column = "\u00AB " + windows1252ToUtf8(skipped.column) + " \u00BB";
         if (skipped.reason == SkipReason::noDate) return "date illisible dans la colonne " + column;
         if (skipped.reason == SkipReason::noAmountValue) return "montant illisible dans la colonne " + column;
+        if (skipped.reason == SkipReason::moreThanTwoDecimals) {
+            return "montant à plus de deux décimales dans la colonne " + column + " (il n'est pas arrondi)";
+        }
+        if (skipped.reason == SkipReason::amountTooLarge) return "montant trop grand dans la colonne " + column;
     }
     switch (skipped.reason) {
         case SkipReason::tooFewFields:
@@ -48,6 +52,10 @@ std::string reasonText(const SkippedLine& skipped) {
             return "opération annulée";
         case SkipReason::notARow:
             return "ligne qui n'a pas la forme d'une opération";
+        case SkipReason::moreThanTwoDecimals:
+            return "montant à plus de deux décimales (il n'est pas arrondi)";
+        case SkipReason::amountTooLarge:
+            return "montant trop grand pour un compte";
     }
     return {};
 }

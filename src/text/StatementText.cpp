@@ -1,6 +1,8 @@
 #include "text/StatementText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "text/FileIo.h"
 #include "text/Windows1252.h"
@@ -164,6 +166,26 @@ std::string replacementLine(const ReplacedCharacter& replaced) {
     return line + " » (" + code + ")";
 }
 
+// The byte order of UTF-16 written without its BOM, as some programs save a text: nothing for
+// other bytes. A statement's first characters are mostly ASCII, each a byte and a NUL in UTF-16,
+// and no Windows-1252 or UTF-8 text holds a NUL: at least three characters in four with a NUL
+// on the same side, and none with it on the other, is UTF-16.
+std::optional<bool> utf16WithoutBomIsBigEndian(std::string_view bytes) {
+    const std::size_t pairs = std::min<std::size_t>(bytes.size(), 512) / 2;
+    if (pairs < 2) return std::nullopt;
+    std::size_t nulFirst = 0;
+    std::size_t nulSecond = 0;
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
+        const bool first = bytes[2 * pair] == '\0';
+        const bool second = bytes[2 * pair + 1] == '\0';
+        if (first && !second) ++nulFirst;
+        if (second && !first) ++nulSecond;
+    }
+    if (nulFirst * 4 >= pairs * 3 && nulSecond == 0) return true;
+    if (nulSecond * 4 >= pairs * 3 && nulFirst == 0) return false;
+    return std::nullopt;
+}
+
 // decodeStatementText taking the bytes over: a Windows-1252 file's bytes become the text without a copy.
 StatementText decodeOwnedBytes(std::string&& bytes) {
     StatementText statement;
@@ -172,6 +194,9 @@ StatementText decodeOwnedBytes(std::string&& bytes) {
         const bool bigEndian = view[0] == '\xFE';
         statement.encoding = bigEndian ? StatementEncoding::utf16BigEndian : StatementEncoding::utf16LittleEndian;
         decodeUtf16(view.substr(2), bigEndian, statement);
+    } else if (const auto bigEndian = utf16WithoutBomIsBigEndian(view)) {
+        statement.encoding = *bigEndian ? StatementEncoding::utf16BigEndian : StatementEncoding::utf16LittleEndian;
+        decodeUtf16(view, *bigEndian, statement);
     } else if (bytes.starts_with("\xEF\xBB\xBF")) {
         statement.encoding = StatementEncoding::utf8WithBom;
         decodeUtf8(view.substr(3), statement);

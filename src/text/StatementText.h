@@ -29,7 +29,8 @@ struct StatementText {
     std::vector<ReplacedCharacter> replacedCharacters;
 };
 
-// The text of a statement file's bytes: UTF-16 after the BOM FF FE or FE FF; UTF-8 after the BOM
+// The text of a statement file's bytes: UTF-16 after the BOM FF FE or FE FF, or without it when
+// its first characters are mostly ASCII (a NUL beside most bytes, on one side); UTF-8 after the BOM
 // EF BB BF, or when the bytes hold at least one valid multi-byte UTF-8 character and fewer bytes
 // that are no UTF-8 than such characters (each of those bytes then read as "?" and reported); the
 // bytes unchanged otherwise (a French label in Windows-1252 is almost never valid multi-byte UTF-8).

@@ -128,6 +128,12 @@ TEST(FormatsCommand, AFileNoLayoutReadsIsRefusedWithItsEncodingAndSeparator) {
          "Encodage lu : UTF-8 ; séparateur probable : tabulation"},
         {"UTF-8 with BOM, commas", "\xEF\xBB\xBFJour,Libellé,Valeur\n01/02/2026,CAFÉ,12.00\n",
          "Encodage lu : UTF-8 avec BOM ; séparateur probable : « , »"},
+        // Saved without its BOM: its NULs are never read as Windows-1252, nor written to the terminal.
+        {"UTF-16 without BOM", std::string("J\0o\0u\0r\0;\0L\0i\0b\0;\0V\0a\0l\0\r\0\n\0x\0;\0y\0;\0z\0", 38),
+         "Encodage lu : UTF-16 ; séparateur probable : « ; » ; ligne qui ressemble à un en-tête (ligne 1) : « "
+         "Jour;Lib;Val »"},
+        {"control characters in the header", "Jour;\x01Libell\xE9\x1B[K;Valeur\r\n",
+         "ligne qui ressemble à un en-tête (ligne 1) : « Jour;?Libellé?[K;Valeur »"},
     };
     for (const auto& testCase : cases) {
         for (const std::string command : {"qif", "ofx"}) {
@@ -139,8 +145,34 @@ TEST(FormatsCommand, AFileNoLayoutReadsIsRefusedWithItsEncodingAndSeparator) {
             EXPECT_EQ(refused.status, kNotRecognised);
             EXPECT_TRUE(refused.err.starts_with("Format de relevé non reconnu.\n")) << refused.err;
             EXPECT_NE(refused.err.find(testCase.seen), std::string::npos) << refused.err;
+            EXPECT_EQ(
+                std::count_if(refused.err.begin(), refused.err.end(),
+                              [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t'; }),
+                0)
+                << "a control character on the terminal";
             EXPECT_FALSE(fs::exists(destination));
         }
+    }
+}
+
+// A spreadsheet or an archive saved in place of the bank's file is named as such, with what to do.
+TEST(FormatsCommand, ASpreadsheetOrArchiveIsNamedWithWhatToDo) {
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string("PK\x03\x04\x14\0\0\0\0\0", 10) + "mimetypeapplication/vnd.oasis.opendocument.spreadsheetPK",
+         "Ce fichier est un classeur OpenDocument (tableur LibreOffice ou OpenOffice). Ouvrez-le dans votre tableur "
+         "et enregistrez-le au format CSV"},
+        {std::string("PK\x03\x04\x14\0\0\0\0\0", 10) + "[Content_Types].xml xl/workbook.xml",
+         "Ce fichier est un classeur Excel."},
+        {std::string("PK\x03\x04\x14\0\0\0\0\0", 10) + "releve.csv", "Ce fichier est une archive ZIP."},
+    };
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(message);
+        TempFolder folder;
+        const fs::path source = folder.write("export.csv", bytes);
+        const test::CliRun refused =
+            run("qif", {source.string(), (folder.path() / "export.qif").string()}, folder.path());
+        EXPECT_EQ(refused.status, kNotRecognised);
+        EXPECT_TRUE(refused.err.starts_with(message)) << refused.err;
     }
 }
 

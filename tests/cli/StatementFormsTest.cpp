@@ -181,7 +181,7 @@ TEST(StatementForms, BalanceGoesIntoBothBalancesAsOfTheEndDate) {
         {"13999,99", "13999.99"},
         {"+12", "12.00"},
         {"0,5", "0.50"},
-        {"-0,054", "-0.05"},
+        {"-0,050", "-0.05"},  // decimals beyond the cents that are zeros
         {"1\xC2\xA0"
          "234,5",
          "1234.50"},  // a non-breaking space, as the terminal writes it
@@ -216,6 +216,28 @@ TEST(StatementForms, UnreadableBalanceIsRefusedAndNothingWritten) {
         EXPECT_FALSE(fs::exists(folder.path() / "releve.ofx"));
     }
     EXPECT_EQ(run("ofx", {source, "--balance"}, folder.path()).status, kWrongUsage) << "no value";
+}
+
+// A balance is never rounded nor cut: one that would have to be is refused, saying why.
+TEST(StatementForms, BalanceOfMoreThanTwoDecimalsOrTooManyDigitsIsRefused) {
+    TempFolder folder;
+    const std::string source = folder.write("releve.tsv", readBytes(kBankFile)).string();
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 234,567",
+         "Le solde en fin de relev\xC3\xA9 a plus de deux d\xC3\xA9"
+         "cimales : Relvo ne l'arrondit pas.\n"},
+        {"-0,054",
+         "Le solde en fin de relev\xC3\xA9 a plus de deux d\xC3\xA9"
+         "cimales : Relvo ne l'arrondit pas.\n"},
+        {"100000000000000000000", "Le solde en fin de relev\xC3\xA9 a plus de chiffres qu'un compte n'en a.\n"},
+    };
+    for (const auto& [typed, first] : cases) {
+        SCOPED_TRACE(typed);
+        const test::CliRun refused = run("ofx", {"--balance", typed, source}, folder.path());
+        EXPECT_EQ(refused.status, kWrongUsage);
+        EXPECT_TRUE(refused.err.starts_with(std::string("relvo-convert ofx : --balance : ") + first)) << refused.err;
+        EXPECT_FALSE(fs::exists(folder.path() / "releve.ofx"));
+    }
 }
 
 // --- Importers read back what the command line writes ---

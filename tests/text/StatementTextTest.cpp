@@ -112,6 +112,27 @@ TEST(DecodeStatementText, FindsTheEncodingAndGivesWindows1252) {
          Encoding::utf16BigEndian,
          {{1, 0xFFFD}}},
         {"UTF-16 BOM alone", "\xFF\xFE", "", Encoding::utf16LittleEndian, {}},
+        // Without its BOM, as some programs save a text: found by the NULs beside its ASCII bytes.
+        {"UTF-16 little-endian without BOM",
+         utf16(u"Date;Libell\u00E9;\u20AC\r\n", false).substr(2),
+         "Date;Libell\xE9;\x80\r\n",
+         Encoding::utf16LittleEndian,
+         {}},
+        {"UTF-16 big-endian without BOM",
+         utf16(u"Date;Libell\u00E9\r\n", true).substr(2),
+         "Date;Libell\xE9\r\n",
+         Encoding::utf16BigEndian,
+         {}},
+        {"NULs on both sides are no UTF-16",
+         std::string("a\0\0b\0c\0d", 8),
+         std::string("a\0\0b\0c\0d", 8),
+         Encoding::windows1252,
+         {}},
+        {"a NUL in one character of four is no UTF-16",
+         std::string("ab\0cdefgh", 9),
+         std::string("ab\0cdefgh", 9),
+         Encoding::windows1252,
+         {}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

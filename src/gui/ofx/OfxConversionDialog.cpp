@@ -229,7 +229,7 @@ std::optional<OfxConversionOptions> OfxConversionDialog::chosenOptions() {
     const ClosingBalanceReading reading =
         typed ? readClosingBalance(*typed) : ClosingBalanceReading{ClosingBalanceReading::Kind::Unreadable, {}};
     if (reading.kind == ClosingBalanceReading::Kind::Unreadable) {
-        showMessage(this, closingBalanceUnreadableMessage());
+        showMessage(this, closingBalanceUnreadableMessage(reading.fault));
         closingBalanceBox_->setFocus();
         return std::nullopt;
     }

@@ -23,7 +23,7 @@ bool readAccountLine(std::span<const DelimitedRecord> records, LayoutFacts& fact
     if (line.fields.size() != 6 || !date || !balance || !trimmedField(line.field(4)).empty()) return false;
     StatementAccount account;
     account.number = std::string(trimmedField(line.field(2)));
-    account.label = cleanLabel(line.field(1));
+    account.label = cleanTwiceEscapedLabel(line.field(1));
     account.closingBalance = StatementBalance{*balance, *date};
     facts.account = account;
     facts.closingBalanceLine = line.lineNumber;

@@ -111,6 +111,7 @@ struct ReadRow {
     CalendarDate date;
     long long totalCents = 0;
     std::optional<long long> balanceCents;
+    bool unreadableBalance = false;  // a balance written that is no amount Relvo checks
 };
 
 class LayoutReader {
@@ -194,6 +195,10 @@ public:
             if (amountRole.empty()) return skip(SkipReason::debitAndCredit);
             return skip(SkipReason::noAmountValue, amountRole);
         }
+        // An amount is never rounded nor cut: one that would have to be is left out, as unreadable ones are.
+        if (const auto spoilt = skipReasonOf(amountFault(*amount))) return skip(*spoilt, amountRole);
+        const auto fee = layout_.fee.empty() ? std::nullopt : readAmount(field(layout_.fee), layout_.decimalMark);
+        if (const auto spoilt = fee ? skipReasonOf(amountFault(*fee)) : std::nullopt) return skip(*spoilt, layout_.fee);
 
         Operation operation;
         operation.date = *date;
@@ -230,14 +235,17 @@ public:
         operation.operationLine = operationLine;
         operation.fitidHash = fnv1a64(fitidSourceOf(operation, identifiedLabel));
 
-        ReadRow row{record.lineNumber, operation.account, *date, centsOf(operation.amount).value_or(0), {}};
+        // Amounts of too many digits for cents were left out above.
+        ReadRow row{record.lineNumber, operation.account, *date, *centsOf(operation.amount), {}};
         if (!layout_.balance.empty()) {
             const char mark = layout_.balanceDecimalMark != 0 ? layout_.balanceDecimalMark : layout_.decimalMark;
-            if (const auto balance = readAmount(field(layout_.balance), mark)) row.balanceCents = centsOf(*balance);
+            const std::string_view written = field(layout_.balance);
+            const auto balance = readAmount(written, mark);
+            if (balance && amountFault(*balance) == AmountFault::none) row.balanceCents = centsOf(*balance);
+            row.unreadableBalance = !row.balanceCents && !written.empty();
         }
         statement_.operations.push_back(operation);
         if (!layout_.fee.empty()) {
-            const auto fee = readAmount(field(layout_.fee), layout_.decimalMark);
             if (fee && !fee->roundsToZero()) {
                 // The fee is taken out of the account: an operation of its own, beside the one it goes with.
                 Operation feeOperation = operation;
@@ -248,7 +256,7 @@ public:
                 feeOperation.details.kind = LabelKind::fee;
                 feeOperation.bankReference.clear();
                 feeOperation.fitidHash = fnv1a64(fitidSourceOf(feeOperation, "Frais : " + identifiedLabel));
-                row.totalCents += centsOf(feeOperation.amount).value_or(0);
+                row.totalCents += *centsOf(feeOperation.amount);
                 statement_.operations.push_back(std::move(feeOperation));
             }
         }
@@ -379,6 +387,16 @@ void readBalanceColumn(const ColumnLayout& layout, const std::vector<ReadRow>& r
             statement.balanceMismatch = BalanceMismatch{
                 row.lineNumber, "le solde écrit (" + frenchAmount(*row.balanceCents) +
                                     ") n'est pas le solde précédent augmenté du montant de l'opération"};
+        }
+        // A balance that cannot be read leaves the rows beside it unchecked, or the account without
+        // its closing balance: the user is told so rather than left to believe it checked.
+        const auto unreadable = std::find_if(accountRows.begin(), accountRows.end(), [&](const ReadRow* row) {
+            return row->unreadableBalance && (layout.runningBalance || row == &latest);
+        });
+        if (unreadable != accountRows.end() && !statement.balanceMismatch) {
+            statement.balanceMismatch = BalanceMismatch{(*unreadable)->lineNumber,
+                                                        "le solde écrit n'est pas un montant lisible, le solde "
+                                                        "n'a pas été vérifié sur cette ligne"};
         }
     }
 }
@@ -573,6 +591,11 @@ LayoutMatch TextHeads::match(const ColumnLayout& layout) {
     LayoutFacts facts;
     const auto start = rowsStart(layout, first, facts);
     if (!start) {
+        const auto header = [&](const std::vector<std::string>& keys) { return isHeader(layout, keys); };
+        if (layout.headerLine != ColumnLayout::Header::none &&
+            std::any_of(first.keys.begin(), first.keys.end(), header)) {
+            return LayoutMatch::columnsOnly;
+        }
         const bool variant =
             std::any_of(first.keys.begin(), first.keys.end(), [&](const std::vector<std::string>& keys) {
                 return layout.headerLine != ColumnLayout::Header::none && isHeaderVariant(layout, keys);

@@ -13,8 +13,9 @@ namespace relvo {
 // How far a text is a layout's.
 enum class LayoutMatch {
     none,
-    bankOnly,  // its bank's, by the start of its header, in a variant the layout does not know
-    whole,     // heading, header and rows as the layout has them
+    bankOnly,     // its bank's, by the start of its header, in a variant the layout does not know
+    columnsOnly,  // the layout's header whole, under lines that are not its bank's heading
+    whole,        // heading, header and rows as the layout has them
 };
 
 // How far the text is the layout's: only its first records are read, except for a layout without

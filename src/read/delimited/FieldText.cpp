@@ -79,7 +79,7 @@ std::optional<std::pair<char, std::size_t>> referenceAt(std::string_view text, s
 }
 
 // One way of writing a date: its length, its separator and where the two stand, and where the day,
-// the month and the year start. A year of two digits is one of this century.
+// the month and the year start.
 struct DateShape {
     std::size_t length;
     char separator;
@@ -141,7 +141,9 @@ std::optional<CalendarDate> dateIn(std::string_view date, const DateShape& shape
     const auto month = numberAt(date, shape.monthAt, 2);
     auto year = numberAt(date, shape.yearAt, shape.yearDigits);
     if (!day || !month || !year) return std::nullopt;
-    if (shape.yearDigits == 2) *year += 2000;
+    // A year of two digits is read as strptime's %y reads it: 69 to 99 are 1969 to 1999, 00 to 68
+    // are 2000 to 2068, so that "31/12/99" is never a day seventy years ahead.
+    if (shape.yearDigits == 2) *year += *year >= 69 ? 1900 : 2000;
     if (!isRealDate(*year, *month, *day)) return std::nullopt;
     return CalendarDate{*year, *month, *day};
 }
@@ -205,6 +207,11 @@ std::string cleanText(std::string_view text) {
 }
 
 std::string cleanLabel(std::string_view text) {
+    if (text.find('&') == std::string_view::npos) return cleanText(text);
+    return cleanText(decodeHtmlEntities(text));
+}
+
+std::string cleanTwiceEscapedLabel(std::string_view text) {
     if (text.find('&') == std::string_view::npos) return cleanText(text);
     return cleanText(decodeHtmlEntities(decodeHtmlEntities(text)));
 }

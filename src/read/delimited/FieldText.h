@@ -24,14 +24,18 @@ std::string decodeHtmlEntities(std::string_view text);
 // line end in it never reaches a QIF or OFX line.
 std::string cleanText(std::string_view text);
 
-// A label as the writers take it: HTML references decoded (twice, for banks that escape twice), line breaks and runs of
-// spaces made one space, none at either end, and every byte an importer cannot decode made "?".
+// A label as the writers take it: HTML references decoded once (a literal "&amp;lt;" stays
+// "&lt;"), line breaks and runs of spaces made one space, none at either end, and every byte an
+// importer cannot decode made "?".
 std::string cleanLabel(std::string_view text);
+
+// The same for a text its bank escapes twice ("Cr&amp;eacute;dit"): HTML references decoded twice.
+std::string cleanTwiceEscapedLabel(std::string_view text);
 
 // How a layout writes its dates. A time may follow the date ("2024-01-05 14:00:40").
 enum class DateForm {
     dayMonthYear,        // 31/12/2024
-    dayMonthShortYear,   // 31/12/24, a year of this century
+    dayMonthShortYear,   // 31/12/24: 69 to 99 are 1969 to 1999, 00 to 68 are 2000 to 2068
     yearMonthDay,        // 2024-12-31
     dayMonthYearDashes,  // 31-12-2024
     dayFirstOrIsoDate,   // 31/12/2024 or 2024-12-31, either in one file

@@ -104,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltValue{"qonto-fr.csv", "02-04-2026 10:00:00", "02/04/2026 10:00:00", "2 noDate Date de la valeur (UTC)"},
         SpoiltValue{"shine.csv", "-35,99", "-35,99 HT", "3 noAmountValue Solde mouvement"}));
 
+// An amount is never rounded nor cut: one with decimals beyond the cents that are not zeros, or
+// with more digits than an account's sum, is a spoilt value, reported with its column.
+INSTANTIATE_TEST_SUITE_P(
+    AmountsNotWritable, SpoiltValueTest,
+    testing::Values(
+        SpoiltValue{"credit-mutuel-montant.csv", "120,50", "-1,235", "3 moreThanTwoDecimals Montant"},
+        SpoiltValue{"credit-mutuel-montant.csv", "120,50", "100000000000000000000", "3 amountTooLarge Montant"},
+        SpoiltValue{"credit-mutuel-montant.csv", "120,50", "123456789012345678901234", "3 amountTooLarge Montant"},
+        SpoiltValue{"n26-fr-2020.csv", "-22.00", "-1.234", "2 moreThanTwoDecimals Montant (EUR)"},
+        SpoiltValue{"credit-agricole-2026.csv", "3 116,50", "3 116,501",
+                    "10 moreThanTwoDecimals D\xE9"
+                    "bit euros"},
+        SpoiltValue{"lbp.tsv", "\t350,00", "\t350,005", "10 moreThanTwoDecimals Montant(EUROS)"},
+        SpoiltValue{"revolut-en.csv", "-3.50,0.00", "-3.50,0.005", "3 moreThanTwoDecimals Fee"},
+        SpoiltValue{"sg-2019.csv", "15/11/2019;", "15/11/0000;", "3 noDate date_comptabilisation"}));
+
 // Read by no bank layout, and not one operation nor account taken from it; refused with what was
 // seen unless it has the TAB export's TAB-separated lines.
 void expectReadByNoBankLayout(const std::string& text) {
@@ -297,6 +313,63 @@ TEST(MixedFileTest, AHeadingOfOneBankOverTheColumnsOfAnotherIsReadByNeither) {
         "2019-03-28;2019-03-28;\"VIR\";\"A\";\"B\";250,00;00040000001;BOURSO;1234,56\r\n",
     };
     for (const std::string& text : texts) expectReadByNoBankLayout(text);
+}
+
+// A running balance that cannot be read leaves rows unchecked: the user is told on which line,
+// unless an earlier disagreement is already reported. An empty balance is none written.
+TEST(BalanceMismatchTest, AnUnreadableRunningBalanceIsReported) {
+    struct Case {
+        const char* from;
+        const char* to;
+        std::string mismatch;
+    };
+    const std::string unreadable =
+        "le solde écrit n'est pas un montant lisible, le solde n'a pas été vérifié sur cette ligne";
+    const Case cases[] = {
+        {"11300,59", "11300,5x", "3: " + unreadable},
+        {"11300,59", "11 300,591", "3: " + unreadable},
+        {"8350,59", "100000000000000000000", "2: " + unreadable},
+        // The latest row's balance is the account's closing balance.
+        {"10050,59", "n/a", "4: " + unreadable},
+        {"11300,59", "", ""},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.to);
+        const Statement statement = readStatement(altered("credit-mutuel.csv", testCase.from, testCase.to));
+        ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
+        EXPECT_EQ(statement.operations.size(), 3u);
+        const std::string mismatch = statement.balanceMismatch ? std::to_string(statement.balanceMismatch->lineNumber) +
+                                                                     ": " + statement.balanceMismatch->description
+                                                               : "";
+        EXPECT_EQ(mismatch, testCase.mismatch);
+    }
+}
+
+// A layout's header line whole under lines that are not its bank's heading: the refusal says the
+// columns are the layout's and the lines above them are what differs.
+TEST(MixedFileTest, ColumnsOfALayoutUnderAnotherHeadingAreNamedAsSuch) {
+    const std::string fortuneoTable =
+        "Date op\xE9ration;Date valeur;libell\xE9;D\xE9"
+        "bit;Cr\xE9"
+        "dit;\r\n13/12/2019;13/12/2019;CARTE 12/12 LIBRAIRIE;-6,40;\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"=\"0123400051234567\";01/02/2026;20/02/2026;1;18/02/2026;3,39 EUR\r\n\r\n" + fortuneoTable, "Fortuneo"},
+        {"Code de la banque : 12345;\r\n\r\nDate;Date de valeur;D\xE9"
+         "bit;Cr\xE9"
+         "dit;Libell\xE9;Solde\r\n03/11/2025;03/11/2025;-26,99;;PRLV SEPA;8350,59\r\n",
+         "Crédit Mutuel / CIC (Débit et Crédit)"},
+        // An operation count written with spaces around it.
+        {altered("sg-2026.csv", ";3;", "; 3 ;"), "Société Générale"},
+    };
+    for (const auto& [text, layout] : cases) {
+        SCOPED_TRACE(layout);
+        const Statement statement = readStatement(text);
+        EXPECT_FALSE(statement.isRecognised());
+        EXPECT_TRUE(statement.refusal.starts_with("Ce fichier a les colonnes du format " + layout +
+                                                  ", mais les lignes au-dessus de son en-t\xC3\xAAte ne sont pas "
+                                                  "celles de ce format"))
+            << statement.refusal;
+    }
 }
 
 // A Crédit Mutuel export with its running balance wrong from the second row on: the first row

@@ -2,11 +2,14 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "read/StatementFormats.h"
 #include "read/banks/BankLayouts.h"
 #include "read/banks/StatementDescription.h"
 #include "read/delimited/ColumnReader.h"
+#include "read/delimited/DelimitedRecords.h"
 #include "support/TempFolder.h"
 #include "text/StatementText.h"
 
@@ -87,6 +90,79 @@ TEST_P(RecognitionTest, OnlyItsOwnLayoutRecognisesTheFileWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RecognitionTest, testing::ValuesIn(kFixtures));
+
+// The fixture's records written again with another separator, as a spreadsheet saves them: a
+// field quoted only when it holds the separator, a quote or a line end.
+std::string savedWith(const std::string& text, char from, char separator) {
+    std::string saved;
+    for (const DelimitedRecord& record : splitRecords(text, from)) {
+        for (std::size_t index = 0; index < record.fields.size(); ++index) {
+            if (index > 0) saved += separator;
+            const std::string& field = record.fields[index];
+            if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+                saved += field;
+                continue;
+            }
+            saved += '"';
+            for (const char character : field)
+                saved += character == '"' ? std::string("\"\"") : std::string(1, character);
+            saved += '"';
+        }
+        saved += "\r\n";
+    }
+    return saved;
+}
+
+// The fixtures of the banks' layouts, not of the TAB export.
+std::vector<Recognised> bankFixtures() {
+    std::vector<Recognised> banks;
+    for (const Recognised& fixture : kFixtures) {
+        if (std::string_view(fixture.format) != "TSV") banks.push_back(fixture);
+    }
+    return banks;
+}
+
+class ResavedFixtureTest : public testing::TestWithParam<Recognised> {};
+
+// A bank's file saved again by a spreadsheet with another separator reads as the bank's file,
+// never as the TAB export nor as another bank's.
+TEST_P(ResavedFixtureTest, ReadsTheSameSavedWithAnotherSeparator) {
+    const std::string text = fixtureText(GetParam().file);
+    const StatementFormat* format = recogniseStatement(text);
+    ASSERT_NE(format, nullptr);
+    ASSERT_NE(format->layout, nullptr);
+    const Statement original = readStatement(text);
+    for (const char separator : {'\t', ';', ','}) {
+        if (separator == format->layout->separator) continue;
+        SCOPED_TRACE(separator == '\t' ? std::string("TAB") : std::string(1, separator));
+        const Statement statement = readStatement(savedWith(text, format->layout->separator, separator));
+        ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
+        EXPECT_EQ(statement.bankName, original.bankName);
+        EXPECT_EQ(test::describeOperations(statement), test::describeOperations(original));
+        EXPECT_EQ(test::describeSkippedLines(statement), test::describeSkippedLines(original));
+        EXPECT_EQ(test::describeAccounts(statement), test::describeAccounts(original));
+        EXPECT_EQ(statement.balanceMismatch.has_value(), original.balanceMismatch.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BankFixtures, ResavedFixtureTest, testing::ValuesIn(bankFixtures()));
+
+// A file of a bank's columns saved with TABs that no layout reads is not the TAB export: its
+// header names more than a date, a label and an amount.
+TEST(RecognitionTest, TheTabExportIsOnlyAFileShapedLikeIt) {
+    const std::string rows = "10/10/2025\t09/10/2025\t-42,00\tCARTE 09/10 PHARMACIE\t958,00\r\n";
+    EXPECT_EQ(recogniseStatement("Date\tDate valeur\tMontant\tLibell\xE9\tSolde\r\n" + rows), nullptr);
+    EXPECT_EQ(recogniseStatement("Date\tDate de valeur\tMontant\tLibell\xE9\tSolde\r\n" + rows)->name,
+              "Crédit Mutuel / CIC (Montant)");
+    const Statement statement = readStatement("Date\tDate de valeur\tMontant\tLibell\xE9\tSolde\r\n" + rows);
+    EXPECT_EQ(test::describeOperations(statement).size(), 1u);
+    EXPECT_TRUE(test::describeOperations(statement).front().starts_with("2 10/10/2025 -42,00 |CARTE 09/10 PHARMACIE|"))
+        << test::describeOperations(statement).front();
+    // The export's own header, with or without a trailing TAB.
+    for (const char* header : {"Date\tLibell\xE9\tMontant(EUROS)\r\n", "Date\tLibell\xE9\tMontant(EUROS)\t\r\n"}) {
+        EXPECT_EQ(recogniseStatement(std::string(header) + "10/10/2025\tCARTE\t-42,00\r\n")->name, "TSV");
+    }
+}
 
 TEST(RecognitionTest, EveryBankLayoutHasAFixture) {
     std::set<std::string> tested;

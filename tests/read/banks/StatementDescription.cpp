@@ -21,10 +21,10 @@ std::vector<std::string> describeOperations(const Statement& statement) {
 }
 
 std::vector<std::string> describeSkippedLines(const Statement& statement) {
-    constexpr const char* kReasons[] = {"tooFewFields",   "noDate",       "noAmountValue",  "zeroAmount",
-                                        "missingColumns", "extraColumns", "notBooked",      "otherCurrency",
-                                        "unclosedQuote",  "afterTable",   "debitAndCredit", "declined",
-                                        "cancelled",      "notARow"};
+    constexpr const char* kReasons[] = {"tooFewFields",   "noDate",       "noAmountValue",       "zeroAmount",
+                                        "missingColumns", "extraColumns", "notBooked",           "otherCurrency",
+                                        "unclosedQuote",  "afterTable",   "debitAndCredit",      "declined",
+                                        "cancelled",      "notARow",      "moreThanTwoDecimals", "amountTooLarge"};
     std::vector<std::string> lines;
     for (const SkippedLine& skipped : statement.skippedLines) {
         std::string line = std::to_string(skipped.lineNumber) + " " + kReasons[static_cast<int>(skipped.reason)];

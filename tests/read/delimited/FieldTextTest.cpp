@@ -30,8 +30,11 @@ TEST(HtmlEntitiesTest, DecodesNamedAndNumericReferencesOnce) {
     EXPECT_EQ(decodeHtmlEntities("A&B; &#x4E00; &nope; & 5"), "A&B; &#x4E00; &nope; & 5");
 }
 
-TEST(CleanLabelTest, DecodesTwiceAndJoinsLines) {
-    EXPECT_EQ(cleanLabel("Cr&amp;eacute;dit immobilier"),
+TEST(CleanLabelTest, DecodesOnceAndJoinsLines) {
+    // A literal "&lt;" written escaped once stays what it is.
+    EXPECT_EQ(cleanLabel("A &amp;lt; B &amp;amp; C &eacute;"), "A &lt; B &amp; C \xE9");
+    // Only a text its bank escapes twice is decoded twice.
+    EXPECT_EQ(cleanTwiceEscapedLabel("Cr&amp;eacute;dit immobilier"),
               "Cr\xE9"
               "dit immobilier");
     EXPECT_EQ(cleanLabel(" Pr\xE9l\xE8vement carte\nDEPENSES   CARTE\n\n\n"), "Pr\xE9l\xE8vement carte DEPENSES CARTE");
@@ -60,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"31/12/24", DateForm::dayMonthYear, std::nullopt},
                     DateCase{"2024-12-31", DateForm::dayMonthYear, std::nullopt},
                     DateCase{"31/12/24", DateForm::dayMonthShortYear, CalendarDate{2024, 12, 31}},
+                    DateCase{"31/12/99", DateForm::dayMonthShortYear, CalendarDate{1999, 12, 31}},
+                    DateCase{"01/01/69", DateForm::dayMonthAnyYear, CalendarDate{1969, 1, 1}},
+                    DateCase{"31/12/68", DateForm::dayMonthShortYear, CalendarDate{2068, 12, 31}},
+                    DateCase{"01/01/00", DateForm::dayMonthShortYear, CalendarDate{2000, 1, 1}},
+                    DateCase{"01/01/0000", DateForm::dayMonthYear, std::nullopt},
+                    DateCase{"0000-01-01", DateForm::yearMonthDay, std::nullopt},
                     DateCase{"31/12/2024", DateForm::dayMonthShortYear, std::nullopt},
                     DateCase{"30/01/18", DateForm::dayMonthAnyYear, CalendarDate{2018, 1, 30}},
                     DateCase{"30/01/2018", DateForm::dayMonthAnyYear, CalendarDate{2018, 1, 30}},
