@@ -311,11 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2 02/10/2023 -4,20 |Boulangerie Exemple| valeur 01/10/2023",
                      "3 05/10/2023 35,00 |Jean Exemple Remboursement, d\xEEner| valeur 05/10/2023",
                      "4 07/10/2023 -120,50 |Hotel Example| valeur 06/10/2023"}},
-        FixtureCase{
-            "n26-fr.csv",
-            "N26 (français)",
-            "N26",
-            {"2 03/05/2022 -12,40 |\xC9picerie Exemple|", "3 04/05/2022 450,00 |Marie Exemple Part du loyer|"}},
+        FixtureCase{"n26-fr.csv",
+                    "N26 (français)",
+                    "N26",
+                    {"2 03/05/2022 -12,40 |\xC9picerie Exemple|", "3 04/05/2022 450,00 |Marie Exemple Part du loyer|"}},
         FixtureCase{
             "n26-fr-2020.csv", "N26 (français, avec catégorie)", "N26", {"2 12/11/2020 -22,00 |Librairie Exemple|"}},
         FixtureCase{"n26-en.csv", "N26 (anglais)", "N26", {"2 01/08/2022 -2,80 |Cafe Exemple|"}},
