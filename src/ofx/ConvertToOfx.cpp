@@ -304,6 +304,7 @@ DocumentPlan planDocument(const Statement& statement, const BankIdentity& identi
     if (plan.lists.empty()) {
         plan.refusal = outcomeOf(OfxConversionOutcome::Kind::NoOperation);
         plan.refusal->refusal = statement.refusal;
+        plan.refusal->emptyReason = statement.emptyReason;
         return plan;
     }
     // A program that reads the first statement of a file only would lose the others' operations.

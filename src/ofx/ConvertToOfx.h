@@ -68,6 +68,8 @@ struct OfxConversionOutcome {
     bool closingBalanceUnused = false;
     // With NoOperation, for a file no layout reads: what was seen and what to do (UTF-8).
     std::string refusal;
+    // With NoOperation, for a file a bank's layout read without any operation line: what it lacks.
+    std::string emptyReason;
 };
 
 // Whether a conversion that writes its document keeps it in its outcome (the window shows it), or

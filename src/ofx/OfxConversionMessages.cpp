@@ -41,6 +41,10 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
             return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath), "Ouverture de fichier...",
                                         Icon::information};
         case Kind::NoOperation:
+            if (!outcome.emptyReason.empty()) {
+                return OfxConversionMessage{outcome.emptyReason + "\r\n\r\nIl ne peut pas être converti !",
+                                            "Attention !", Icon::error};
+            }
             if (!outcome.refusal.empty()) {
                 return OfxConversionMessage{outcome.refusal + "\r\n\r\nIl ne peut pas être converti !", "Attention !",
                                             Icon::error};

@@ -31,6 +31,10 @@ public:
     virtual void printText(std::string_view text) = 0;
     // Sends the pages to the printer.
     virtual void endDocument() = 0;
+    // Where the pages went, for the user (UTF-8): the file written when the printer is one, else
+    // the printer's name.
+    virtual bool printsToFile() const = 0;
+    virtual std::string destinationName() const = 0;
 };
 
 }  // namespace relvo

@@ -149,7 +149,11 @@ QifConversionOutcome convertStatement(const Statement& statement, SkippedLines* 
     // Nothing to write, every selected line left out (or none read at all, by a layout the user forced
     // on another bank's export): refused as the OFX conversion refuses it, rather than an empty
     // register written over the destination.
-    if (!selectsOperation(statement, selectedLines)) return outcomeOf(Kind::NoOperation);
+    if (!selectsOperation(statement, selectedLines)) {
+        QifConversionOutcome refusal = outcomeOf(Kind::NoOperation);
+        refusal.emptyReason = statement.emptyReason;
+        return refusal;
+    }
 
     QifConversionOutcome outcome = outcomeOf(Kind::Converted);
     std::string& text = outcome.qifText;

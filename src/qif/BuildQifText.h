@@ -52,6 +52,8 @@ struct QifConversionOutcome {
     std::string bankName;
     // With NoOperation, for a file no layout reads: what was seen and what to do (UTF-8).
     std::string refusal;
+    // With NoOperation, for a file a bank's layout read without any operation line: what it lacks.
+    std::string emptyReason;
 };
 
 // Reads the statement at `sourcePath` (readStatementFile) and converts it. The count is checked before the file

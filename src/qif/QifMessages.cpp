@@ -13,6 +13,7 @@ std::string notATsvStatementText(bool convertAll) {
 std::string qifSkippedLinesText(const QifConversionOutcome& outcome) { return skippedLinesText(outcome.skippedLines); }
 
 std::string notATsvStatementText(const QifConversionOutcome& outcome, bool convertAll) {
+    if (!outcome.emptyReason.empty()) return outcome.emptyReason + "\r\n\r\nIl ne peut pas être converti !";
     if (!outcome.noOperationLine) return notATsvStatementText(convertAll);
     // A file no layout reads: what was seen and what to do.
     if (!outcome.refusal.empty()) return outcome.refusal + "\r\n\r\nIl ne peut pas être converti !";

@@ -30,8 +30,9 @@ std::string qifSkippedLinesText(const QifConversionOutcome& outcome);
 // The refusal of a statement that is not the bank's export; each conversion mode lays it out its own way.
 std::string notATsvStatementText(bool convertAll);
 
-// The refusal of an outcome NoOperation: for a file without any operation line, the text the
-// OFX conversion gives; otherwise that of the mode.
+// The refusal of an outcome NoOperation: for a file a bank's layout read without any operation
+// line, what it lacks; for a file without any operation line, the text the OFX conversion gives;
+// otherwise that of the mode.
 std::string notATsvStatementText(const QifConversionOutcome& outcome, bool convertAll);
 
 // "12 opérations converties...", or the singular for 0 and 1.

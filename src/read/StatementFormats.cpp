@@ -105,6 +105,27 @@ bool hasTsvShape(std::string_view text) {
 
 bool isTsvExport(std::string_view text) { return recognisesTsvStatement(text) && hasTsvShape(text); }
 
+// For a statement a bank's layout read without a single operation line: says which layout read it
+// and what it did not find, its columns or any row under them.
+void sayWhyEmpty(const StatementFormat& format, bool columnsFound, Statement& statement) {
+    if (!statement.operations.empty() || !statement.skippedLines.empty()) return;
+    const std::string name = "« " + std::string(format.name) + " »";
+    if (!columnsFound && format.layout->headerLine != ColumnLayout::Header::none) {
+        std::string columns;
+        for (const std::string_view column : format.layout->columns) {
+            columns += columns.empty() ? "" : " ; ";
+            columns += column;
+        }
+        statement.emptyReason = "Ce fichier ne se lit pas selon le format " + name +
+                                " : son en-tête n'a pas les colonnes de ce format (" + columns + ").";
+    } else if (!columnsFound) {
+        statement.emptyReason = "Ce fichier ne se lit pas selon le format " + name +
+                                " : aucune de ses lignes n'a la forme de ses opérations.";
+    } else {
+        statement.emptyReason = "Ce fichier se lit selon le format " + name + ", mais il n'a aucune ligne d'opération.";
+    }
+}
+
 }  // namespace
 
 std::span<const StatementFormat> statementFormats() {
@@ -129,10 +150,19 @@ const StatementFormat* recogniseStatement(std::string_view text) {
 
 Statement readStatement(std::string_view text, StatementEncoding encoding, const StatementFormat* forced,
                         LabelReading labels) {
-    if (forced != nullptr) return readWith(*forced, text, labels, forcedSeparator(*forced, text));
+    if (forced != nullptr) {
+        const char separator = forcedSeparator(*forced, text);
+        Statement statement = readWith(*forced, text, labels, separator);
+        const bool columnsFound =
+            forced->layout == nullptr || separator != 0 || matchLayout(*forced->layout, text) != LayoutMatch::none;
+        if (forced->layout != nullptr) sayWhyEmpty(*forced, columnsFound, statement);
+        return statement;
+    }
     const Recognition recognition = recognise(text);
     if (recognition.whole.size() == 1) {
-        return readWith(*recognition.whole.front(), text, labels, recognition.separator);
+        Statement statement = readWith(*recognition.whole.front(), text, labels, recognition.separator);
+        sayWhyEmpty(*recognition.whole.front(), true, statement);
+        return statement;
     }
     if (recognition.whole.empty() && isTsvExport(text)) {
         return readWith(statementFormats().front(), text, labels);

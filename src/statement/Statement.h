@@ -70,6 +70,9 @@ struct Statement {
 
     // For a text no layout reads: what was seen and what to do, in French (UTF-8).
     std::string refusal;
+    // For a text a bank's layout read without finding one operation line: the layout and what it
+    // looked for, in French (UTF-8), for the refusal of its conversion.
+    std::string emptyReason;
 
     // False for a text no layout recognises, which holds nothing else.
     bool isRecognised() const { return !formatName.empty(); }

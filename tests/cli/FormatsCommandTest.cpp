@@ -89,8 +89,12 @@ TEST(FormatsCommand, FormatForcesTheLayoutTheFileIsReadWith) {
     } cases[] = {
         {"Crédit Mutuel / CIC (Débit et Crédit)", kDone, ""},
         {"credit mutuel / cic (debit et credit)", kDone, ""},
-        {"Fortuneo", kRefused, "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"},
-        {"Crédit Mutuel / CIC (Montant)", kRefused, "Ce n'est pas un fichier conforme aux fichiers bancaires TSV"},
+        {"Fortuneo", kRefused,
+         "Ce fichier ne se lit pas selon le format « Fortuneo » : son en-tête n'a pas les colonnes de ce format "
+         "(date operation ; date valeur ; libelle ; debit ; credit).\n\nIl ne peut pas être converti !"},
+        {"Crédit Mutuel / CIC (Montant)", kRefused,
+         "Ce fichier ne se lit pas selon le format « Crédit Mutuel / CIC (Montant) » : son en-tête n'a pas les "
+         "colonnes de ce format"},
         {"Banque Imaginaire", kWrongUsage, "relvo-convert "},
     };
     for (const auto& testCase : cases) {
@@ -111,6 +115,29 @@ TEST(FormatsCommand, FormatForcesTheLayoutTheFileIsReadWith) {
                 EXPECT_NE(converted.err.find("format inconnu « Banque Imaginaire »"), std::string::npos);
             }
         }
+    }
+}
+
+// A file its layout reads that holds no operation is refused (status 1), the message naming the
+// layout and what the file lacks.
+TEST(FormatsCommand, AFileOfALayoutWithoutAnyOperationSaysWhatItLacks) {
+    TempFolder folder;
+    const std::string source = folder
+                                   .write("releve.csv",
+                                          "Date op\xE9ration;Date valeur;libell\xE9;D\xE9"
+                                          "bit;Cr\xE9"
+                                          "dit;\r\n")
+                                   .string();
+    for (const std::string command : {"qif", "ofx"}) {
+        SCOPED_TRACE(command);
+        const fs::path destination = folder.path() / ("releve." + command);
+        const test::CliRun converted = run(command, {source, destination.string()}, folder.path());
+        EXPECT_EQ(converted.status, kRefused) << converted.err;
+        EXPECT_TRUE(
+            converted.err.starts_with("Ce fichier se lit selon le format « Fortuneo », mais il n'a aucune "
+                                      "ligne d'opération.\n\nIl ne peut pas être converti !"))
+            << converted.err;
+        EXPECT_FALSE(fs::exists(destination));
     }
 }
 

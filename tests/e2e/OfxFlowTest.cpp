@@ -66,7 +66,7 @@ TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
     EXPECT_EQ(readBytes(settingsFilePath(folder_.path())),
               settingsFileText({"", {"30004", "01234", "00012345678", "90"}}));
     EXPECT_TRUE(window_.statusBar()->isVisible());
-    EXPECT_EQ(window_.statusBar()->currentMessage(),
+    EXPECT_EQ(window_.statusText(),
               QStringLiteral("Fichier écrit : ") + pathText(settingsFilePath(folder_.path())));
 
     const auto source = folder_.write("compte.tsv", kThreeOperations);
@@ -93,7 +93,7 @@ TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
     EXPECT_EQ(withoutClockAndFitids(written), expectedOfxOfThreeOperations());
     EXPECT_FALSE(viewNamed(window_, "Text9")->isEmptyStatement());
     EXPECT_TRUE(viewNamed(window_, "Text9")->isEnabled());
-    EXPECT_EQ(window_.statusBar()->currentMessage(),
+    EXPECT_EQ(window_.statusText(),
               QStringLiteral("Fichier écrit : ") + pathText(destination) + QStringLiteral(" (3 opérations)"));
 }
 

@@ -51,7 +51,7 @@ TEST_F(UserFlowTest, OpensATsvStatementAndConvertsItToQifWithTheChosenOptions) {
     EXPECT_FALSE(viewNamed(window_, "Text1")->isEmptyStatement());
     EXPECT_TRUE(viewNamed(window_, "Text1")->isEnabled());
     EXPECT_EQ(readBytes(source), readBytes(kQifData + "releve-court.tsv")) << "the statement is only read";
-    EXPECT_EQ(window_.statusBar()->currentMessage(),
+    EXPECT_EQ(window_.statusText(),
               QStringLiteral("Fichier écrit : ") + pathText(destination) + QStringLiteral(" (3 opérations)"));
 }
 
@@ -82,7 +82,7 @@ TEST_F(UserFlowTest, SaveAsChoosesWhereTheNextConversionWrites) {
     clickOn(buttonNamed(window_, "Convertir"));
 
     EXPECT_EQ(readBytes(chosen), readBytes(kQifData + "releve-court-all.qif"));
-    EXPECT_EQ(window_.statusBar()->currentMessage(),
+    EXPECT_EQ(window_.statusText(),
               QStringLiteral("Fichier écrit : ") + pathText(chosen) + QStringLiteral(" (7 opérations)"));
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "releve.qif")) << "the proposed name is not written";
 }
@@ -106,7 +106,7 @@ TEST_F(UserFlowTest, ADestinationTypedByHandThatIsTheStatementIsRefused) {
 
     EXPECT_EQ(readBytes(source), readBytes(kQifData + "releve-court.tsv")) << "the statement is left whole";
     EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
-    EXPECT_EQ(window_.statusBar()->currentMessage(),
+    EXPECT_EQ(window_.statusText(),
               QStringLiteral("Le fichier source ne peut pas être choisi comme destination"));
 }
 

@@ -180,6 +180,14 @@ TEST(LayoutOfxForDisplay, AppliesTheSevenStepsInOrder) {
         {"exact case only", "<stmttrn><BankTranList>", "", "<stmttrn><BankTranList>"},
         {"closing tags other than the list end untouched", "</STMTTRN></BANKMSGSRSV1></BANKACCTFROM>", "",
          "</STMTTRN></BANKMSGSRSV1></BANKACCTFROM>"},
+        // The bank's block before the 524th character is left out of the count, so that the marker
+        // is the end date it is without it rather than a piece of a tag.
+        {"a bank block before the marker moves it by its length", "<DTEND>20070528x",
+         "<FI><ORG>B<FID>1</FI>" + referenceWithMarker("<DTEND>20070528"), "<DTEND>20070528\r\r\nx"},
+        {"a bank block after the marker leaves it", "<DTEND>20070528x",
+         referenceWithMarker("<DTEND>20070528", "<FI><ORG>B<FID>1</FI>"), "<DTEND>20070528\r\r\nx"},
+        {"a bank block never closed leaves it", "<DTEND>20070528x",
+         "<FI><ORG>B" + referenceWithMarker("<DTEND>20070528"), "<DTEND>20070528x"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

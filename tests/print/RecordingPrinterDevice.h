@@ -36,6 +36,8 @@ public:
     std::size_t charactersPerLine() override { return columns_; }
     void printText(std::string_view text) override { record("text ", text); }
     void endDocument() override { record("end"); }
+    bool printsToFile() const override { return false; }
+    std::string destinationName() const override { return "Imprimante de test"; }
 
 private:
     template <typename... Parts>

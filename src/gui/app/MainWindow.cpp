@@ -58,9 +58,22 @@ MainWindow::MainWindow(Services& services, std::filesystem::path programFolder, 
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildStatusBar() { statusBar()->setObjectName(QStringLiteral("StatusBar")); }
+void MainWindow::buildStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    // A permanent widget, which the menus' status tips never cover; a long text is cut at the
+    // window's edge without widening it, and read whole in the tooltip.
+    statusLabel_ = new QLabel;
+    statusLabel_->setObjectName(QStringLiteral("StatusText"));
+    statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addPermanentWidget(statusLabel_, 1);
+}
 
-void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text); }
+void MainWindow::showStatus(const QString& text) {
+    statusLabel_->setText(text);
+    statusLabel_->setToolTip(text);
+}
+
+QString MainWindow::statusText() const { return statusLabel_->text(); }
 
 void MainWindow::buildMenus() {
     fileMenu_ = addMenu(menuBar(), "mnu_fichier", QStringLiteral("&Fichier"));

@@ -80,6 +80,7 @@ public:
 
     // Says in the status bar what the last command wrote, or what failed; it stays until the next one.
     void showStatus(const QString& text);
+    QString statusText() const;
 
     // The commands, as the menu items and buttons run them.
     void runOpen();
@@ -131,6 +132,7 @@ private:
     std::filesystem::path programFolder_;
     std::optional<Settings> loadedSettings_;
     int qifOperationCount_ = 0;
+    QLabel* statusLabel_ = nullptr;
     CommonDialog* commonDialog_ = nullptr;
     QTabWidget* tabs_ = nullptr;
 

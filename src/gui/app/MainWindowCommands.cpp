@@ -136,7 +136,10 @@ void MainWindow::runOpen() {
     if (!status.isEmpty()) showStatus(status);
 }
 void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
-void MainWindow::runPrint() { runPrintCommand(services_, *commonDialog_, *this, printSourceOf(*this)); }
+void MainWindow::runPrint() {
+    const QString status = runPrintCommand(services_, *commonDialog_, *this, printSourceOf(*this));
+    if (!status.isEmpty()) showStatus(status);
+}
 
 void MainWindow::runQuit() {
     if (!services_.askYesNo(this, QStringLiteral("Voulez-vous quitter ce programme ?"), QStringLiteral("Quitter ?"),

@@ -22,12 +22,12 @@ void useCourierFont(StatementView& view) {
 
 }  // namespace
 
-void runPrintCommand(Services& services, CommonDialog& dialogs, QWidget& window, const PrintSource& source) {
+QString runPrintCommand(Services& services, CommonDialog& dialogs, QWidget& window, const PrintSource& source) {
     if (source.tab != PrintedTab::qifConversion) useCourierFont(*source.view);
     if (!source.fileOpen) {
         services.showMessage(&window, QStringLiteral("Vous devez ouvrir un fichier avant de l'imprimer"), kErrorTitle,
                              MessageIcon::warning);
-        return;
+        return {};
     }
 
     window.repaint();
@@ -35,7 +35,7 @@ void runPrintCommand(Services& services, CommonDialog& dialogs, QWidget& window,
     if (!printer) {
         services.showMessage(&window, QStringLiteral("Vous avez annulé l'impression"), QStringLiteral("Annulation"),
                              MessageIcon::information);
-        return;
+        return {};
     }
 
     const PrintRequest request{source.tab, toPrintableWindows1252(source.path), source.view->statementText()};
@@ -43,6 +43,9 @@ void runPrintCommand(Services& services, CommonDialog& dialogs, QWidget& window,
     const QLocale regional = QLocale::system();
     printStatement(request, printDateText(now), printTimeText(now, regional), *printer);
     window.repaint();
+    const QString destination = QString::fromStdString(printer->destinationName());
+    return printer->printsToFile() ? QStringLiteral("Relevé imprimé dans le fichier : ") + destination
+                                   : QStringLiteral("Relevé envoyé à l'imprimante : ") + destination;
 }
 
 }  // namespace relvo

@@ -22,7 +22,8 @@ struct PrintSource {
 
 // Prints the source of the current tab through the printer the user chooses in `dialogs`, or says
 // why nothing is printed (no file open, dialog cancelled). `window` is the parent of the messages.
-// The views of the two OFX tabs change to the Courier font first, whatever follows.
-void runPrintCommand(Services& services, CommonDialog& dialogs, QWidget& window, const PrintSource& source);
+// The views of the two OFX tabs change to the Courier font first, whatever follows. Gives back what
+// the status bar says: where the statement was printed; nothing when it was not.
+QString runPrintCommand(Services& services, CommonDialog& dialogs, QWidget& window, const PrintSource& source);
 
 }  // namespace relvo

@@ -115,4 +115,10 @@ void QtPrinterDevice::endDocument() {
     if (painter_.isActive()) painter_.end();
 }
 
+bool QtPrinterDevice::printsToFile() const { return !printer_->outputFileName().isEmpty(); }
+
+std::string QtPrinterDevice::destinationName() const {
+    return (printsToFile() ? printer_->outputFileName() : printer_->printerName()).toStdString();
+}
+
 }  // namespace relvo

@@ -30,6 +30,8 @@ public:
     std::size_t charactersPerLine() override;
     void printText(std::string_view text) override;
     void endDocument() override;
+    bool printsToFile() const override;
+    std::string destinationName() const override;
 
     QPrinter& printer() const { return *printer_; }
 

@@ -83,12 +83,16 @@ TEST_F(PrintCommandTest, RefusesWithoutAFileAndChangesTheViewFontFirst) {
     }
 }
 
+// The status bar says where the statement was printed; a cancel leaves it as it was.
 TEST_F(PrintCommandTest, CancelInThePrintDialogIsSaidAndNothingPrinted) {
     opened(MainWindow::kQifTab, QStringLiteral("/home/anne/mars.tsv"), "ligne\r\n");
+    printOn(MainWindow::kQifTab);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Relevé envoyé à l'imprimante : Imprimante de test"));
     services.expectPrintDialog(nullptr);
     services.expectMessage(QStringLiteral("Vous avez annulé l'impression"), QStringLiteral("Annulation"),
                            MessageIcon::information);
     actionNamed(window, "mnu_Print")->trigger();
+    EXPECT_EQ(window.statusText(), QStringLiteral("Relevé envoyé à l'imprimante : Imprimante de test"));
 }
 
 TEST_F(PrintCommandTest, PrintsTheTabsOwnPathAndView) {
@@ -167,6 +171,8 @@ TEST_F(PrintCommandTest, PrintsTheOfxTabToAPdfFileOnLandscapeA4) {
            "\r\r\n<OFX>\r\r\n<STMTTRN>\r\r\n<NAME>CAF\xC9\r\r\n</STMTTRN>\r\r\n</OFX>\r\r\n");
     tabsOf(window)->setCurrentIndex(MainWindow::kOfxModificationTab);
     actionNamed(window, "mnu_Print")->trigger();
+    EXPECT_EQ(window.statusText(),
+              QStringLiteral("Relevé imprimé dans le fichier : ") + QString::fromStdString(pdf.string()));
 
     const std::string info = test::pdfInfo(pdf);
     EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;

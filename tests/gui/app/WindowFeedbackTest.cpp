@@ -1,10 +1,13 @@
 // What the main window tells the user after its commands: the status bar after each command that
 // writes a file or fails, and the warning for a statement's characters that Windows-1252 lacks.
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
@@ -24,7 +27,7 @@ const QString kRunConversion =
 
 class WindowFeedbackTest : public MainWindowTest {
 protected:
-    QString status() const { return window.statusBar()->currentMessage(); }
+    QString status() const { return window.statusText(); }
 
     void storeIdentity() { ASSERT_TRUE(saveSettings(settingsFilePath(folder.path()), Settings{"", kIdentity})); }
 
@@ -41,6 +44,27 @@ protected:
 TEST_F(WindowFeedbackTest, StatusBarIsEmptyAtTheStart) {
     EXPECT_EQ(window.statusBar()->objectName(), QStringLiteral("StatusBar"));
     EXPECT_EQ(status(), QString());
+}
+
+// What the bar says stays when a menu's status tips come and go, and a text longer than the window
+// is cut without widening it, whole in the tooltip.
+TEST_F(WindowFeedbackTest, TheLastStatusStaysUnderTheMenusAndReadsWholeInItsTooltip) {
+    window.show();
+    const int width = window.width();
+    const QString longPath =
+        QStringLiteral("/home/anne/") + QString(400, QLatin1Char('d')) + QStringLiteral("/releve.tsv");
+    window.showStatus(QStringLiteral("Fichier ouvert : ") + longPath);
+    QStatusTipEvent menuTip(QStringLiteral(""));
+    QApplication::sendEvent(&window, &menuTip);
+    QStatusTipEvent otherTip(QStringLiteral("Ouvrir un relevé"));
+    QApplication::sendEvent(&window, &otherTip);
+    QApplication::processEvents();
+    EXPECT_EQ(status(), QStringLiteral("Fichier ouvert : ") + longPath);
+    const auto* label = window.findChild<QLabel*>(QStringLiteral("StatusText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->toolTip(), status());
+    EXPECT_EQ(window.width(), width);
 }
 
 TEST_F(WindowFeedbackTest, OfxConversionSaysWhatItWroteWithItsOperationCount) {

@@ -27,7 +27,7 @@ const QString kCountTooLarge =
 
 class RunQifConversion : public QifWindowTest {
 protected:
-    QString statusText() const { return window_.statusBar()->currentMessage(); }
+    QString statusText() const { return window_.statusText(); }
     void expectLaunchFailure(const std::string& programPath, const QString& reason, const QString& said);
 
     void SetUp() override { holdStatement(readBytes(kDataFolder + "card-and-cheque.tsv")); }
