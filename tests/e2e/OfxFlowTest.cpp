@@ -66,8 +66,7 @@ TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
     EXPECT_EQ(readBytes(settingsFilePath(folder_.path())),
               settingsFileText({"", {"30004", "01234", "00012345678", "90"}}));
     EXPECT_TRUE(window_.statusBar()->isVisible());
-    EXPECT_EQ(window_.statusText(),
-              QStringLiteral("Fichier écrit : ") + pathText(settingsFilePath(folder_.path())));
+    EXPECT_EQ(window_.statusText(), QStringLiteral("Fichier écrit : ") + pathText(settingsFilePath(folder_.path())));
 
     const auto source = folder_.write("compte.tsv", kThreeOperations);
     const auto destination = folder_.path() / "compte.ofx";

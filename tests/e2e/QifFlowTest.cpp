@@ -106,8 +106,7 @@ TEST_F(UserFlowTest, ADestinationTypedByHandThatIsTheStatementIsRefused) {
 
     EXPECT_EQ(readBytes(source), readBytes(kQifData + "releve-court.tsv")) << "the statement is left whole";
     EXPECT_TRUE(viewNamed(window_, "Text1")->isEmptyStatement());
-    EXPECT_EQ(window_.statusText(),
-              QStringLiteral("Le fichier source ne peut pas être choisi comme destination"));
+    EXPECT_EQ(window_.statusText(), QStringLiteral("Le fichier source ne peut pas être choisi comme destination"));
 }
 
 }  // namespace
