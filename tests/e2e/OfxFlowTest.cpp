@@ -96,7 +96,7 @@ TEST_F(UserFlowTest, BankIdentityTypedInPrefGoesIntoTheOfxConversionOfTabTwo) {
               QStringLiteral("Fichier écrit : ") + pathText(destination) + QStringLiteral(" (3 opérations)"));
 }
 
-TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaAfterTheViewerCloses) {
+TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaThenShownInTheViewer) {
     const std::string original = readBytes(kOfxModificationData + "releve.ofx");
     ASSERT_FALSE(original.empty());
     const auto source = folder_.write("releve.ofx", original);
@@ -117,7 +117,8 @@ TEST_F(UserFlowTest, OfxOpenedOnTabOneIsRewrittenWithNameAndCommaAfterTheViewerC
         EXPECT_TRUE(viewNamed(viewer, "Text1")->isEnabled());
         EXPECT_EQ(viewNamed(viewer, "Text1")->statementText(),
                   readBytes(kOfxModificationData + "releve-name-comma-preview.txt"));
-        EXPECT_EQ(readBytes(source), original) << "nothing is written while the viewer is open";
+        EXPECT_EQ(readBytes(source), readBytes(kOfxModificationData + "releve-name-comma.ofx"))
+            << "written before the viewer says it is";
         clickOn(buttonNamed(viewer, "Command1"));
         EXPECT_FALSE(viewer.isVisible());
     });
