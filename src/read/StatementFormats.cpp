@@ -37,6 +37,7 @@ struct Recognition {
     std::vector<const StatementFormat*> whole;        // bank layouts that recognise the text
     std::vector<const StatementFormat*> bankOnly;     // bank layouts whose bank wrote it, in another variant
     std::vector<const StatementFormat*> columnsOnly;  // bank layouts whose columns it has, under another heading
+    std::string bankOnlyDifference;                   // how its header differs from the first bankOnly's
     char separator = 0;                               // the separator they read it with, when not their own
 };
 
@@ -47,7 +48,10 @@ Recognition recognise(std::string_view text) {
         if (format.layout == nullptr) continue;
         const LayoutMatch match = heads.match(*format.layout);
         if (match == LayoutMatch::whole) recognition.whole.push_back(&format);
-        if (match == LayoutMatch::bankOnly) recognition.bankOnly.push_back(&format);
+        if (match == LayoutMatch::bankOnly) {
+            if (recognition.bankOnly.empty()) recognition.bankOnlyDifference = heads.columnDifference(*format.layout);
+            recognition.bankOnly.push_back(&format);
+        }
         if (match == LayoutMatch::columnsOnly) recognition.columnsOnly.push_back(&format);
     }
     // A file its layout does not read may be one saved again by a spreadsheet with another separator.
@@ -172,7 +176,8 @@ Statement readStatement(std::string_view text, StatementEncoding encoding, const
     for (const StatementFormat* format : recognition.whole) candidates.push_back(format->name);
     for (const StatementFormat* format : recognition.bankOnly) sameBank.push_back(format->bank);
     for (const StatementFormat* format : recognition.columnsOnly) sameColumns.push_back(format->name);
-    refused.refusal = unrecognisedTextMessage(text, encoding, candidates, sameBank, sameColumns);
+    refused.refusal =
+        unrecognisedTextMessage(text, encoding, candidates, sameBank, sameColumns, recognition.bankOnlyDifference);
     return refused;
 }
 

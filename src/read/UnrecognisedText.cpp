@@ -122,7 +122,8 @@ std::string joined(const std::vector<std::string_view>& names, std::string_view 
 std::string unrecognisedTextMessage(std::string_view text, StatementEncoding encoding,
                                     const std::vector<std::string_view>& candidates,
                                     const std::vector<std::string_view>& sameBank,
-                                    const std::vector<std::string_view>& sameColumns) {
+                                    const std::vector<std::string_view>& sameColumns,
+                                    const std::string& sameBankDifference) {
     if (const std::string_view kind = kindOfFileMessage(text); !kind.empty()) return std::string(kind);
     if (candidates.size() > 1) {
         return "Format ambigu : le fichier se lit comme " + joined(candidates, " ou comme ") +
@@ -137,7 +138,9 @@ std::string unrecognisedTextMessage(std::string_view text, StatementEncoding enc
                   "soldes ou nombre d'opérations d'une autre banque, ou modifiés).\r\n";
     } else if (!sameBank.empty()) {
         message = "Ce fichier ressemble à un export " + std::string(sameBank.front()) +
-                  ", mais ses colonnes ne sont pas celles que Relvo connaît.\r\n";
+                  ", mais ses colonnes ne sont pas celles que Relvo connaît";
+        if (!sameBankDifference.empty()) message += " (" + sameBankDifference + ")";
+        message += ".\r\n";
     } else {
         message = "Format de relevé non reconnu.\r\n";
     }

@@ -622,6 +622,32 @@ LayoutMatch TextHeads::match(const ColumnLayout& layout) {
     return others <= rows ? LayoutMatch::whole : LayoutMatch::none;
 }
 
+std::string TextHeads::columnDifference(const ColumnLayout& layout) {
+    const TextHead& first = head(layout.separator);
+    const auto variant = std::find_if(first.keys.begin(), first.keys.end(), [&](const std::vector<std::string>& keys) {
+        return isHeaderVariant(layout, keys);
+    });
+    if (variant == first.keys.end()) return {};
+    const auto quoted = [](std::string& list, std::string_view key) {
+        list += list.empty() ? "\u00AB " : ", \u00AB ";
+        list += key;
+        list += " \u00BB";
+    };
+    std::string lacking, besides;
+    for (const std::string_view column : layout.columns) {
+        if (std::find(variant->begin(), variant->end(), column) == variant->end()) quoted(lacking, column);
+    }
+    for (const std::string& key : *variant) {
+        if (!key.empty() && std::find(layout.columns.begin(), layout.columns.end(), key) == layout.columns.end()) {
+            quoted(besides, key);
+        }
+    }
+    std::string difference;
+    if (!lacking.empty()) difference = "il y manque " + lacking;
+    if (!besides.empty()) difference += (difference.empty() ? "il y a en plus " : " ; il y a en plus ") + besides;
+    return difference;
+}
+
 LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) { return TextHeads(text).match(layout); }
 
 Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels) {

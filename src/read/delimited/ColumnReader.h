@@ -35,6 +35,9 @@ public:
     explicit TextHeads(std::string_view text) : text_(text) {}
     // As matchLayout.
     LayoutMatch match(const ColumnLayout& layout);
+    // For a text that is the layout's bank's in a variant it does not know (LayoutMatch::bankOnly):
+    // the layout's columns its header lacks and those it has besides, by key, in French.
+    std::string columnDifference(const ColumnLayout& layout);
 
 private:
     const TextHead& head(char separator);

@@ -276,6 +276,20 @@ TEST(EmptinessMarkTest, AddsNothingToTheLabelAndKeepsTheFitid) {
     }
 }
 
+// A bank's file in a variant its layout does not know is refused naming the columns that differ.
+TEST(MixedFileTest, ABanksVariantNamesTheColumnsThatDiffer) {
+    const Statement statement = readStatement(altered("fortuneo.csv",
+                                                      "Cr\xE9"
+                                                      "dit;",
+                                                      "Montant;Cat\xE9gorie;"));
+    EXPECT_FALSE(statement.isRecognised());
+    EXPECT_NE(statement.refusal.find("Ce fichier ressemble à un export Fortuneo, mais ses colonnes ne sont pas celles "
+                                     "que Relvo connaît (il y manque « credit » ; il y a en plus « montant », "
+                                     "« categorie »).\r\n"),
+              std::string::npos)
+        << statement.refusal;
+}
+
 // One bank's heading over another bank's columns is no file of either: never read half by one
 // layout and half by the other.
 TEST(MixedFileTest, AHeadingOfOneBankOverTheColumnsOfAnotherIsReadByNeither) {
