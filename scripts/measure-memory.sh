@@ -42,8 +42,9 @@ for statement in operations junk junk-two-reasons short-operations line-ends sep
     for command in qif ofx; do
         options=()
         [ "$command" = ofx ] && options=(--bank 12345 --branch 12345 --account 12345678901 --key 12)
+        # A statement refused (no layout reads it) still has its peak measured.
         peak_kb=$(/usr/bin/time -f %M "$convert" "$command" "${options[@]}" "$input" "$folder/out" 2>&1 >/dev/null |
-            tail -1)
+            tail -1 || true)
         rm -f "$folder/out"
         awk -v name="$statement" -v cmd="$command" -v bytes="$bytes" -v kb="$peak_kb" \
             'BEGIN { printf "%-18s %-5s %6.1f Mo %8.1f Mo %7.1f\n", name, cmd, bytes / 1e6, kb * 1024 / 1e6, kb * 1024 / bytes }'
