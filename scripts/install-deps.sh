@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fontconfig
-    xvfb xauth xfonts-base
+    xvfb xauth xfonts-base qt6-gtk-platformtheme
     poppler-utils
     ofx python3-ofxparse libfinance-qif-perl
     skrooge gnucash guile-3.0

@@ -1,4 +1,4 @@
-# cmake -DPROGRAM=<test program> -P RunUnderXvfb.cmake
+# cmake -DPROGRAM=<test program> [-DPROGRAM_ARGUMENTS=<its arguments>] -P RunUnderXvfb.cmake
 # Runs the program on a private Xvfb server (xvfb-run -a picks a free display number).
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
@@ -11,7 +11,7 @@ if(NOT XAUTH)
 endif()
 
 execute_process(
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${PROGRAM}
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${PROGRAM} ${PROGRAM_ARGUMENTS}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} a échoué sous Xvfb (statut ${status})")

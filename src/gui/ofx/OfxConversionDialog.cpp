@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/common/EnterOnOptions.h"
 #include "gui/common/FormMessages.h"
 #include "gui/common/QtText.h"
 #include "gui/common/Services.h"
@@ -66,6 +67,7 @@ OfxConversionDialog::OfxConversionDialog(Services& services, QString sourcePath,
     cancelButton_ = make.button("Cancel2", QStringLiteral("Annuler"));
     okButton_->setDefault(true);
     layOutControls();
+    makeEnterPressTheDefaultButton(*this);
     // A program that reads the label from one element only decides where it goes. The options are
     // in their frame by now, so that checking one unchecks the other.
     const OfxLabelPlace labelPlace = profileOf(program_).ofxLabelPlace;

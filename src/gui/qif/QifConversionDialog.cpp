@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/common/EnterOnOptions.h"
 #include "gui/common/FormMessages.h"
 #include "gui/common/Services.h"
 #include "gui/common/WidgetFactory.h"
@@ -70,6 +71,7 @@ QifConversionDialog::QifConversionDialog(Services& services, QString sourcePath,
     // The count the window kept when the statement was opened.
     availableCountBox_->setText(operationCountText);
     connectCommands();
+    makeEnterPressTheDefaultButton(*this);
 }
 
 void QifConversionDialog::connectCommands() {
