@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
+#include "cli/CommandOptions.h"
 #include "cli/ReportOutput.h"
 #include "convert/OfxFileModification.h"
 #include "convert/WriteDestination.h"
@@ -20,32 +21,25 @@ struct ModifyOfxArguments {
 // Nothing, after the reason and the usage text went to the error stream, when the line is wrong.
 std::optional<ModifyOfxArguments> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
     ModifyOfxArguments parsed;
-    bool haveFile = false;
-    bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == "--name") {
-            parsed.commentField = CommentField::name;
-        } else if (!optionsEnded && argument == "--comma") {
-            parsed.decimalSeparator = DecimalSeparator::comma;
-        } else if (!optionsEnded && argument == "--preview") {
-            parsed.preview = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument.starts_with("-")) {
-            err << "relvo-convert modify-ofx : option inconnue « " << argument << " »\n\n" << kUsage;
-            return std::nullopt;
-        } else if (haveFile) {
-            err << "relvo-convert modify-ofx : un seul fichier est attendu\n\n" << kUsage;
-            return std::nullopt;
-        } else {
-            parsed.file = argument;
-            haveFile = true;
-        }
+    const CommandOption options[] = {
+        flagOption("--name", [&] { parsed.commentField = CommentField::name; }),
+        flagOption("--comma", [&] { parsed.decimalSeparator = DecimalSeparator::comma; }),
+        flagOption("--preview", [&] { parsed.preview = true; }),
+    };
+    const auto files = readCommandOptions(arguments, options, "modify-ofx", err);
+    if (!files) {
+        err << '\n' << kUsage;
+        return std::nullopt;
     }
-    if (!haveFile) {
+    if (files->empty()) {
         err << "relvo-convert modify-ofx : fichier OFX manquant\n\n" << kUsage;
         return std::nullopt;
     }
+    if (files->size() > 1) {
+        err << "relvo-convert modify-ofx : un seul fichier est attendu\n\n" << kUsage;
+        return std::nullopt;
+    }
+    parsed.file = files->front();
     return parsed;
 }
 

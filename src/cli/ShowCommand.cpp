@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandOptions.h"
 #include "convert/WriteDestination.h"
 #include "ofx/OfxLayout.h"
 #include "read/SourceText.h"
@@ -7,18 +8,13 @@
 namespace relvo::cli {
 
 int runShowCommand(const std::vector<std::string>& arguments, CliContext& context) {
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument.starts_with("-")) {
-            context.err << "relvo-convert show : option inconnue « " << argument << " »\n\n" << kUsage;
-            return kWrongUsage;
-        } else {
-            files.push_back(argument);
-        }
+    // No option: the arguments are files, every one after "--".
+    const auto read = readCommandOptions(arguments, {}, "show", context.err);
+    if (!read) {
+        context.err << '\n' << kUsage;
+        return kWrongUsage;
     }
+    const std::vector<std::string>& files = *read;
     if (files.size() != 1) {
         context.err << "relvo-convert show : un fichier OFX est attendu\n\n" << kUsage;
         return kWrongUsage;
