@@ -12,19 +12,11 @@
 namespace relvo {
 namespace {
 
+using test::altered;
+using test::describeBalanceMismatch;
 using test::describeOperations;
 using test::describeSkippedLines;
-
-std::string fixtureText(const std::string& file) { return decodeStatementText(test::bankFixtureBytes(file)).text; }
-
-// The fixture's text with its first `from` made `to`.
-std::string altered(const std::string& file, const std::string& from, const std::string& to) {
-    std::string text = fixtureText(file);
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
+using test::fixtureText;
 
 // A fixture with one value spoilt: the row is left out, with its line and the column at fault as
 // the file names it, and the layout stays the fixture's.
@@ -180,10 +172,7 @@ TEST(TruncatedFileTest, ReportsTheRowCutShort) {
         ASSERT_TRUE(statement.isRecognised()) << cut.file;
         EXPECT_EQ(describeSkippedLines(statement), cut.skipped) << cut.file;
         EXPECT_EQ(statement.operations.size(), cut.operations) << cut.file;
-        const std::string mismatch = statement.balanceMismatch ? std::to_string(statement.balanceMismatch->lineNumber) +
-                                                                     ": " + statement.balanceMismatch->description
-                                                               : "";
-        EXPECT_EQ(mismatch, cut.mismatch) << cut.file;
+        EXPECT_EQ(describeBalanceMismatch(statement), cut.mismatch) << cut.file;
     }
 }
 
@@ -210,10 +199,7 @@ TEST(BalanceMismatchTest, AnyOperationCountIsCheckedNeverThrown) {
             readStatement(altered("sg-2026.csv", ";3;", std::string(";") + count.written + ";"));
         ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
         EXPECT_EQ(statement.operations.size(), 3u);
-        const std::string mismatch = statement.balanceMismatch ? std::to_string(statement.balanceMismatch->lineNumber) +
-                                                                     ": " + statement.balanceMismatch->description
-                                                               : "";
-        EXPECT_EQ(mismatch, count.mismatch);
+        EXPECT_EQ(describeBalanceMismatch(statement), count.mismatch);
     }
 }
 
@@ -352,10 +338,7 @@ TEST(BalanceMismatchTest, AnUnreadableRunningBalanceIsReported) {
         const Statement statement = readStatement(altered("credit-mutuel.csv", testCase.from, testCase.to));
         ASSERT_TRUE(statement.isRecognised()) << statement.refusal;
         EXPECT_EQ(statement.operations.size(), 3u);
-        const std::string mismatch = statement.balanceMismatch ? std::to_string(statement.balanceMismatch->lineNumber) +
-                                                                     ": " + statement.balanceMismatch->description
-                                                               : "";
-        EXPECT_EQ(mismatch, testCase.mismatch);
+        EXPECT_EQ(describeBalanceMismatch(statement), testCase.mismatch);
     }
 }
 

@@ -10,6 +10,7 @@ namespace relvo {
 namespace {
 
 using test::describeAccounts;
+using test::describeBalanceMismatch;
 using test::describeOperations;
 using test::describeSkippedLines;
 
@@ -40,13 +41,11 @@ TEST_P(BankFixtureTest, ReadsEveryRowOfItsBanksLayout) {
     EXPECT_EQ(describeOperations(statement), fixture.operations);
     EXPECT_EQ(describeSkippedLines(statement), fixture.skipped);
     EXPECT_EQ(describeAccounts(statement), fixture.accounts);
+    const std::string mismatch = describeBalanceMismatch(statement);
     if (fixture.mismatch.empty()) {
-        EXPECT_FALSE(statement.balanceMismatch) << statement.balanceMismatch->description;
+        EXPECT_EQ(mismatch, "");
     } else {
-        ASSERT_TRUE(statement.balanceMismatch);
-        const std::string seen =
-            std::to_string(statement.balanceMismatch->lineNumber) + ": " + statement.balanceMismatch->description;
-        EXPECT_TRUE(seen.starts_with(fixture.mismatch)) << seen;
+        EXPECT_TRUE(!mismatch.empty() && mismatch.starts_with(fixture.mismatch)) << mismatch;
     }
     EXPECT_TRUE(statement.replacedCharacters.empty());
 }

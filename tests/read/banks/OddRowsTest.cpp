@@ -11,24 +11,10 @@
 namespace relvo {
 namespace {
 
+using test::altered;
+using test::describeBalanceMismatch;
 using test::describeSkippedLines;
-
-std::string fixtureText(const std::string& file) { return decodeStatementText(test::bankFixtureBytes(file)).text; }
-
-// The fixture's text with its first `from` made `to`.
-std::string altered(const std::string& file, const std::string& from, const std::string& to) {
-    std::string text = fixtureText(file);
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string mismatchOf(const Statement& statement) {
-    return statement.balanceMismatch
-               ? std::to_string(statement.balanceMismatch->lineNumber) + ": " + statement.balanceMismatch->description
-               : "";
-}
+using test::fixtureText;
 
 std::vector<std::string> operationLines(const Statement& statement) {
     std::vector<std::string> lines;
@@ -60,7 +46,7 @@ TEST_P(OddRowsTest, ReadsTheRowsAroundAndReportsTheOddLines) {
     EXPECT_EQ(statement.formatName, odd.format);
     EXPECT_EQ(operationLines(statement), odd.operations);
     EXPECT_EQ(describeSkippedLines(statement), odd.skipped);
-    EXPECT_EQ(mismatchOf(statement), odd.mismatch);
+    EXPECT_EQ(describeBalanceMismatch(statement), odd.mismatch);
 }
 
 const std::string kFortuneoHeader =
@@ -192,7 +178,7 @@ TEST(OddRowsTest, ManyLinesAfterATableAreEachReportedAndAnExportAfterThemRead) {
     EXPECT_EQ(operationLines(statement),
               (std::vector<std::string>{"6 -12,30", "7 1500,00", "214 -12,30", "215 1500,00"}));
     EXPECT_EQ(describeSkippedLines(statement), skipped);
-    EXPECT_EQ(mismatchOf(statement), "");
+    EXPECT_EQ(describeBalanceMismatch(statement), "");
 }
 
 // A file without header names its bank beside a line that is none of its rows.

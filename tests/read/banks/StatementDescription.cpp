@@ -1,6 +1,9 @@
 #include "read/banks/StatementDescription.h"
 
+#include <gtest/gtest.h>
+
 #include "support/TempFolder.h"
+#include "text/StatementText.h"
 
 namespace relvo::test {
 
@@ -54,6 +57,21 @@ std::vector<std::string> describeAccounts(const Statement& statement) {
 
 std::string bankFixturePath(const std::string& name) { return std::string(RELVO_TEST_DATA) + "/banks/" + name; }
 
+std::string describeBalanceMismatch(const Statement& statement) {
+    const auto& mismatch = statement.balanceMismatch;
+    return mismatch ? std::to_string(mismatch->lineNumber) + ": " + mismatch->description : "";
+}
+
 std::string bankFixtureBytes(const std::string& name) { return readBytes(bankFixturePath(name)); }
+
+std::string fixtureText(const std::string& file) { return decodeStatementText(bankFixtureBytes(file)).text; }
+
+std::string altered(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = fixtureText(file);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
 
 }  // namespace relvo::test
