@@ -207,25 +207,36 @@ void expectSameAccounts(const std::vector<ReadAccount>& read, const std::vector<
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// QIF
-
-QifConversionOptions qifOptions(const ImportCase& test) {
-    QifConversionOptions options;
+// The choices of a case, for either conversion (QifConversionOptions, OfxConversionOptions).
+template <typename Options>
+Options conversionOptions(const ImportCase& test) {
+    Options options;
     options.program = test.program;
     options.cleanLabels = test.labels == Labels::clean;
     options.commentField = test.labels == Labels::inPayee ? CommentField::name : CommentField::notes;
     return options;
 }
 
-// What a QIF reader must read of an operation: the payee the label's rules read in P and the whole
-// label in M with clean labels, else the label where the user put it; the cheque number in N.
-ReadOperation expectedQifOperation(const Operation& operation, const QifConversionOptions& options) {
+// What every reader must read of an operation, in QIF as in OFX: its day, amount and the day it
+// was made.
+ReadOperation expectedDayAndAmount(const Operation& operation) {
     ReadOperation expected;
     expected.date = isoDate(operation.date);
     expected.amount = pointAmount(centsOfOperation(operation));
-    const std::string label = windows1252ToUtf8(operation.label);
     if (operation.operationDate) expected.userDate = isoDate(*operation.operationDate);
+    return expected;
+}
+
+// ---------------------------------------------------------------------------------------------
+// QIF
+
+QifConversionOptions qifOptions(const ImportCase& test) { return conversionOptions<QifConversionOptions>(test); }
+
+// What a QIF reader must read of an operation: the payee the label's rules read in P and the whole
+// label in M with clean labels, else the label where the user put it; the cheque number in N.
+ReadOperation expectedQifOperation(const Operation& operation, const QifConversionOptions& options) {
+    ReadOperation expected = expectedDayAndAmount(operation);
+    const std::string label = windows1252ToUtf8(operation.label);
     if (options.cleanLabels) {
         expected.payee = windows1252ToUtf8(payeeOf(operation));
         expected.memo = label;
@@ -273,13 +284,7 @@ fs::path writeQif(const Source& source, const QifConversionOptions& options, con
 // ---------------------------------------------------------------------------------------------
 // OFX
 
-OfxConversionOptions ofxOptions(const ImportCase& test) {
-    OfxConversionOptions options;
-    options.program = test.program;
-    options.cleanLabels = test.labels == Labels::clean;
-    options.commentField = test.labels == Labels::inPayee ? CommentField::name : CommentField::notes;
-    return options;
-}
+OfxConversionOptions ofxOptions(const ImportCase& test) { return conversionOptions<OfxConversionOptions>(test); }
 
 // What an OFX reader must read of an operation: the booking date as DTPOSTED, the value date as
 // DTAVAIL, DTUSER the day the operation was made (the day a card was used, with clean labels, when
@@ -287,11 +292,8 @@ OfxConversionOptions ofxOptions(const ImportCase& test) {
 // bytes libofx keeps, cut on a character, and the whole label in MEMO whenever NAME cannot hold
 // it; the cheque number of a cheque paid.
 ReadOperation expectedOfxOperation(const Operation& operation, const OfxConversionOptions& options) {
-    ReadOperation expected;
-    expected.date = isoDate(operation.date);
-    expected.amount = pointAmount(centsOfOperation(operation));
+    ReadOperation expected = expectedDayAndAmount(operation);
     const std::string label = windows1252ToUtf8(operation.label);
-    if (operation.operationDate) expected.userDate = isoDate(*operation.operationDate);
     if (options.cleanLabels) {
         expected.payee = cutOnCharacter(windows1252ToUtf8(payeeOf(operation)), kOfxNameBytes);
         expected.memo = label;
