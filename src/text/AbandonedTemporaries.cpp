@@ -45,7 +45,7 @@ void removeIfAbandoned(const fs::path& path) {
 
 std::string temporaryPattern(const fs::path& folder) { return (folder / (std::string(kPrefix) + "XXXXXX")).string(); }
 
-bool markTemporaryAsLiving(int descriptor) { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0; }
+void markTemporaryAsLiving(int descriptor) { ::flock(descriptor, LOCK_EX | LOCK_NB); }
 
 void removeAbandonedTemporaries(const fs::path& folder) {
     std::error_code error;

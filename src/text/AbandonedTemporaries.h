@@ -13,9 +13,9 @@ namespace relvo {
 // The pattern to give mkostemp for such a file in `folder`.
 std::string temporaryPattern(const std::filesystem::path& folder);
 
-// Takes the lock that tells a living write from an abandoned one; false when the descriptor cannot
-// be locked (a file system without locks), which only leaves the file uncleaned if abandoned.
-bool markTemporaryAsLiving(int descriptor);
+// Takes the lock that tells a living write from an abandoned one. On a file system without locks
+// it takes none, which only leaves the file uncleaned if it is abandoned.
+void markTemporaryAsLiving(int descriptor);
 
 // Removes from `folder` the files of this user named like ours that no process holds and that were
 // last written more than a minute ago (a new one is locked the instant after it is made: the minute
