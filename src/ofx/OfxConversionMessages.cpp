@@ -40,18 +40,17 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
         case Kind::CannotOpenSource:
             return OfxConversionMessage{kCannotOpenFileMessage + std::string(sourcePath), "Ouverture de fichier...",
                                         Icon::information};
-        case Kind::NoOperation:
-            if (!outcome.emptyReason.empty()) {
-                return OfxConversionMessage{outcome.emptyReason + "\r\n\r\nIl ne peut pas être converti !",
-                                            "Attention !", Icon::error};
-            }
-            if (!outcome.refusal.empty()) {
-                return OfxConversionMessage{outcome.refusal + "\r\n\r\nIl ne peut pas être converti !", "Attention !",
+        case Kind::NoOperation: {
+            // What a bank's layout did not find, or what was seen of a file no layout reads.
+            const std::string& reason = outcome.emptyReason.empty() ? outcome.refusal : outcome.emptyReason;
+            if (!reason.empty()) {
+                return OfxConversionMessage{reason + "\r\n\r\nIl ne peut pas être converti !", "Attention !",
                                             Icon::error};
             }
             return OfxConversionMessage{
                 "Ce n'est pas un fichier conforme aux fichiers bancaires TSV\n\n\r\nIl ne peut pas être converti !",
                 "Attention !", Icon::error};
+        }
         case Kind::BankIdentityIncomplete:
         case Kind::BankIdentityInvalid:
             return bankIdentityMessage(outcome.refusedField);
