@@ -95,12 +95,13 @@ char forcedSeparator(const StatementFormat& format, std::string_view text) {
 
 // The TAB export's shape: its operation lines are a date, a label and an amount, so the line of
 // column names just above them names three columns at most. A bank's file saved with TABs names
-// more, and is not taken for it.
+// more, and is not taken for it. The operation lines start at the first line shaped like a date,
+// real or not (an impossible date is one of them, left out later with its reason).
 bool hasTsvShape(std::string_view text) {
     std::string_view above;
     TsvLineReader reader(text);
     for (TsvLine line; reader.next(line);) {
-        if (isDateLine(line.text)) break;
+        if (startsWithDateShape(line.text)) break;
         if (!trimmed(line.text).empty()) above = line.text;
     }
     while (!above.empty() && (above.back() == '\t' || above.back() == ' ')) above.remove_suffix(1);

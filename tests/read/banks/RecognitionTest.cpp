@@ -162,6 +162,12 @@ TEST(RecognitionTest, TheTabExportIsOnlyAFileShapedLikeIt) {
     for (const char* header : {"Date\tLibell\xE9\tMontant(EUROS)\r\n", "Date\tLibell\xE9\tMontant(EUROS)\t\r\n"}) {
         EXPECT_EQ(recogniseStatement(std::string(header) + "10/10/2025\tCARTE\t-42,00\r\n")->name, "TSV");
     }
+    // Its first operation line, of an impossible date and more fields, is no header.
+    const Statement spoilt = readStatement(
+        "Date\tLibell\xE9\tMontant\r\n01/00/2024\t \t1.234,56\t-5,00\r\n"
+        "16/08/2019\tCARTE\t12,00\r\n");
+    EXPECT_EQ(spoilt.formatName, "TSV");
+    EXPECT_EQ(test::describeOperations(spoilt).size(), 1u);
 }
 
 TEST(RecognitionTest, EveryBankLayoutHasAFixture) {
