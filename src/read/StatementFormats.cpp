@@ -93,19 +93,17 @@ char forcedSeparator(const StatementFormat& format, std::string_view text) {
     return 0;
 }
 
-// The TAB export's shape: its operation lines are a date, a label and an amount, so the line of
-// column names just above them names three columns at most. A bank's file saved with TABs names
-// more, and is not taken for it. The operation lines start at the first line shaped like a date,
-// real or not (an impossible date is one of them, left out later with its reason).
+// The TAB export's shape: its operation lines are a date, a label and an amount (two more fields
+// may follow, unused). A bank's file saved with TABs whose second column is another date (a value
+// date) would have that date read as the label, and is not taken for it.
 bool hasTsvShape(std::string_view text) {
-    std::string_view above;
     TsvLineReader reader(text);
     for (TsvLine line; reader.next(line);) {
-        if (startsWithDateShape(line.text)) break;
-        if (!trimmed(line.text).empty()) above = line.text;
+        if (!startsWithDateShape(line.text)) continue;
+        const std::size_t labelStart = line.text.find('\t');
+        return labelStart == std::string_view::npos || !startsWithDateShape(line.text.substr(labelStart + 1));
     }
-    while (!above.empty() && (above.back() == '\t' || above.back() == ' ')) above.remove_suffix(1);
-    return std::count(above.begin(), above.end(), '\t') <= 2;
+    return true;
 }
 
 bool isTsvExport(std::string_view text) { return recognisesTsvStatement(text) && hasTsvShape(text); }

@@ -162,6 +162,11 @@ TEST(RecognitionTest, TheTabExportIsOnlyAFileShapedLikeIt) {
     for (const char* header : {"Date\tLibell\xE9\tMontant(EUROS)\r\n", "Date\tLibell\xE9\tMontant(EUROS)\t\r\n"}) {
         EXPECT_EQ(recogniseStatement(std::string(header) + "10/10/2025\tCARTE\t-42,00\r\n")->name, "TSV");
     }
+    // Two further columns are the export's own, unused.
+    EXPECT_EQ(
+        recogniseStatement("Date\tLibell\xE9\tMontant(EUROS)\tDevise\tValeur\r\n10/10/2025\tCARTE\t-42,00\tEUR\tX\r\n")
+            ->name,
+        "TSV");
     // Its first operation line, of an impossible date and more fields, is no header.
     const Statement spoilt = readStatement(
         "Date\tLibell\xE9\tMontant\r\n01/00/2024\t \t1.234,56\t-5,00\r\n"
