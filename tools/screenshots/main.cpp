@@ -20,6 +20,7 @@
 
 #include "gui/app/MainWindow.h"
 #include "gui/common/QtText.h"
+#include "gui/common/ScrollBarThumbs.h"
 #include "gui/common/Services.h"
 #include "print/PrinterDevice.h"
 #include "text/FileIo.h"
@@ -105,6 +106,7 @@ int main(int argc, char* argv[]) {
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(darkPalette());
     }
+    relvo::makeScrollBarThumbsVisible();
     if (const int points = qEnvironmentVariableIntValue("RELVO_FONT_POINTS"); points > 0) {
         QFont font = QApplication::font();
         font.setPointSize(points);

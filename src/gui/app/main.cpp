@@ -9,6 +9,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/common/QtServices.h"
 #include "gui/common/QtText.h"
+#include "gui/common/ScrollBarThumbs.h"
 #include "settings/ConfigurationFolder.h"
 #include "text/Interruption.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Relvo"));
     QApplication::setApplicationVersion(QStringLiteral(RELVO_VERSION));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    relvo::makeScrollBarThumbsVisible();
 
     // The standard buttons of message boxes and dialogs in French ("Oui", "Non", "Annuler").
     QTranslator translator;

@@ -37,6 +37,14 @@ bool readsOn(const QColor& text, const QColor& background) {
     return contrastRatio(text, background) >= kReadableContrast;
 }
 
+QColor standingOut(const QColor& from, const QColor& towards, const QColor& against, double ratio, double firstShare) {
+    QColor colour = firstShare > 0 ? mixed(from, towards, firstShare) : from;
+    for (int step = 1; contrastRatio(colour, against) < ratio && firstShare + step / 20.0 <= 1.0; ++step) {
+        colour = mixed(from, towards, firstShare + step / 20.0);
+    }
+    return colour;
+}
+
 void makeGreyedTextReadable(QWidget& box) {
     QPalette palette = box.palette();
     const QColor background = palette.color(QPalette::Disabled, QPalette::Base);
@@ -47,11 +55,8 @@ void makeGreyedTextReadable(QWidget& box) {
         strongest = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
                                                                                                  : QColor(Qt::white);
     }
-    QColor readable = themeText;
-    for (int step = 1; step <= 20 && contrastRatio(readable, background) < kReadableContrast; ++step) {
-        readable = mixed(themeText, strongest, step / 20.0);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Text, readable);
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     standingOut(themeText, strongest, background, kReadableContrast));
     box.setPalette(palette);
 }
 

@@ -15,6 +15,11 @@ inline constexpr double kReadableContrast = 4.5;
 // True when text of the colour reads on the background: they contrast at least kReadableContrast.
 bool readsOn(const QColor& text, const QColor& background);
 
+// `from` moved towards `towards` (by `firstShare` of the way at least, then by twentieths) until it
+// contrasts at least `ratio` with `against`; `towards` itself when nothing before it does.
+QColor standingOut(const QColor& from, const QColor& towards, const QColor& against, double ratio,
+                   double firstShare = 0);
+
 // Gives a disabled (greyed) box a text colour readable on its background: the theme's own disabled
 // text when it contrasts enough, otherwise that colour moved towards the theme's normal text until it
 // contrasts at least kReadableContrast. The box still looks greyed.
