@@ -30,8 +30,8 @@ public:
         // The groove in the button colour, plain, so that the thumb's contrast with it is known.
         const QPalette& palette = option->palette;
         const QColor grooveColour = palette.color(QPalette::Button);
-        const QColor fill = standingOut(grooveColour, palette.color(QPalette::WindowText), grooveColour,
-                                        kThumbContrast, 0.4);
+        const QColor fill =
+            standingOut(grooveColour, palette.color(QPalette::WindowText), grooveColour, kThumbContrast, 0.4);
         const bool active = option->activeSubControls & SC_ScrollBarSlider;
         painter->save();
         painter->fillRect(groove, grooveColour);
