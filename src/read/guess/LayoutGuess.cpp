@@ -28,30 +28,40 @@ bool contains(std::string_view key, std::initializer_list<std::string_view> word
                        [key](std::string_view word) { return key.find(word) != std::string_view::npos; });
 }
 
-// The separator that cuts the most records into one number of fields, three at least; with that
-// number. Nothing when none does.
+// The separator that cuts the most rows (records holding a date) into one number of fields, three
+// at least; with that number. No separator when none does.
 struct Cutting {
     char separator = 0;
     std::size_t fieldCount = 0;
-    std::size_t records = 0;
+    std::size_t rows = 0;
+    bool datesSeen = false;  // some record holds a date, whatever its width
 };
+
+constexpr std::array kDateForms = {DateForm::dayMonthYear, DateForm::yearMonthDay, DateForm::dayMonthYearDashes,
+                                   DateForm::dayMonthShortYear};
+
+bool holdsDate(const DelimitedRecord& record) {
+    return std::any_of(record.fields.begin(), record.fields.end(), [](const std::string& field) {
+        return std::any_of(kDateForms.begin(), kDateForms.end(),
+                           [&field](DateForm form) { return readDate(field, form).has_value(); });
+    });
+}
 
 Cutting cuttingOf(std::string_view text) {
     Cutting best;
     for (const char separator : {';', '\t', ',', '|'}) {
-        std::map<std::size_t, std::size_t> recordsByCount;
+        std::map<std::size_t, std::size_t> rowsByCount;
         for (const DelimitedRecord& record : splitRecords(text, separator)) {
-            if (!record.isBlank()) ++recordsByCount[record.fields.size()];
+            if (!holdsDate(record)) continue;
+            ++rowsByCount[record.fields.size()];
+            best.datesSeen = true;
         }
-        for (const auto& [count, records] : recordsByCount) {
-            if (count >= 3 && records > best.records) best = {separator, count, records};
+        for (const auto& [count, rows] : rowsByCount) {
+            if (count >= 3 && rows > best.rows) best = {separator, count, rows, true};
         }
     }
     return best;
 }
-
-constexpr std::array kDateForms = {DateForm::dayMonthYear, DateForm::yearMonthDay, DateForm::dayMonthYearDashes,
-                                   DateForm::dayMonthShortYear};
 
 // What a column's filled cells read as.
 struct ColumnCells {
@@ -61,7 +71,7 @@ struct ColumnCells {
     std::size_t amountsRead = 0;
     std::size_t commaAmounts = 0, pointAmounts = 0;  // read, writing each decimal mark
     std::size_t withDecimals = 0;                    // amounts written with a decimal mark
-    std::size_t currencyCodes = 0;  // three capital letters
+    std::size_t currencyCodes = 0;                   // three capital letters
     std::size_t textLength = 0;
 
     bool isDates() const { return filled > 0 && datesRead >= kMostCells * static_cast<double>(filled); }
@@ -127,7 +137,9 @@ public:
         if (auto refusal = guessDates(); !refusal.empty()) return refusal;
         if (auto refusal = guessAmounts(); !refusal.empty()) return refusal;
         guessBalance();
-        guessByName(layout_.reference, {"reference", "ref.", "numero d'operation", "transaction id", "id"});
+        guessFee();
+        guessReference();
+        guessStatus();
         guessCurrency();
         guessLabels();
         if (layout_.labels.empty()) return "aucune colonne n'a la forme d'un libellé";
@@ -140,6 +152,11 @@ private:
         role = key(column);
         used_[column] = true;
     }
+    void release(std::string& role) {
+        used_[static_cast<std::size_t>(std::find(layout_.columns.begin(), layout_.columns.end(), role) -
+                                       layout_.columns.begin())] = false;
+        role.clear();
+    }
     std::vector<std::size_t> unused(bool (ColumnCells::*shape)() const) const {
         std::vector<std::size_t> found;
         for (std::size_t column = 0; column < cells_.size(); ++column) {
@@ -148,29 +165,46 @@ private:
         return found;
     }
 
+    // The booking date; beside it a value date and the day the operation was made, as the headers
+    // name them.
     std::string guessDates() {
+        // A date most rows leave empty is not the operations' day.
         std::vector<std::size_t> dates = unused(&ColumnCells::isDates);
+        std::erase_if(dates, [this](std::size_t column) { return 2 * cells_[column].filled < rows_.size(); });
         if (dates.empty()) return "aucune colonne ne se lit comme des dates";
-        std::vector<std::size_t> booking;
+        std::vector<std::size_t> others;
         for (const std::size_t column : dates) {
-            if (contains(key(column), {"valeur", "value"})) {
-                if (layout_.valueDate.empty()) take(layout_.valueDate, column);
+            if (contains(key(column), {"valeur", "value", "dateval"}) && layout_.valueDate.empty()) {
+                take(layout_.valueDate, column);
             } else {
-                booking.push_back(column);
+                others.push_back(column);
             }
         }
-        if (booking.size() > 1) {
-            // The bank's own date of the operation, when one header says so.
-            const auto named = std::find_if(booking.begin(), booking.end(), [this](std::size_t column) {
-                return key(column) == "date" || contains(key(column), {"operation", "comptab", "booking", "dateop"});
+        const auto named = [&](std::initializer_list<std::string_view> words) {
+            const auto found = std::find_if(others.begin(), others.end(), [&](std::size_t column) {
+                return key(column) == "date" || contains(key(column), words);
             });
-            if (named == booking.end()) return "deux colonnes se lisent comme la date des opérations : " +
-                                               quotedTitles(layout_, booking);
-            booking = {*named};
+            return found == others.end() ? std::optional<std::size_t>() : *found;
+        };
+        std::optional<std::size_t> booking = named({"comptab", "booking", "completed", "date de fin", "settle"});
+        if (!booking && others.size() == 1) booking = others.front();
+        if (!booking && others.size() == 2) {
+            // The day the operation was made beside the day the bank booked it.
+            const auto made = named({"operation", "started", "debut", "dateop"});
+            if (made) booking = others[made == others.front() ? 1 : 0];
         }
-        if (booking.empty()) return "aucune colonne de dates n'est celle des opérations";
-        take(layout_.date, booking.front());
-        layout_.dateForm = cells_[booking.front()].dateForm;
+        if (!booking) {
+            if (others.empty()) return "aucune colonne de dates n'est celle des opérations";
+            return "plusieurs colonnes se lisent comme la date des opérations : " + quotedTitles(layout_, others);
+        }
+        take(layout_.date, *booking);
+        layout_.dateForm = cells_[*booking].dateForm;
+        std::erase(others, *booking);
+        // An operation gives one other day: the one it was made on rather than its value date.
+        if (others.size() == 1) {
+            take(layout_.operationDate, others.front());
+            if (!layout_.valueDate.empty()) release(layout_.valueDate);
+        }
         return {};
     }
 
@@ -188,8 +222,13 @@ private:
                                             [&](std::size_t column) { return contains(key(column), words); });
             return found == amounts.end() ? std::optional<std::size_t>() : *found;
         };
+        // A debit or a credit column may be empty in a short file.
+        for (std::size_t column = 0; column < cells_.size(); ++column) {
+            if (!used_[column] && cells_[column].filled == 0) amounts.push_back(column);
+        }
         const auto debit = named({"debit"});
         const auto credit = named({"credit"});
+        std::erase_if(amounts, [this](std::size_t column) { return cells_[column].filled == 0; });
         if (debit && credit && *debit != *credit) {
             take(layout_.debit, *debit);
             take(layout_.credit, *credit);
@@ -206,7 +245,8 @@ private:
             return {};
         }
         if (amounts.empty()) return "aucune colonne ne se lit comme des montants";
-        if (amounts.size() > 1) return "plusieurs colonnes se lisent comme le montant : " + quotedTitles(layout_, amounts);
+        if (amounts.size() > 1)
+            return "plusieurs colonnes se lisent comme le montant : " + quotedTitles(layout_, amounts);
         take(layout_.amount, amounts.front());
         layout_.decimalMark = markOf(amounts);
         return {};
@@ -226,6 +266,16 @@ private:
             points += cells_[column].pointAmounts;
         }
         return points > commas ? '.' : ',';
+    }
+
+    // A fee charged beside the amount, an operation of its own.
+    void guessFee() {
+        for (const std::size_t column : unused(&ColumnCells::isAmounts)) {
+            if (contains(key(column), {"frais", "fee"})) {
+                take(layout_.fee, column);
+                return;
+            }
+        }
     }
 
     void guessBalance() {
@@ -271,51 +321,111 @@ private:
         return oldestFirst || newestFirst;
     }
 
-    void guessByName(std::string& role, std::initializer_list<std::string_view> words) {
+    // The bank's own identifier of each operation: a column a header names so, whose cells differ.
+    void guessReference() {
         for (std::size_t column = 0; column < cells_.size(); ++column) {
-            if (!used_[column] && cells_[column].filled > 0 && contains(key(column), words)) {
-                take(role, column);
+            const std::string& name = key(column);
+            const bool named = name == "id" || name == "reference" ||
+                               contains(name, {"transaction id", "identifiant", "numero d'operation"});
+            if (!used_[column] && named && cells_[column].filled == rows_.size() && allDifferent(column)) {
+                take(layout_.reference, column);
                 return;
             }
         }
     }
 
+    bool allDifferent(std::size_t column) const {
+        std::vector<std::string> cells;
+        for (const DelimitedRecord& row : rows_) cells.emplace_back(row.field(column));
+        std::sort(cells.begin(), cells.end());
+        return std::adjacent_find(cells.begin(), cells.end()) == cells.end();
+    }
+
+    // A status column: the rows of a status that says the operation is booked are the ones read.
+    void guessStatus() {
+        constexpr std::string_view kBooked[] = {"execute",      "executed", "termine", "completed",
+                                                "comptabilise", "booked",   "settled", "regle"};
+        for (std::size_t column = 0; column < cells_.size(); ++column) {
+            if (used_[column] || !contains(key(column), {"statut", "status", "etat", "state"})) continue;
+            std::vector<std::string> booked;
+            for (const DelimitedRecord& row : rows_) {
+                const std::string value = columnKey(row.field(column));
+                const bool isBooked = std::find(std::begin(kBooked), std::end(kBooked), value) != std::end(kBooked);
+                if (isBooked && std::find(booked.begin(), booked.end(), value) == booked.end()) booked.push_back(value);
+            }
+            if (booked.empty()) continue;
+            take(layout_.status, column);
+            layout_.bookedStatuses = std::move(booked);
+            return;
+        }
+    }
+
     void guessCurrency() {
-        const std::vector<std::size_t> currencies = unused(&ColumnCells::isCurrency);
+        // The currency of every row: a column of the foreign currency some rows were paid in is not it.
+        std::vector<std::size_t> currencies = unused(&ColumnCells::isCurrency);
+        std::erase_if(currencies, [this](std::size_t column) { return cells_[column].filled < rows_.size(); });
         if (currencies.size() == 1) take(layout_.currency, currencies.front());
     }
 
-    // The columns a header names as labels, in file order; else the longest text of the others.
+    // The label: the counterparty a header names, then the columns it names as labels, in file
+    // order; else the longest text of the other columns.
     void guessLabels() {
+        std::vector<std::size_t> payees, texts;
         std::optional<std::size_t> longest;
         for (std::size_t column = 0; column < cells_.size(); ++column) {
             const ColumnCells& cells = cells_[column];
             if (used_[column] || key(column).empty() || cells.filled == 0 || cells.isAmounts() || cells.isDates() ||
-                contains(key(column), {"compte", "account"}))
+                contains(key(column), {"compte", "account", "iban"}))
                 continue;
-            if (contains(key(column), {"libelle", "description", "label", "intitule", "detail", "motif"})) {
-                layout_.labels.push_back(key(column));
-                used_[column] = true;
+            if (contains(key(column), {"contrepartie", "counterparty", "payee", "beneficiaire", "partner name"})) {
+                payees.push_back(column);
+            } else if (contains(key(column), {"reference"}) && !holdsWords(column)) {
+                continue;  // an identifier, not words for the label
+            } else if (contains(key(column), {"libelle", "description", "label", "intitule", "detail", "reference",
+                                              "complementaire"})) {
+                texts.push_back(column);
             } else if (!longest || cells.textLength > cells_[*longest].textLength) {
                 longest = column;
             }
         }
-        if (layout_.labels.empty() && longest) layout_.labels.push_back(key(*longest));
+        // A short form of another label column says nothing more.
+        const auto isShort = [this](std::size_t column) { return contains(key(column), {"court", "simplifie"}); };
+        if (std::any_of(texts.begin(), texts.end(),
+                        [&](std::size_t column) { return !isShort(column) && contains(key(column), {"libelle"}); })) {
+            std::erase_if(texts, isShort);
+        }
+        if (payees.size() == 1) take(layout_.payee, payees.front());
+        if (payees.empty() && texts.empty() && longest) texts.push_back(*longest);
+        for (const std::vector<std::size_t>* columns : {&payees, &texts}) {
+            for (const std::size_t column : *columns) {
+                layout_.labels.push_back(key(column));
+                used_[column] = true;
+            }
+        }
         std::erase_if(layout_.labels, [this](const std::string& label) { return repeatsAnother(label); });
     }
 
-    // A short label each of whose cells another label column's cell holds ("CARTE X1306" beside
-    // "CARTE X1306 17/02 CAFE"): joining both would write it twice.
+    // True when some cell of the column holds a space: words, not a code.
+    bool holdsWords(std::size_t column) const {
+        return std::any_of(rows_.begin(), rows_.end(), [column](const DelimitedRecord& row) {
+            return cleanText(row.field(column)).find(' ') != std::string::npos;
+        });
+    }
+
+    // A short label that another label column's cell holds on most rows ("SUPERMARCHE" beside
+    // "CB SUPERMARCHE CENTRAL"): joining both would write it twice.
     bool repeatsAnother(const std::string& label) const {
         const auto position = [this](const std::string& key) {
             return static_cast<std::size_t>(std::find(layout_.columns.begin(), layout_.columns.end(), key) -
                                             layout_.columns.begin());
         };
         return std::any_of(layout_.labels.begin(), layout_.labels.end(), [&](const std::string& other) {
-            return other != label && std::all_of(rows_.begin(), rows_.end(), [&](const DelimitedRecord& row) {
-                       const std::string shorter = cleanText(row.field(position(label)));
-                       return cleanText(row.field(position(other))).find(shorter) != std::string::npos;
-                   });
+            if (other == label) return false;
+            const auto held = std::count_if(rows_.begin(), rows_.end(), [&](const DelimitedRecord& row) {
+                const std::string shorter = columnKey(row.field(position(label)));
+                return columnKey(row.field(position(other))).find(shorter) != std::string::npos;
+            });
+            return static_cast<double>(held) >= kMostCells * static_cast<double>(rows_.size());
         });
     }
 
@@ -330,29 +440,38 @@ private:
 LayoutGuess guessLayout(std::string_view text) {
     const std::string_view start = textStart(text);
     const Cutting cutting = cuttingOf(start);
-    if (cutting.separator == 0) return {std::nullopt, "aucun séparateur n'en découpe les lignes en colonnes"};
+    if (cutting.separator == 0) {
+        return {std::nullopt,
+                cutting.datesSeen
+                    ? "aucun séparateur n'en découpe les lignes en trois colonnes au moins (date, libellé, montant)"
+                    : "aucune colonne ne se lit comme des dates"};
+    }
     const std::vector<DelimitedRecord> records = splitRecords(start, cutting.separator);
-    // The header: the first record of the table's width within the first records, before a row.
-    const auto header = std::find_if(records.begin(), records.begin() + std::min(records.size(), kHeaderSearch),
-                                     [&](const DelimitedRecord& record) {
-                                         return record.fields.size() == cutting.fieldCount && !record.isBlank();
-                                     });
-    if (header == records.end() || header + 1 == records.end()) {
+    // The first row: a record of the table's width holding a date; the header: the line above it.
+    const auto firstRow = std::find_if(records.begin(), records.end(), [&](const DelimitedRecord& record) {
+        return record.fields.size() == cutting.fieldCount && holdsDate(record);
+    });
+    if (firstRow == records.end()) return {std::nullopt, "aucune colonne ne se lit comme des dates"};
+    const auto header = std::find_if(std::make_reverse_iterator(firstRow), records.rend(),
+                                     [](const DelimitedRecord& record) { return !record.isBlank(); });
+    // Above the first row, a line of another width, or holding a date, is a heading, not a header.
+    if (header == records.rend() || header->fields.size() + 1 < cutting.fieldCount || holdsDate(*header)) {
+        return {std::nullopt, "sa première ligne est déjà une opération : il n'a pas d'en-tête"};
+    }
+    if (static_cast<std::size_t>(records.rend() - header) > kHeaderSearch) {
         return {std::nullopt, "aucune ligne d'en-tête n'y précède les opérations"};
     }
     std::vector<DelimitedRecord> rows;
-    std::copy_if(header + 1, records.end(), std::back_inserter(rows),
-                 [&](const DelimitedRecord& record) { return record.fields.size() == cutting.fieldCount; });
+    // The rows judged: those of the table's width that hold a date, not a total or a closing line.
+    std::copy_if(firstRow, records.end(), std::back_inserter(rows), [&](const DelimitedRecord& record) {
+        return record.fields.size() == cutting.fieldCount && holdsDate(record);
+    });
     GuessedLayout layout;
     layout.separator = cutting.separator;
     layout.headerLine = header->lineNumber;
-    for (const std::string& field : header->fields) {
-        layout.columns.push_back(columnKey(field));
-        layout.titles.push_back(cleanText(field));
-    }
-    // A first line holding a date is a row: the file has no header.
-    for (const ColumnCells& column : columnCells(std::span(&*header, 1), cutting.fieldCount)) {
-        if (column.datesRead > 0) return {std::nullopt, "sa première ligne est déjà une opération : il n'a pas d'en-tête"};
+    for (std::size_t column = 0; column < cutting.fieldCount; ++column) {
+        layout.columns.push_back(columnKey(header->field(column)));
+        layout.titles.push_back(cleanText(header->field(column)));
     }
     Guesser guesser(layout, columnCells(rows, cutting.fieldCount), rows);
     if (std::string refusal = guesser.guessRoles(); !refusal.empty()) return {std::nullopt, std::move(refusal)};
@@ -367,6 +486,11 @@ ColumnLayout columnLayoutOf(const GuessedLayout& guessed) {
     while (!layout.columns.empty() && layout.columns.back().empty()) layout.columns.pop_back();
     layout.date = guessed.date;
     layout.valueDate = guessed.valueDate;
+    layout.operationDate = guessed.operationDate;
+    layout.payee = guessed.payee;
+    layout.fee = guessed.fee;
+    layout.status = guessed.status;
+    for (const std::string& status : guessed.bookedStatuses) layout.bookedStatuses.push_back(status);
     for (const std::string& label : guessed.labels) layout.labels.push_back(label);
     layout.amount = guessed.amount;
     layout.debit = guessed.debit;

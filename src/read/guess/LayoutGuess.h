@@ -18,12 +18,16 @@ struct GuessedLayout {
     int headerLine = 0;                // the file line of the header; the records above it are a heading
     std::vector<std::string> columns;  // the header's keys, in file order
     std::vector<std::string> titles;   // the header's fields as written, for messages
-    std::string date, valueDate;
+    std::string date, valueDate, operationDate;
     std::vector<std::string> labels;
+    std::string payee;  // the counterparty's column
     std::string amount, debit, credit;
     std::string balance;
     bool runningBalance = false;  // the balance runs row by row with the amounts
+    std::string fee;
     std::string reference, currency;
+    std::string status;
+    std::vector<std::string> bookedStatuses;  // keys of the statuses whose rows are read
     DateForm dateForm = DateForm::dayMonthYear;
     char decimalMark = ',';
     char balanceDecimalMark = 0;  // when not the amounts'

@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Date;Description;Valeur;Devise\r\n05/01/2026;CARTE 04/01 BOULANGERIE;-3,50;EUR\r\n"
                   "06/01/2026;VIR SALAIRE;1 850,00;EUR\r\n",
                   ';', "date", "", "valeur", "", "", "description", DateForm::dayMonthYear, ','},
-        GuessCase{"HeadingLinesThenDebitAndCredit",
-                  "Compte courant n\xB0 123\r\n\r\nDate op\xE9ration;Date de valeur;Libell\xE9;D\xE9\x62it;Cr\xE9\x64it\r\n"
-                  "05/01/2026;06/01/2026;CARTE BOULANGERIE;3,50;\r\n07/01/2026;07/01/2026;VIR SALAIRE;;1850,00\r\n",
-                  ';', "date operation", "date de valeur", "", "debit", "credit", "libelle", DateForm::dayMonthYear,
-                  ','},
+        GuessCase{
+            "HeadingLinesThenDebitAndCredit",
+            "Compte courant n\xB0 123\r\n\r\nDate op\xE9ration;Date de valeur;Libell\xE9;D\xE9\x62it;Cr\xE9\x64it\r\n"
+            "05/01/2026;06/01/2026;CARTE BOULANGERIE;3,50;\r\n07/01/2026;07/01/2026;VIR SALAIRE;;1850,00\r\n",
+            ';', "date operation", "date de valeur", "", "debit", "credit", "libelle", DateForm::dayMonthYear, ','},
         GuessCase{"CommasAndIsoDates",
                   "\"Booking Date\",\"Partner Name\",\"Amount (EUR)\"\n\"2026-01-05\",\"Boulangerie\",\"-3.5\"\n"
                   "\"2026-01-06\",\"Employer\",\"1850.0\"\n",
@@ -74,10 +74,11 @@ TEST(GuessRefusal, NamesTheColumnsInDoubtOrWhatIsMissing) {
         const char* refusal;
     } cases[] = {
         {"Jour;Autre jour;Libell\xE9;Montant\r\n05/01/2026;06/01/2026;CARTE;-3,50\r\n", "« Jour » et « Autre jour »"},
-        {"Date;Libell\xE9;Prix;Co\xFBt\r\n05/01/2026;CARTE;-3,50;-1,20\r\n", "plusieurs colonnes se lisent comme le montant"},
+        {"Date;Libell\xE9;Prix;Co\xFBt\r\n05/01/2026;CARTE;-3,50;-1,20\r\n",
+         "plusieurs colonnes se lisent comme le montant"},
         {"Nom;Libell\xE9;Montant\r\nA;CARTE;-3,50\r\n", "aucune colonne ne se lit comme des dates"},
         {"05/01/2026;CARTE;-3,50\r\n06/01/2026;VIR;12,00\r\n", "pas d'en-tête"},
-        {"une ligne sans s\xE9parateur\r\nune autre\r\n", "aucun séparateur"},
+        {"05/01/2026;-3,50\r\n06/01/2026;12,00\r\n", "aucun séparateur n'en découpe les lignes en trois colonnes"},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.text);
@@ -93,8 +94,7 @@ TEST(GuessRunningBalance, IsSetOnlyWhenEachBalanceFollowsFromTheAmounts) {
     ASSERT_TRUE(runs.layout) << runs.refusal;
     EXPECT_EQ(runs.layout->balance, "solde");
     EXPECT_TRUE(runs.layout->runningBalance);
-    const LayoutGuess newestFirst =
-        guessLayout(header + "06/01/2026;B;10,00;106,50\r\n05/01/2026;A;-3,50;96,50\r\n");
+    const LayoutGuess newestFirst = guessLayout(header + "06/01/2026;B;10,00;106,50\r\n05/01/2026;A;-3,50;96,50\r\n");
     ASSERT_TRUE(newestFirst.layout) << newestFirst.refusal;
     EXPECT_TRUE(newestFirst.layout->runningBalance);
     const LayoutGuess jumps = guessLayout(header + "05/01/2026;A;-3,50;96,50\r\n06/01/2026;B;10,00;200,00\r\n");
@@ -118,20 +118,41 @@ std::string operationsOf(const Statement& statement) {
 TEST(GuessOnBankFixtures, ReadsTheseFixturesExactlyAsTheirBanksLayout) {
     const std::set<std::string> guessedExactly = {
         "banque-populaire-2021.csv",
+        "bnp-header.csv",
         "boursorama-2019.csv",
         "boursorama-2022.csv",
         "boursorama-2026.csv",
+        "bpce-pro.csv",
+        "bpce.csv",
+        "caisse-epargne-2016-solde-faux.csv",
+        "caisse-epargne-2016.csv",
+        "caisse-epargne-2017.csv",
+        "caisse-epargne-2018.csv",
         "cic-virgule.csv",
+        "credit-agricole-2019.csv",
+        "credit-agricole-2026.csv",
+        "credit-agricole-date-valeur.csv",
+        "credit-mutuel-2025.csv",
         "credit-mutuel-montant.csv",
         "credit-mutuel-solde-faux.csv",
         "credit-mutuel.csv",
+        "fortuneo.csv",
         "lbp-euros.csv",
         "lbp.csv",
+        "n26-2023.csv",
+        "n26-en-2020.csv",
+        "n26-en.csv",
+        "n26-fr-2020.csv",
+        "n26-fr.csv",
+        "qonto-en.csv",
+        "revolut-en.csv",
+        "revolut-fr.csv",
         "sg-2019.csv",
         "sg-2026-nombre-faux.csv",
         "sg-2026-nombre-trop-grand.csv",
         "sg-2026-point.csv",
         "sg-2026.csv",
+        "shine.csv",
     };
     int exact = 0, total = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(RELVO_TEST_DATA) + "/banks")) {
