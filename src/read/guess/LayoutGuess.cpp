@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
+#include <tuple>
 
 #include "read/delimited/DelimitedRecords.h"
 #include "text/Windows1252.h"
@@ -437,45 +439,84 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The roles of the columns under `header`, judged on the rows after it of its width that hold a date
+// (not a total or a closing line).
+LayoutGuess guessUnder(const std::vector<DelimitedRecord>& records, std::size_t header, char separator,
+                       std::size_t fieldCount) {
+    LayoutGuess guess;
+    GuessedLayout& layout = guess.partial;
+    layout.separator = separator;
+    layout.headerLine = records[header].lineNumber;
+    for (std::size_t column = 0; column < fieldCount; ++column) {
+        layout.columns.push_back(columnKey(records[header].field(column)));
+        layout.titles.push_back(cleanText(records[header].field(column)));
+    }
+    std::vector<DelimitedRecord> rows;
+    std::copy_if(
+        records.begin() + static_cast<std::ptrdiff_t>(header) + 1, records.end(), std::back_inserter(rows),
+        [&](const DelimitedRecord& record) { return record.fields.size() == fieldCount && holdsDate(record); });
+    Guesser guesser(layout, columnCells(rows, fieldCount), rows);
+    guess.refusal = guesser.guessRoles();
+    if (guess.refusal.empty()) guess.layout = layout;
+    return guess;
+}
+
+LayoutGuess refused(std::string refusal) {
+    LayoutGuess guess;
+    guess.refusal = std::move(refusal);
+    return guess;
+}
+
+}  // namespace
+
 LayoutGuess guessLayout(std::string_view text) {
     const std::string_view start = textStart(text);
     const Cutting cutting = cuttingOf(start);
     if (cutting.separator == 0) {
-        return {std::nullopt,
-                cutting.datesSeen
-                    ? "aucun séparateur n'en découpe les lignes en trois colonnes au moins (date, libellé, montant)"
-                    : "aucune colonne ne se lit comme des dates"};
+        return refused(
+            cutting.datesSeen
+                ? "aucun séparateur n'en découpe les lignes en trois colonnes au moins (date, libellé, montant)"
+                : "aucune colonne ne se lit comme des dates");
     }
     const std::vector<DelimitedRecord> records = splitRecords(start, cutting.separator);
     // The first row: a record of the table's width holding a date; the header: the line above it.
     const auto firstRow = std::find_if(records.begin(), records.end(), [&](const DelimitedRecord& record) {
         return record.fields.size() == cutting.fieldCount && holdsDate(record);
     });
-    if (firstRow == records.end()) return {std::nullopt, "aucune colonne ne se lit comme des dates"};
+    if (firstRow == records.end()) return refused("aucune colonne ne se lit comme des dates");
     const auto header = std::find_if(std::make_reverse_iterator(firstRow), records.rend(),
                                      [](const DelimitedRecord& record) { return !record.isBlank(); });
     // Above the first row, a line of another width, or holding a date, is a heading, not a header.
     if (header == records.rend() || header->fields.size() + 1 < cutting.fieldCount || holdsDate(*header)) {
-        return {std::nullopt, "sa première ligne est déjà une opération : il n'a pas d'en-tête"};
+        return refused("sa première ligne est déjà une opération : il n'a pas d'en-tête");
     }
-    if (static_cast<std::size_t>(records.rend() - header) > kHeaderSearch) {
-        return {std::nullopt, "aucune ligne d'en-tête n'y précède les opérations"};
-    }
-    std::vector<DelimitedRecord> rows;
-    // The rows judged: those of the table's width that hold a date, not a total or a closing line.
-    std::copy_if(firstRow, records.end(), std::back_inserter(rows), [&](const DelimitedRecord& record) {
-        return record.fields.size() == cutting.fieldCount && holdsDate(record);
+    const auto headerIndex = static_cast<std::size_t>(records.rend() - header) - 1;
+    if (headerIndex >= kHeaderSearch) return refused("aucune ligne d'en-tête n'y précède les opérations");
+    return guessUnder(records, headerIndex, cutting.separator, cutting.fieldCount);
+}
+
+LayoutGuess guessLayoutUnder(std::string_view text, char separator, int headerLine) {
+    const std::vector<DelimitedRecord> records = splitRecords(textStart(text), separator);
+    const auto header = std::find_if(records.begin(), records.end(), [headerLine](const DelimitedRecord& record) {
+        return record.lineNumber == headerLine;
     });
-    GuessedLayout layout;
-    layout.separator = cutting.separator;
-    layout.headerLine = header->lineNumber;
-    for (std::size_t column = 0; column < cutting.fieldCount; ++column) {
-        layout.columns.push_back(columnKey(header->field(column)));
-        layout.titles.push_back(cleanText(header->field(column)));
+    if (header == records.end() || header->isBlank()) return refused("cette ligne n'est pas celle d'un en-tête");
+    if (header - records.begin() >= static_cast<std::ptrdiff_t>(kHeaderSearch)) {
+        return refused("l'en-tête doit être parmi les 40 premières lignes");
     }
-    Guesser guesser(layout, columnCells(rows, cutting.fieldCount), rows);
-    if (std::string refusal = guesser.guessRoles(); !refusal.empty()) return {std::nullopt, std::move(refusal)};
-    return {std::move(layout), {}};
+    // The table is as wide as most of its dated rows, or as its header when none is.
+    std::map<std::size_t, std::size_t> rowsByCount;
+    for (auto record = header + 1; record != records.end(); ++record) {
+        if (holdsDate(*record)) ++rowsByCount[record->fields.size()];
+    }
+    std::size_t fieldCount = header->fields.size();
+    std::size_t most = 0;
+    for (const auto& [count, rows] : rowsByCount) {
+        if (rows > most) std::tie(fieldCount, most) = std::pair(count, rows);
+    }
+    return guessUnder(records, static_cast<std::size_t>(header - records.begin()), separator, fieldCount);
 }
 
 ColumnLayout columnLayoutOf(const GuessedLayout& guessed) {
@@ -500,6 +541,7 @@ ColumnLayout columnLayoutOf(const GuessedLayout& guessed) {
     layout.balanceDecimalMark = guessed.balanceDecimalMark;
     layout.reference = guessed.reference;
     layout.currency = guessed.currency;
+    layout.account = guessed.account;
     layout.dateForm = guessed.dateForm;
     layout.decimalMark = guessed.decimalMark;
     // Whatever stands above the header is a heading the guess leaves aside.

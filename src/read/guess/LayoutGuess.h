@@ -26,6 +26,7 @@ struct GuessedLayout {
     bool runningBalance = false;  // the balance runs row by row with the amounts
     std::string fee;
     std::string reference, currency;
+    std::string account;  // for a file that holds several accounts
     std::string status;
     std::vector<std::string> bookedStatuses;  // keys of the statuses whose rows are read
     DateForm dateForm = DateForm::dayMonthYear;
@@ -37,12 +38,18 @@ struct GuessedLayout {
 struct LayoutGuess {
     std::optional<GuessedLayout> layout;
     std::string refusal;
+    // The columns found and the roles given them, also when the guess stopped short of a layout: a
+    // start for the user to complete.
+    GuessedLayout partial;
 };
 
 // A layout for the text (Windows-1252): its separator, header, date column and form, amount (one
 // signed column, or a debit and a credit) and decimal mark, labels, value date, balance, reference
 // and currency. None where two readings are as likely as each other, or none reads.
 LayoutGuess guessLayout(std::string_view text);
+
+// The same with the separator and the header's file line given: the roles guessed anew under it.
+LayoutGuess guessLayoutUnder(std::string_view text, char separator, int headerLine);
 
 // The guessed layout as the column reader takes it: its texts are the guess's, which must outlive it.
 ColumnLayout columnLayoutOf(const GuessedLayout& guessed);
