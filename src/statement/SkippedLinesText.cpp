@@ -6,9 +6,8 @@
 #include "text/Windows1252.h"
 
 namespace relvo {
-namespace {
 
-std::string reasonText(const SkippedLine& skipped) {
+std::string skippedLineReason(const SkippedLine& skipped) {
     // A file without header names its bank, already UTF-8.
     if (skipped.reason == SkipReason::notARow && !skipped.column.empty()) {
         return "ligne qui n'a pas la forme d'une opération " + skipped.column;
@@ -60,6 +59,8 @@ std::string reasonText(const SkippedLine& skipped) {
     return {};
 }
 
+namespace {
+
 // The count with a space between groups of three digits, as French writes it: "33 002 190".
 std::string groupedByThousands(std::size_t count) {
     std::string digits = std::to_string(count);
@@ -81,7 +82,7 @@ std::string skippedLinesText(const SkippedLines& skippedLines) {
         text += "\r\nligne ";
         text += std::to_string(line.lineNumber);
         text += " : ";
-        text += reasonText(line);
+        text += skippedLineReason(line);
     }
     // A file of junk leaves out millions of lines: the warning stays readable, and small.
     if (const std::size_t others = skippedLines.size() - listed; others > 0) {

@@ -11,6 +11,9 @@ namespace relvo {
 // The lines the warning names; it counts the others.
 inline constexpr std::size_t kListedSkippedLines = 20;
 
+// Why the line was left out, in French (UTF-8), as the warning says it after "ligne 12 : ".
+std::string skippedLineReason(const SkippedLine& skipped);
+
 // The warning for the lines left out, in UTF-8 with CR LF between lines: how many, then the first
 // kListedSkippedLines one line each ("ligne 12 : ..."), then how many others ("… et 1 234 autres
 // lignes"), counts grouped by thousands; empty when none was left out.

@@ -12,28 +12,42 @@ template <typename Layout>
 auto* singleRole(Layout& layout, ColumnRole role) {
     using Key = decltype(&layout.date);
     switch (role) {
-        case ColumnRole::date: return &layout.date;
-        case ColumnRole::valueDate: return &layout.valueDate;
-        case ColumnRole::operationDate: return &layout.operationDate;
-        case ColumnRole::payee: return &layout.payee;
-        case ColumnRole::amount: return &layout.amount;
-        case ColumnRole::debit: return &layout.debit;
-        case ColumnRole::credit: return &layout.credit;
-        case ColumnRole::fee: return &layout.fee;
-        case ColumnRole::balance: return &layout.balance;
-        case ColumnRole::reference: return &layout.reference;
-        case ColumnRole::account: return &layout.account;
-        case ColumnRole::currency: return &layout.currency;
-        case ColumnRole::status: return &layout.status;
+        case ColumnRole::date:
+            return &layout.date;
+        case ColumnRole::valueDate:
+            return &layout.valueDate;
+        case ColumnRole::operationDate:
+            return &layout.operationDate;
+        case ColumnRole::payee:
+            return &layout.payee;
+        case ColumnRole::amount:
+            return &layout.amount;
+        case ColumnRole::debit:
+            return &layout.debit;
+        case ColumnRole::credit:
+            return &layout.credit;
+        case ColumnRole::fee:
+            return &layout.fee;
+        case ColumnRole::balance:
+            return &layout.balance;
+        case ColumnRole::reference:
+            return &layout.reference;
+        case ColumnRole::account:
+            return &layout.account;
+        case ColumnRole::currency:
+            return &layout.currency;
+        case ColumnRole::status:
+            return &layout.status;
         case ColumnRole::ignored:
-        case ColumnRole::label: return Key{};
+        case ColumnRole::label:
+            return Key{};
     }
     return Key{};
 }
 
 constexpr ColumnRole kSingleRoles[] = {
-    ColumnRole::date,    ColumnRole::valueDate, ColumnRole::operationDate, ColumnRole::payee,    ColumnRole::amount,
-    ColumnRole::debit,   ColumnRole::credit,    ColumnRole::fee,           ColumnRole::balance,  ColumnRole::reference,
+    ColumnRole::date,    ColumnRole::valueDate, ColumnRole::operationDate, ColumnRole::payee,   ColumnRole::amount,
+    ColumnRole::debit,   ColumnRole::credit,    ColumnRole::fee,           ColumnRole::balance, ColumnRole::reference,
     ColumnRole::account, ColumnRole::currency,  ColumnRole::status,
 };
 
@@ -41,9 +55,9 @@ constexpr ColumnRole kSingleRoles[] = {
 
 const std::vector<ColumnRole>& choosableRoles() {
     static const std::vector<ColumnRole> roles = {
-        ColumnRole::date,    ColumnRole::valueDate, ColumnRole::operationDate, ColumnRole::label,
-        ColumnRole::payee,   ColumnRole::amount,    ColumnRole::debit,         ColumnRole::credit,
-        ColumnRole::balance, ColumnRole::reference, ColumnRole::account,       ColumnRole::fee,
+        ColumnRole::date,     ColumnRole::valueDate, ColumnRole::operationDate, ColumnRole::label,
+        ColumnRole::payee,    ColumnRole::amount,    ColumnRole::debit,         ColumnRole::credit,
+        ColumnRole::balance,  ColumnRole::reference, ColumnRole::account,       ColumnRole::fee,
         ColumnRole::currency, ColumnRole::ignored,
     };
     return roles;
@@ -51,21 +65,36 @@ const std::vector<ColumnRole>& choosableRoles() {
 
 std::string_view roleName(ColumnRole role) {
     switch (role) {
-        case ColumnRole::ignored: return "Ignorée";
-        case ColumnRole::date: return "Date";
-        case ColumnRole::valueDate: return "Date de valeur";
-        case ColumnRole::operationDate: return "Date d'opération";
-        case ColumnRole::label: return "Libellé";
-        case ColumnRole::payee: return "Bénéficiaire";
-        case ColumnRole::amount: return "Montant";
-        case ColumnRole::debit: return "Débit";
-        case ColumnRole::credit: return "Crédit";
-        case ColumnRole::fee: return "Frais";
-        case ColumnRole::balance: return "Solde";
-        case ColumnRole::reference: return "Référence";
-        case ColumnRole::account: return "Compte";
-        case ColumnRole::currency: return "Devise";
-        case ColumnRole::status: return "Statut";
+        case ColumnRole::ignored:
+            return "Ignorée";
+        case ColumnRole::date:
+            return "Date";
+        case ColumnRole::valueDate:
+            return "Date de valeur";
+        case ColumnRole::operationDate:
+            return "Date d'opération";
+        case ColumnRole::label:
+            return "Libellé";
+        case ColumnRole::payee:
+            return "Bénéficiaire";
+        case ColumnRole::amount:
+            return "Montant";
+        case ColumnRole::debit:
+            return "Débit";
+        case ColumnRole::credit:
+            return "Crédit";
+        case ColumnRole::fee:
+            return "Frais";
+        case ColumnRole::balance:
+            return "Solde";
+        case ColumnRole::reference:
+            return "Référence";
+        case ColumnRole::account:
+            return "Compte";
+        case ColumnRole::currency:
+            return "Devise";
+        case ColumnRole::status:
+            return "Statut";
     }
     return {};
 }

@@ -307,18 +307,21 @@ private:
 
     // True when each row's balance is the one before it plus its amount, the file oldest or newest first.
     bool balanceRuns(std::size_t column, char mark) const {
-        if (rows_.size() < 2) return false;
+        std::vector<long long> balances, amounts;
+        for (const DelimitedRecord& row : rows_) {
+            const auto balance = readAmount(row.field(column), mark);
+            if (!balance) return false;
+            const auto balanceCents = centsOf(*balance);
+            const auto amount = amountCents(row);
+            if (!balanceCents || !amount) return false;
+            balances.push_back(balanceCents.value());
+            amounts.push_back(amount.value());
+        }
+        if (balances.size() < 2) return false;
         bool oldestFirst = true, newestFirst = true;
-        for (std::size_t index = 1; index < rows_.size(); ++index) {
-            const auto before = readAmount(rows_[index - 1].field(column), mark);
-            const auto after = readAmount(rows_[index].field(column), mark);
-            const auto beforeCents = before ? centsOf(*before) : std::nullopt;
-            const auto afterCents = after ? centsOf(*after) : std::nullopt;
-            const auto earlierAmount = amountCents(rows_[index - 1]);
-            const auto laterAmount = amountCents(rows_[index]);
-            if (!beforeCents || !afterCents || !earlierAmount || !laterAmount) return false;
-            oldestFirst = oldestFirst && *afterCents == *beforeCents + *laterAmount;
-            newestFirst = newestFirst && *beforeCents == *afterCents + *earlierAmount;
+        for (std::size_t index = 1; index < balances.size(); ++index) {
+            oldestFirst = oldestFirst && balances[index] == balances[index - 1] + amounts[index];
+            newestFirst = newestFirst && balances[index - 1] == balances[index] + amounts[index - 1];
         }
         return oldestFirst || newestFirst;
     }

@@ -17,7 +17,8 @@ GuessedLayout layoutOfColumns(std::vector<std::string> keys) {
 
 TEST(ColumnRoles, RolesGivenColumnByColumnAreReadBackAsGiven) {
     using enum ColumnRole;
-    GuessedLayout layout = layoutOfColumns({"jour", "valeur", "texte", "detail", "sortie", "entree", "reste", "devise"});
+    GuessedLayout layout =
+        layoutOfColumns({"jour", "valeur", "texte", "detail", "sortie", "entree", "reste", "devise"});
     const std::vector<ColumnRole> roles = {date, valueDate, label, label, debit, credit, balance, ignored};
     assignRoles(layout, roles);
     EXPECT_EQ(columnRoles(layout), roles);
