@@ -524,6 +524,32 @@ TEST(LabelRules, APatternMayReadTheStartOfALabel) {
     for (const LabelCase& testCase : cases) expectRead(testCase);
 }
 
+// Caisse d'Épargne's label column, "PRLV" and the creditor, joined to the free text of its detail
+// column: the creditor ends where the label column does, spaces before the label left out.
+TEST(LabelRules, TheFirstColumnEndsADirectDebitsCreditor) {
+    struct ColumnCase {
+        const char* name;
+        const char* label;
+        std::size_t firstColumnSize;
+        const char* payee;  // nullptr: the whole label
+    };
+    constexpr auto kWhole = std::string_view::npos;
+    const ColumnCase cases[] = {
+        {"creditor and free text", "PRLV ASSURANCE EXEMPLE CONTRAT 42", 22, "ASSURANCE EXEMPLE"},
+        {"SEPA creditor and free text", "PRLV SEPA ENERGIE EXEMPLE CLIENT 7", 25, "ENERGIE EXEMPLE"},
+        {"label column alone", "PRLV ASSURANCE EXEMPLE", kWhole, "ASSURANCE EXEMPLE"},
+        {"spaces before the label", "  PRLV ASSURANCE CONTRAT 42", 16, "ASSURANCE"},
+        {"a label column of PRLV alone stays whole", "PRLV CONTRAT 42", 4, nullptr},
+    };
+    for (const ColumnCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const LabelDetails details =
+            readLabel(testCase.label, {2017, 7, 20}, rulesOf(caisseEpargneOldLayout()), testCase.firstColumnSize);
+        EXPECT_EQ(details.payee, testCase.payee ? testCase.payee : testCase.label);
+        EXPECT_EQ(details.kind, directDebit);
+    }
+}
+
 // The day a card was used is on or before the booking day, at most 60 days before.
 TEST(LabelRules, CardDayTakesTheYearThatPutsItJustBeforeTheBooking) {
     const auto card = [](const char* day) { return std::string("PAIEMENT PAR CARTE X4527 CAF\xC9 ") + day; };
