@@ -6,9 +6,17 @@ namespace {
 
 // "ACHAT CB SAMPLE MARKET 12.03.26 EUR 45,20 CARTE NUMERO 111", "VIREMENT DE CAF". After
 // "VIREMENT POUR" come the payee and the reason with nothing between them: left whole.
+// Card labels are also written without their amount, or with more words after them: read from
+// their start ("ACHAT CB MARCHE 12.03.26 CARTE NUMERO 111", "CREDIT CARTE BANCAIRE LIBRAIRIE
+// 13.03.26 ...", "CARTE X1111 14/03/26 A 14H30 RETRAIT DAB PARIS").
 constexpr LabelRule kLabelRules[] = {
     {"ACHAT CB {payee} {date} EUR {*} CARTE NUMERO {card}", LabelKind::cardPayment},
     {"ACHAT CB {payee} {date}", LabelKind::cardPayment},
+    {"ACHAT CB {payee} {date} EUR {*} CARTE NUMERO {card} ...", LabelKind::cardPayment},
+    {"ACHAT CB {payee} {date} CARTE NUMERO {card} ...", LabelKind::cardPayment},
+    {"ACHAT CB {payee} {date} ...", LabelKind::cardPayment},
+    {"CREDIT CARTE BANCAIRE {payee} {date} ...", LabelKind::cardPayment},
+    {"CARTE X{card} {date} A {time} RETRAIT DAB {payee}", LabelKind::cashWithdrawal},
     {"VIREMENT POUR {*}", LabelKind::transfer},
     {"VIREMENT DE {payee}", LabelKind::transfer},
 };

@@ -4,13 +4,15 @@ namespace relvo {
 namespace {
 
 // "CB SUPERMARCHE CENTRAL FACT 141124" (its card in the column after: "071124 CB****2593-"),
-// Banque Populaire's "250521 CB****3333 RELAIS DU LAC 74ANNECY".
+// Banque Populaire's "250521 CB****3333 RELAIS DU LAC 74ANNECY" and "VIR M JEAN EXEMPLE Virement vers
+// JEAN EXEMPLE", whose payee is the name after "VIR M".
 constexpr LabelRule kLabelRules[] = {
     {"CB {payee} FACT {date} {*}CB****{card}{*}", LabelKind::cardPayment},
     {"CB {payee} FACT {date}", LabelKind::cardPayment},
     {"CB {payee} FACT {date} {*}", LabelKind::cardPayment},
     {"{date} CB****{card} {payee}", LabelKind::cardPayment},
     {"PRLV SEPA {*}", LabelKind::directDebit},
+    {"VIR M {payee} VIREMENT VERS ...", LabelKind::transfer},
     {"VIR {*}", LabelKind::transfer},
 };
 

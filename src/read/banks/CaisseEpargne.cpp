@@ -6,9 +6,13 @@ namespace relvo {
 namespace {
 
 // The label followed by the detail column: "CB BOULANGERIE FACT 271016", "PRLV SEPA ENERGIE ECHEANCE 30/01/18".
+// A direct debit's label column holds "PRLV" and the creditor, its detail column free text
+// ("PRLV ASSURANCE" and "CONTRAT 42"): the creditor ends with the label column.
 constexpr LabelRule kLabelRules[] = {
     {"CB {payee} FACT {date}", LabelKind::cardPayment},
     {"PRLV SEPA {payee} ECHEANCE {*}", LabelKind::directDebit},
+    {"PRLV SEPA {payee}{|} ...", LabelKind::directDebit},
+    {"PRLV {payee}{|} ...", LabelKind::directDebit},
     {"PRLV {*}", LabelKind::directDebit},
     {"VIR {*}", LabelKind::transfer},
 };

@@ -4,8 +4,10 @@ namespace relvo {
 namespace {
 
 // Crédit Mutuel and CIC: "CARTE 09/10 PHARMACIE", "PRLV SEPA CLUB", "VIR DE M JEAN EXEMPLE". What follows
-// "VIR" or "VIREMENT" alone is the payee and the reason with nothing between them: left whole.
+// "VIR" or "VIREMENT" alone is the payee and the reason with nothing between them: left whole. A
+// payment abroad ends with its fee, no part of the payee: "CARTE 12/10 MUSEE DONT FRAIS DE COMM. 1,89 EUR".
 constexpr LabelRule kLabelRules[] = {
+    {"CARTE {date} {payee} DONT FRAIS DE COMM. ...", LabelKind::cardPayment},
     {"CARTE {date} {payee}", LabelKind::cardPayment},
     {"PRLV SEPA {payee}", LabelKind::directDebit},
     {"VIR DE {payee}", LabelKind::transfer},

@@ -212,18 +212,23 @@ public:
         // keeps its transactions' identifiers.
         std::string label;
         std::string identifiedLabel;
+        std::size_t firstColumnSize = std::string_view::npos;  // where the label rules see its first column end
         for (const std::string_view role : layout_.labels) {
             const std::string part = cleanLabel(record.field(position_(role)));
             if (part.empty()) continue;
             if (!identifiedLabel.empty()) identifiedLabel += ' ';
             identifiedLabel += part;
             if (isEmptinessMark(part)) continue;
-            if (!label.empty()) label += ' ';
+            if (label.empty()) {
+                firstColumnSize = part.size();
+            } else {
+                label += ' ';
+            }
             label += part;
         }
         operation.label = label.empty() ? identifiedLabel : std::move(label);
         if (labels_ == LabelReading::read) {
-            operation.details = readLabel(operation.label, *date, layout_.labelRules);
+            operation.details = readLabel(operation.label, *date, layout_.labelRules, firstColumnSize);
             if (!layout_.payee.empty() && operation.details.payee == operation.label) {
                 std::string payee = cleanLabel(record.field(position_(layout_.payee)));
                 if (!payee.empty()) operation.details.payee = std::move(payee);

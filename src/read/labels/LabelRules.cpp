@@ -66,13 +66,17 @@ struct Captures {
     bool hasPayee = false;
 };
 
+// The end of a pattern that reads the start of a label and leaves the rest as detail.
+constexpr std::string_view kDetailFollows = " ...";
+
 class Matcher {
 public:
-    explicit Matcher(std::string_view label) : label_(label) {}
+    Matcher(std::string_view label, std::size_t firstColumnEnd) : label_(label), firstColumnEnd_(firstColumnEnd) {}
 
     bool matches(std::string_view pattern, std::size_t at, Captures& captures) const {
         // Literal text and spaces in a loop; a placeholder tries the rest of the pattern itself.
         while (!pattern.empty() && pattern.front() != '{') {
+            if (pattern == kDetailFollows) return endsWord(at);
             if (at >= label_.size()) return false;
             if (pattern.front() == ' ') {
                 if (label_[at] != ' ') return false;
@@ -92,6 +96,7 @@ public:
 private:
     bool matchesPlaceholder(std::string_view name, std::string_view rest, std::size_t at, Captures& captures) const {
         if (name == "payee" || name == "reason" || name == "*") return matchesText(name, rest, at, captures);
+        if (name == "|") return at == firstColumnEnd_ && matches(rest, at, captures);
         // The other placeholders take one word, or the digits that begin it for {card}.
         std::size_t end = at;
         const bool digitsOnly = name == "card";
@@ -132,11 +137,16 @@ private:
     // payee ends tries every position, and most fail on their first character.
     bool mayStartAt(std::string_view pattern, std::size_t at) const {
         if (pattern.empty()) return at == label_.size();
+        if (pattern == kDetailFollows) return endsWord(at);
         if (pattern.front() == '{') return true;
         return at < label_.size() && folded(label_[at]) == folded(pattern.front());
     }
 
+    // Whether the text read so far, up to `at`, ends a word: a detail never begins inside one.
+    bool endsWord(std::size_t at) const { return at == label_.size() || label_[at] == ' '; }
+
     std::string_view label_;
+    std::size_t firstColumnEnd_;
 };
 
 // Bank labels are a few dozen characters; a longer one is no shape a rule knows, and the search for
@@ -145,12 +155,17 @@ constexpr std::size_t kLongestReadLabel = 512;
 
 }  // namespace
 
-LabelDetails readLabel(std::string_view label, CalendarDate booked, std::span<const LabelRule> rules) {
+LabelDetails readLabel(std::string_view label, CalendarDate booked, std::span<const LabelRule> rules,
+                       std::size_t firstColumnSize) {
     LabelDetails details;
     details.payee = std::string(label);
     const std::string_view text = trimmed(label, " ");
     if (text.size() > kLongestReadLabel) return details;
-    const Matcher matcher(text);
+    // The first column's end in the trimmed text: the spaces before the label are no part of it.
+    const std::size_t leadingSpaces = std::min(label.find_first_not_of(' '), label.size());
+    const std::size_t firstColumnEnd =
+        firstColumnSize < leadingSpaces ? 0 : std::min(firstColumnSize - leadingSpaces, text.size());
+    const Matcher matcher(text, firstColumnEnd);
     for (const LabelRule& rule : rules) {
         Captures captures;
         if (!matcher.matches(rule.pattern, 0, captures)) continue;

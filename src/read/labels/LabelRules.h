@@ -17,7 +17,12 @@ namespace relvo {
 //   {date}    the day the card was used: dd/mm, dd/mm/yy, dd/mm/yyyy, dd.mm.yy or ddmmyy
 //   {time}    a time written 14H30             {ics}     a SEPA creditor identifier (FR41ZZZ272230)
 //   {*}       any text, possibly none, left out
-// The whole label must fit. A pattern without {payee} names the kind and leaves the label whole.
+//   {|}       the end of the label's first column: where a reader that joins a label from several
+//             columns (a label and its detail) put the space between them; a label's end otherwise
+// The whole label must fit, unless the pattern ends with " ...": it then reads the start of the
+// label, up to the label's end or a space, and leaves the rest as detail, so that one more word a
+// bank adds at the end does not lose the payee and the card day. A pattern without {payee} names
+// the kind and leaves the label whole.
 struct LabelRule {
     std::string_view pattern;
     LabelKind kind = LabelKind::unknown;
@@ -25,8 +30,10 @@ struct LabelRule {
 
 // Reads `label` (Windows-1252, as an Operation holds it) of an operation booked on `booked` with
 // the first rule it fits; with none, or for a label longer than any a bank writes, the label is its
-// own payee and its kind unknown.
-LabelDetails readLabel(std::string_view label, CalendarDate booked, std::span<const LabelRule> rules);
+// own payee and its kind unknown. `firstColumnSize` is the size of the label's first column, for a
+// label joined from several.
+LabelDetails readLabel(std::string_view label, CalendarDate booked, std::span<const LabelRule> rules,
+                       std::size_t firstColumnSize = std::string_view::npos);
 
 // The day a card was used, written without its year or with it: the one on or before the booking
 // day and at most 60 days before it, or none.

@@ -24,6 +24,7 @@ struct Recognised {
 // Every fixture and the one layout that reads it. The Windows-1252 text, as readStatementFile gives it.
 const Recognised kFixtures[] = {
     {"banks/banque-populaire-2021.csv", "Banque Populaire (avant 2022)"},
+    {"banks/banque-populaire-virement-vers.csv", "Banque Populaire (avant 2022)"},
     {"banks/bnp-2022.csv", "BNP Paribas"},
     {"banks/bnp-header.csv", "BNP Paribas"},
     {"banks/boursorama-2019.csv", "Boursorama (2019)"},
@@ -40,12 +41,14 @@ const Recognised kFixtures[] = {
     {"banks/credit-agricole-2026.csv", "Crédit Agricole"},
     {"banks/credit-agricole-date-valeur.csv", "Crédit Agricole (date de valeur)"},
     {"banks/credit-mutuel-2025.csv", "Crédit Mutuel / CIC (Débit et Crédit)"},
+    {"banks/credit-mutuel-carte-etranger.csv", "Crédit Mutuel / CIC (Débit et Crédit)"},
     {"banks/credit-mutuel-montant.csv", "Crédit Mutuel / CIC (Montant)"},
     {"banks/credit-mutuel-solde-faux.csv", "Crédit Mutuel / CIC (Débit et Crédit)"},
     {"banks/credit-mutuel.csv", "Crédit Mutuel / CIC (Débit et Crédit)"},
     {"banks/fortuneo.csv", "Fortuneo"},
     {"banks/ing.csv", "ING (jusqu'en 2022)"},
     {"banks/lbp-euros.csv", "La Banque Postale (CSV)"},
+    {"banks/lbp-libelles-carte.tsv", "La Banque Postale (TSV)"},
     {"banks/lbp.csv", "La Banque Postale (CSV, euros et francs)"},
     {"banks/lbp.tsv", "La Banque Postale (TSV)"},
     {"banks/n26-2023.csv", "N26 (depuis 2023)"},

@@ -407,6 +407,149 @@ TEST(LabelRules, ReadEachBanksLabels) {
     for (const LabelCase& testCase : cases) expectRead(testCase);
 }
 
+// Labels that run on after the words a rule reads: a card label without its amount, a withdrawal
+// and its hour, a refund, a transfer and its wording, a foreign payment and its fee. The payee and
+// the card day are read from the start; what follows stays in the label.
+TEST(LabelRules, ReadTheStartOfALabelThatRunsOn) {
+    const LabelCase cases[] = {
+        {"Banque Postale card without its amount",
+         rulesOf(banquePostaleCsvLayout()),
+         "ACHAT CB BOULANGERIE EXEMPLE 16.03.26 CARTE NUMERO 111",
+         {2026, 3, 17},
+         "BOULANGERIE EXEMPLE",
+         CalendarDate{2026, 3, 16},
+         cardPayment,
+         "111"},
+        {"Banque Postale card without its amount, padded",
+         rulesOf(banquePostaleTabLayout()),
+         "ACHAT CB BOULANGERIE EXEMPLE 16.03.26 CARTE NUMERO                111  ",
+         {2026, 3, 17},
+         "BOULANGERIE EXEMPLE",
+         CalendarDate{2026, 3, 16},
+         cardPayment,
+         "111"},
+        {"Banque Postale card and one more word",
+         rulesOf(banquePostaleCsvLayout()),
+         "ACHAT CB MARCHE EXEMPLE 12.03.26 EUR 45,20 CARTE NUMERO 111 SANS CONTACT",
+         {2026, 3, 15},
+         "MARCHE EXEMPLE",
+         CalendarDate{2026, 3, 12},
+         cardPayment,
+         "111"},
+        {"Banque Postale withdrawal and its hour",
+         rulesOf(banquePostaleCsvLayout()),
+         "CARTE X1111 14/03/26 A 14H30 RETRAIT DAB PARIS GARE DE LYON",
+         {2026, 3, 16},
+         "PARIS GARE DE LYON",
+         CalendarDate{2026, 3, 14},
+         cashWithdrawal,
+         "1111"},
+        {"Banque Postale card refund",
+         rulesOf(banquePostaleCsvLayout()),
+         "CREDIT CARTE BANCAIRE LIBRAIRIE EXEMPLE 13.03.26 EUR 19,90",
+         {2026, 3, 15},
+         "LIBRAIRIE EXEMPLE",
+         CalendarDate{2026, 3, 13},
+         cardPayment},
+        {"TAB card without its amount",
+         tsv(),
+         "ACHAT CB BOULANGERIE EXEMPLE 16.03.26 CARTE NUMERO 111",
+         {2026, 3, 17},
+         "BOULANGERIE EXEMPLE",
+         CalendarDate{2026, 3, 16},
+         cardPayment,
+         "111"},
+        {"TAB withdrawal and its hour",
+         tsv(),
+         "CARTE X1111 14/03/26 A 14H30 RETRAIT DAB PARIS GARE DE LYON",
+         {2026, 3, 16},
+         "PARIS GARE DE LYON",
+         CalendarDate{2026, 3, 14},
+         cashWithdrawal,
+         "1111"},
+        {"TAB card refund",
+         tsv(),
+         "CREDIT CARTE BANCAIRE LIBRAIRIE EXEMPLE 13.03.26 EUR 19,90",
+         {2026, 3, 15},
+         "LIBRAIRIE EXEMPLE",
+         CalendarDate{2026, 3, 13},
+         cardPayment},
+        {"Banque Populaire transfer and its wording",
+         rulesOf(banquePopulaireOldLayout()),
+         "VIR M JEAN EXEMPLE Virement vers JEAN EXEMPLE",
+         {2021, 6, 2},
+         "JEAN EXEMPLE",
+         std::nullopt,
+         transfer},
+        {"Banque Populaire: a word that only begins as the wording stays whole",
+         rulesOf(banquePopulaireOldLayout()),
+         "VIR M JEAN EXEMPLE Virement versailles",
+         {2021, 6, 2},
+         nullptr,
+         std::nullopt,
+         transfer},
+        {"Crédit Mutuel foreign card payment and its fee",
+         rulesOf(creditMutuelLayout()),
+         "CARTE 12/10 MUSEE EXEMPLE NEW YORK DONT FRAIS DE COMM. 1,89 EUR",
+         {2025, 10, 14},
+         "MUSEE EXEMPLE NEW YORK",
+         CalendarDate{2025, 10, 12},
+         cardPayment},
+    };
+    for (const LabelCase& testCase : cases) expectRead(testCase);
+}
+
+// A pattern ending with " ..." reads the label up to its end or a space, never into a word; one
+// with "{|}" ends its text where the label's first column ends, the label's end for a label of one.
+TEST(LabelRules, APatternMayReadTheStartOfALabel) {
+    constexpr LabelRule kRules[] = {
+        {"RETRAIT {payee} {date} ...", cashWithdrawal},
+        {"PRLV {payee}{|} ...", directDebit},
+        {"FRAIS ...", fee},
+    };
+    const LabelCase cases[] = {
+        {"nothing after", kRules, "RETRAIT GARE 01/03", {2024, 3, 2}, "GARE", CalendarDate{2024, 3, 1}, cashWithdrawal},
+        {"words after",
+         kRules,
+         "RETRAIT GARE 01/03 14H30 GUICHET 2",
+         {2024, 3, 2},
+         "GARE",
+         CalendarDate{2024, 3, 1},
+         cashWithdrawal},
+        {"the first column is the whole label", kRules, "PRLV ASSURANCE", {2024, 3, 2}, "ASSURANCE", {}, directDebit},
+        {"literal text ends a word", kRules, "FRAIS TENUE DE COMPTE", {2024, 3, 2}, nullptr, {}, fee},
+        {"literal text alone", kRules, "FRAIS", {2024, 3, 2}, nullptr, {}, fee},
+        {"never inside a word", kRules, "FRAISIER", {2024, 3, 2}, nullptr, {}, unknown},
+    };
+    for (const LabelCase& testCase : cases) expectRead(testCase);
+}
+
+// Caisse d'Épargne's label column, "PRLV" and the creditor, joined to the free text of its detail
+// column: the creditor ends where the label column does, spaces before the label left out.
+TEST(LabelRules, TheFirstColumnEndsADirectDebitsCreditor) {
+    struct ColumnCase {
+        const char* name;
+        const char* label;
+        std::size_t firstColumnSize;
+        const char* payee;  // nullptr: the whole label
+    };
+    constexpr auto kWhole = std::string_view::npos;
+    const ColumnCase cases[] = {
+        {"creditor and free text", "PRLV ASSURANCE EXEMPLE CONTRAT 42", 22, "ASSURANCE EXEMPLE"},
+        {"SEPA creditor and free text", "PRLV SEPA ENERGIE EXEMPLE CLIENT 7", 25, "ENERGIE EXEMPLE"},
+        {"label column alone", "PRLV ASSURANCE EXEMPLE", kWhole, "ASSURANCE EXEMPLE"},
+        {"spaces before the label", "  PRLV ASSURANCE CONTRAT 42", 16, "ASSURANCE"},
+        {"a label column of PRLV alone stays whole", "PRLV CONTRAT 42", 4, nullptr},
+    };
+    for (const ColumnCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const LabelDetails details =
+            readLabel(testCase.label, {2017, 7, 20}, rulesOf(caisseEpargneOldLayout()), testCase.firstColumnSize);
+        EXPECT_EQ(details.payee, testCase.payee ? testCase.payee : testCase.label);
+        EXPECT_EQ(details.kind, directDebit);
+    }
+}
+
 // The day a card was used is on or before the booking day, at most 60 days before.
 TEST(LabelRules, CardDayTakesTheYearThatPutsItJustBeforeTheBooking) {
     const auto card = [](const char* day) { return std::string("PAIEMENT PAR CARTE X4527 CAF\xC9 ") + day; };
@@ -501,6 +644,38 @@ TEST(LabelRules, ReadersFillTheDetailsOfEveryOperation) {
         ASSERT_LT(fixture.operation, read->operations.size());
         const Operation& operation = read->operations[fixture.operation];
         EXPECT_EQ(payeeOf(operation), fixture.payee);
+        EXPECT_EQ(operation.details.kind, fixture.kind);
+    }
+}
+
+// Files whose labels run on after what a rule reads: each operation's payee and card day. The
+// Caisse d'Épargne label joins the label column, "PRLV" and the creditor, to the free text of the
+// detail column: the creditor ends with the label column.
+TEST(LabelRules, FilesOfLabelsThatRunOnGiveTheirPayeesAndCardDays) {
+    struct FixtureCase {
+        const char* file;
+        std::size_t operation;
+        const char* payee;
+        Date cardDate;
+        LabelKind kind;
+    };
+    const FixtureCase cases[] = {
+        {"lbp-libelles-carte.tsv", 0, "BOULANGERIE EXEMPLE", CalendarDate{2026, 3, 16}, cardPayment},
+        {"lbp-libelles-carte.tsv", 1, "PARIS GARE DE LYON", CalendarDate{2026, 3, 14}, cashWithdrawal},
+        {"lbp-libelles-carte.tsv", 2, "LIBRAIRIE EXEMPLE", CalendarDate{2026, 3, 13}, cardPayment},
+        {"banque-populaire-virement-vers.csv", 0, "JEAN EXEMPLE", std::nullopt, transfer},
+        {"credit-mutuel-carte-etranger.csv", 0, "MUSEE EXEMPLE NEW YORK", CalendarDate{2025, 10, 12}, cardPayment},
+        {"credit-mutuel-carte-etranger.csv", 1, "PHARMACIE EXEMPLE", CalendarDate{2025, 10, 14}, cardPayment},
+        {"caisse-epargne-2017.csv", 0, "ASSURANCE EXEMPLE", std::nullopt, directDebit},
+    };
+    for (const FixtureCase& fixture : cases) {
+        SCOPED_TRACE(std::string(fixture.file) + " #" + std::to_string(fixture.operation));
+        const auto read = readStatementFile(std::string(RELVO_TEST_DATA "/banks/") + fixture.file);
+        ASSERT_TRUE(read.hasValue());
+        ASSERT_LT(fixture.operation, read->operations.size());
+        const Operation& operation = read->operations[fixture.operation];
+        EXPECT_EQ(payeeOf(operation), fixture.payee);
+        EXPECT_EQ(operation.details.cardDate, fixture.cardDate);
         EXPECT_EQ(operation.details.kind, fixture.kind);
     }
 }
