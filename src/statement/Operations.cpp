@@ -36,8 +36,13 @@ void takeWithLength(std::string_view& from, std::string& text) {
         length |= static_cast<std::size_t>(byte & 0x7F) << shift;
         if (byte < 0x80) break;
     }
-    text.assign(from.substr(0, length));
-    from.remove_prefix(length);
+    // Most references and cheque numbers are empty: clearing costs less than assigning.
+    if (length == 0) {
+        text.clear();
+    } else {
+        text.assign(from.substr(0, length));
+        from.remove_prefix(length);
+    }
 }
 
 }  // namespace
@@ -82,6 +87,7 @@ void Operations::push_back(const Operation& operation) {
     record.lineCount = static_cast<std::uint16_t>(std::clamp(operation.lineCount, 1, 0xFFFF));
     record.kind = operation.kind;
     record.negative = operation.amount.negative;
+    hasBankReferences_ = hasBankReferences_ || !operation.bankReference.empty();
     if (operation.details != LabelDetails()) {
         details_.push_back({records_.size(), operation.details});
         record.hasDetails = true;
@@ -113,7 +119,7 @@ void Operations::read(std::size_t index, Operation& operation) const {
             details_.begin(), details_.end(), index,
             [](const NumberedDetails& details, std::size_t operation) { return details.operation < operation; });
         operation.details = numbered->details;
-    } else {
+    } else if (operation.details != LabelDetails()) {
         operation.details = LabelDetails();
     }
 }
