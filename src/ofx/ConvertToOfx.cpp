@@ -111,12 +111,17 @@ std::uint64_t recordHash(const Operation& operation) {
     return operation.bankReference.empty() ? operation.fitidHash : fnv1a64(operation.bankReference);
 }
 
+std::vector<std::uint64_t> accountHashes(const Statement& statement, int account) {
+    std::vector<std::uint64_t> hashes;
+    for (const Operation& operation : statement.operations) {
+        if (operation.account == account && givesRecord(operation)) hashes.push_back(recordHash(operation));
+    }
+    return hashes;
+}
+
 RecordHashes recordHashes(const Statement& statement, int account) {
     RecordHashes records;
-    for (const Operation& operation : statement.operations) {
-        if (operation.account != account || !givesRecord(operation)) continue;
-        records.hashes.push_back(recordHash(operation));
-    }
+    records.hashes = accountHashes(statement, account);
     records.ranks = repeatRanks(records.hashes);
     return records;
 }
@@ -135,8 +140,8 @@ void appendBaseFitid(std::string& fitid, const Operation& operation, std::uint64
 // document's records, by which `renamed` gives the FITID of a repeated reference.
 void appendRecords(StreamedText& out, const Statement& statement, int account, const OfxConversionOptions& options,
                    const std::unordered_map<std::size_t, std::string>& renamed, std::size_t& recordIndex) {
-    // The operations are read once: each record's rank among equal ones is counted as it comes.
-    RepeatCounter repeats;
+    // Each record's rank among equal ones is counted as it is written.
+    RepeatCounter repeats(accountHashes(statement, account));
     std::string amountText;
     std::string fitid;
     for (const Operation& operation : statement.operations) {

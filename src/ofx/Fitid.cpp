@@ -26,10 +26,21 @@ std::string fitidText(std::uint64_t hash, std::size_t rank) {
     return text;
 }
 
-std::size_t RepeatCounter::rankOf(std::uint64_t hash) { return seen_[hash]++; }
+RepeatCounter::RepeatCounter(std::vector<std::uint64_t> hashes) {
+    std::sort(hashes.begin(), hashes.end());
+    for (std::size_t index = 1; index < hashes.size(); ++index) {
+        const bool repeat = hashes[index] == hashes[index - 1];
+        if (repeat && (repeated_.empty() || repeated_.back() != hashes[index])) repeated_.push_back(hashes[index]);
+    }
+}
+
+std::size_t RepeatCounter::rankOf(std::uint64_t hash) {
+    if (!std::binary_search(repeated_.begin(), repeated_.end(), hash)) return 0;
+    return seen_[hash]++;
+}
 
 std::vector<std::size_t> repeatRanks(const std::vector<std::uint64_t>& hashes) {
-    RepeatCounter repeats;
+    RepeatCounter repeats(hashes);
     std::vector<std::size_t> ranks;
     ranks.reserve(hashes.size());
     for (const std::uint64_t hash : hashes) ranks.push_back(repeats.rankOf(hash));

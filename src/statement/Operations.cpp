@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "text/HugePages.h"
+
 namespace relvo {
 namespace {
 
@@ -60,8 +62,11 @@ Operations::Operations(std::initializer_list<Operation> operations) {
 }
 
 void Operations::reserve(std::size_t count, std::size_t textBytes) {
+    // A long statement's records and texts are large blocks: in large pages, they take far fewer
+    // page faults.
     records_.reserve(count);
-    text_.reserve(textBytes);
+    adviseHugePages(records_.data(), records_.capacity() * sizeof(Record));
+    reserveLargeText(text_, textBytes);
 }
 
 void Operations::push_back(const Operation& operation) {
