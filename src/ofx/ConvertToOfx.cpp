@@ -106,13 +106,22 @@ struct RecordHashes {
     std::vector<std::size_t> ranks;
 };
 
+// What a record's repeats are counted by: its bank reference, or else its values.
+std::uint64_t recordHash(const Operation& operation) {
+    return operation.bankReference.empty() ? operation.fitidHash : fnv1a64(operation.bankReference);
+}
+
+std::vector<std::uint64_t> accountHashes(const Statement& statement, int account) {
+    std::vector<std::uint64_t> hashes;
+    for (const Operation& operation : statement.operations) {
+        if (operation.account == account && givesRecord(operation)) hashes.push_back(recordHash(operation));
+    }
+    return hashes;
+}
+
 RecordHashes recordHashes(const Statement& statement, int account) {
     RecordHashes records;
-    for (const Operation& operation : statement.operations) {
-        if (operation.account != account || !givesRecord(operation)) continue;
-        records.hashes.push_back(operation.bankReference.empty() ? operation.fitidHash
-                                                                 : fnv1a64(operation.bankReference));
-    }
+    records.hashes = accountHashes(statement, account);
     records.ranks = repeatRanks(records.hashes);
     return records;
 }
@@ -131,8 +140,8 @@ void appendBaseFitid(std::string& fitid, const Operation& operation, std::uint64
 // document's records, by which `renamed` gives the FITID of a repeated reference.
 void appendRecords(StreamedText& out, const Statement& statement, int account, const OfxConversionOptions& options,
                    const std::unordered_map<std::size_t, std::string>& renamed, std::size_t& recordIndex) {
-    const RecordHashes records = recordHashes(statement, account);
-    std::size_t index = 0;  // among the account's records
+    // Each record's rank among equal ones is counted as it is written.
+    RepeatCounter repeats(accountHashes(statement, account));
     std::string amountText;
     std::string fitid;
     for (const Operation& operation : statement.operations) {
@@ -142,13 +151,14 @@ void appendRecords(StreamedText& out, const Statement& statement, int account, c
         amountText.clear();
         appendTwoDecimals(amountText, operation.amount, '.', negative);
         fitid.clear();
+        const std::uint64_t hash = recordHash(operation);
+        const std::size_t rank = repeats.rankOf(hash);
         if (const auto found = renamed.find(recordIndex); found != renamed.end()) {
             fitid = found->second;
         } else {
-            appendBaseFitid(fitid, operation, records.hashes[index], records.ranks[index]);
+            appendBaseFitid(fitid, operation, hash, rank);
         }
         ++recordIndex;
-        ++index;
         OfxTransactionRecord record{ofxTransactionType(negative, operation.kind),
                                     operation.date,
                                     operation.operationDate,
@@ -275,9 +285,7 @@ std::string document(const Statement& statement, const DocumentPlan& plan, const
 // of the hashes keep the FITIDs apart, and nothing is held for them.
 std::unordered_map<std::size_t, std::string> renamedFitids(const Statement& statement,
                                                            const std::vector<TransactionList>& lists) {
-    const bool referenced = std::any_of(statement.operations.begin(), statement.operations.end(),
-                                        [](const Operation& operation) { return !operation.bankReference.empty(); });
-    if (!referenced) return {};
+    if (!statement.operations.hasBankReferences()) return {};
     std::vector<std::string> fitids;
     for (const TransactionList& list : lists) {
         const RecordHashes records = recordHashes(statement, list.account);
@@ -341,7 +349,9 @@ DocumentPlan planDocument(const Statement& statement, const BankIdentity& identi
 OfxConversionOutcome convertedOutcome(const Statement& statement, const DocumentPlan& plan, SkippedLines lines) {
     OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::Converted);
     for (const TransactionList& list : plan.lists) outcome.recordCount += static_cast<int>(list.recordCount);
-    outcome.skippedLines = skippedLines(statement, std::move(lines));
+    // When every operation gives a record, none is of zero: the lines left out are the statement's.
+    const bool noZero = static_cast<std::size_t>(outcome.recordCount) == statement.operations.size();
+    outcome.skippedLines = noZero ? std::move(lines) : skippedLines(statement, std::move(lines));
     outcome.balanceMismatch = statement.balanceMismatch;
     outcome.bankName = statement.bankName;
     outcome.fileAccountNumbers = plan.fileAccountNumbers;

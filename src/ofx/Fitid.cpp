@@ -1,7 +1,9 @@
 #include "ofx/Fitid.h"
 
 #include <algorithm>
-#include <numeric>
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <unordered_set>
 
 #include "statement/Statement.h"
@@ -9,10 +11,13 @@
 namespace relvo {
 
 void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank) {
+    // Made in one buffer and added at once: every record's FITID goes through here.
     constexpr char kHexDigits[] = "0123456789ABCDEF";
-    for (int shift = 60; shift >= 0; shift -= 4) text += kHexDigits[(hash >> shift) & 0xF];
-    text += '-';
-    text += std::to_string(rank);
+    char fitid[16 + 1 + std::numeric_limits<std::size_t>::digits10 + 1];
+    for (int digit = 0; digit < 16; ++digit) fitid[digit] = kHexDigits[(hash >> (60 - 4 * digit)) & 0xF];
+    fitid[16] = '-';
+    const auto end = std::to_chars(fitid + 17, std::end(fitid), rank).ptr;
+    text.append(fitid, end);
 }
 
 std::string fitidText(std::uint64_t hash, std::size_t rank) {
@@ -21,17 +26,24 @@ std::string fitidText(std::uint64_t hash, std::size_t rank) {
     return text;
 }
 
-std::vector<std::size_t> repeatRanks(const std::vector<std::uint64_t>& hashes) {
-    // The operations sorted by hash, file order kept among equal ones: each run of one hash is
-    // numbered from 0.
-    std::vector<std::size_t> order(hashes.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t first, std::size_t second) { return hashes[first] < hashes[second]; });
-    std::vector<std::size_t> ranks(hashes.size());
-    for (std::size_t index = 1; index < order.size(); ++index) {
-        if (hashes[order[index]] == hashes[order[index - 1]]) ranks[order[index]] = ranks[order[index - 1]] + 1;
+RepeatCounter::RepeatCounter(std::vector<std::uint64_t> hashes) {
+    std::sort(hashes.begin(), hashes.end());
+    for (std::size_t index = 1; index < hashes.size(); ++index) {
+        const bool repeat = hashes[index] == hashes[index - 1];
+        if (repeat && (repeated_.empty() || repeated_.back() != hashes[index])) repeated_.push_back(hashes[index]);
     }
+}
+
+std::size_t RepeatCounter::rankOf(std::uint64_t hash) {
+    if (!std::binary_search(repeated_.begin(), repeated_.end(), hash)) return 0;
+    return seen_[hash]++;
+}
+
+std::vector<std::size_t> repeatRanks(const std::vector<std::uint64_t>& hashes) {
+    RepeatCounter repeats(hashes);
+    std::vector<std::size_t> ranks;
+    ranks.reserve(hashes.size());
+    for (const std::uint64_t hash : hashes) ranks.push_back(repeats.rankOf(hash));
     return ranks;
 }
 

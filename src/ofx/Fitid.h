@@ -23,6 +23,21 @@ void appendFitid(std::string& text, std::uint64_t hash, std::size_t rank);
 // of a file stay unique even then.
 std::vector<std::size_t> repeatRanks(const std::vector<std::uint64_t>& hashes);
 
+// The same, one hash after the other, for a writer that numbers its records as it writes them.
+// Most files repeat no hash: only the hashes that repeat are counted, so that a long file takes
+// no room for its ranks.
+class RepeatCounter {
+public:
+    // For the hashes of a file's operations, in any order.
+    explicit RepeatCounter(std::vector<std::uint64_t> hashes);
+    // How many times `hash` was given before.
+    std::size_t rankOf(std::uint64_t hash);
+
+private:
+    std::vector<std::uint64_t> repeated_;  // the hashes given more than once, sorted, each once
+    std::unordered_map<std::uint64_t, std::size_t> seen_;
+};
+
 // OFX 1.02 holds a FITID of at most 255 characters.
 constexpr std::size_t kFitidCharacters = 255;
 

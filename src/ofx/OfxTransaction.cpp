@@ -44,6 +44,13 @@ std::string_view ofxTransactionType(bool negativeAsWritten, LabelKind kind) {
 }
 
 void appendOfxLabel(std::string& text, std::string_view label) {
+    // Most labels hold none of the characters SGML text cannot hold: three searches of a byte
+    // (memchr) cost less than a test of each byte.
+    if (label.find('&') == std::string_view::npos && label.find('<') == std::string_view::npos &&
+        label.find('>') == std::string_view::npos) {
+        text.append(label);
+        return;
+    }
     // The label goes in by runs between the characters SGML text cannot hold.
     const auto isSpecial = [](char character) { return character == '&' || character == '<' || character == '>'; };
     auto run = label.begin();

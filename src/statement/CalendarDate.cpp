@@ -16,23 +16,25 @@ bool isRealDate(int year, int month, int day) {
 }
 
 std::string compactDate(const CalendarDate& date) {
+    // Written digit by digit into one text: every record's dates go through here.
     const int digits[] = {date.year / 1000, date.year / 100 % 10, date.year / 10 % 10, date.year % 10,
                           date.month / 10,  date.month % 10,      date.day / 10,       date.day % 10};
-    std::string text;
-    for (const int digit : digits) text += static_cast<char>('0' + digit);
-    return text;
+    char text[std::size(digits)];
+    for (std::size_t index = 0; index < std::size(digits); ++index)
+        text[index] = static_cast<char>('0' + digits[index]);
+    return std::string(text, std::size(text));
 }
 
 std::string dayMonthYear(const CalendarDate& date) {
-    // Written digit by digit, as compactDate: every operation's FITID goes through it.
+    // As compactDate: every operation's FITID goes through it.
     const int digits[] = {date.day / 10,         date.day % 10,        date.month / 10,     date.month % 10,
                           date.year / 1000 % 10, date.year / 100 % 10, date.year / 10 % 10, date.year % 10};
-    std::string text;
+    char text[] = "00/00/0000";
+    constexpr std::size_t kPlaces[] = {0, 1, 3, 4, 6, 7, 8, 9};
     for (std::size_t index = 0; index < std::size(digits); ++index) {
-        if (index == 2 || index == 4) text += '/';
-        text += static_cast<char>('0' + digits[index]);
+        text[kPlaces[index]] = static_cast<char>('0' + digits[index]);
     }
-    return text;
+    return std::string(text, std::size(text) - 1);
 }
 
 std::string monthDayYear(const CalendarDate& date) {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "text/HugePages.h"
+
 namespace relvo {
 namespace {
 
@@ -36,8 +38,13 @@ void takeWithLength(std::string_view& from, std::string& text) {
         length |= static_cast<std::size_t>(byte & 0x7F) << shift;
         if (byte < 0x80) break;
     }
-    text.assign(from.substr(0, length));
-    from.remove_prefix(length);
+    // Most references and cheque numbers are empty: clearing costs less than assigning.
+    if (length == 0) {
+        text.clear();
+    } else {
+        text.assign(from.substr(0, length));
+        from.remove_prefix(length);
+    }
 }
 
 }  // namespace
@@ -55,8 +62,11 @@ Operations::Operations(std::initializer_list<Operation> operations) {
 }
 
 void Operations::reserve(std::size_t count, std::size_t textBytes) {
+    // A long statement's records and texts are large blocks: in large pages, they take far fewer
+    // page faults.
     records_.reserve(count);
-    text_.reserve(textBytes);
+    adviseHugePages(records_.data(), records_.capacity() * sizeof(Record));
+    reserveLargeText(text_, textBytes);
 }
 
 void Operations::push_back(const Operation& operation) {
@@ -82,6 +92,7 @@ void Operations::push_back(const Operation& operation) {
     record.lineCount = static_cast<std::uint16_t>(std::clamp(operation.lineCount, 1, 0xFFFF));
     record.kind = operation.kind;
     record.negative = operation.amount.negative;
+    hasBankReferences_ = hasBankReferences_ || !operation.bankReference.empty();
     if (operation.details != LabelDetails()) {
         details_.push_back({records_.size(), operation.details});
         record.hasDetails = true;
@@ -113,7 +124,7 @@ void Operations::read(std::size_t index, Operation& operation) const {
             details_.begin(), details_.end(), index,
             [](const NumberedDetails& details, std::size_t operation) { return details.operation < operation; });
         operation.details = numbered->details;
-    } else {
+    } else if (operation.details != LabelDetails()) {
         operation.details = LabelDetails();
     }
 }

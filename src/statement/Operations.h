@@ -93,6 +93,8 @@ public:
     CalendarDate date(std::size_t index) const;
     // About the bytes of all their texts (labels, digits, references): what a writer's text grows by.
     std::size_t textSize() const { return text_.size(); }
+    // Whether an operation has a bankReference: a writer that treats them apart needs no pass without.
+    bool hasBankReferences() const { return hasBankReferences_; }
 
     bool operator==(const Operations& other) const;
 
@@ -102,6 +104,7 @@ private:
     std::vector<Record> records_;
     std::string text_;
     std::vector<NumberedDetails> details_;  // in the operations' order
+    bool hasBankReferences_ = false;
 };
 
 }  // namespace relvo

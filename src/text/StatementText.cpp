@@ -1,7 +1,9 @@
 #include "text/StatementText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "text/FileIo.h"
@@ -63,6 +65,15 @@ bool isMostlyUtf8(std::string_view bytes) {
     std::size_t invalid = 0;
     char32_t character = 0;
     for (std::size_t position = 0; position < bytes.size();) {
+        // Most of a statement is ASCII: eight such bytes are passed over at once.
+        std::uint64_t eight = 0;
+        if (position + sizeof eight <= bytes.size()) {
+            std::memcpy(&eight, bytes.data() + position, sizeof eight);
+            if ((eight & 0x8080808080808080U) == 0) {
+                position += sizeof eight;
+                continue;
+            }
+        }
         const std::size_t length = utf8Sequence(bytes, position, character);
         if (length == 0) {
             ++invalid;  // decodeUtf8 reads the byte as U+FFFD and goes on at the next one

@@ -12,7 +12,9 @@ namespace relvo {
 // Without a writer it keeps the whole text.
 class StreamedText {
 public:
-    static constexpr std::size_t kPieceSize = 1 << 20;
+    // Small enough for the allocator to take the room from memory already in use (the source's,
+    // freed) rather than from pages new to the process, each of which costs a page fault.
+    static constexpr std::size_t kPieceSize = 1 << 15;
 
     explicit StreamedText(const ByteWriter* write = nullptr, std::size_t pieceSize = kPieceSize);
 

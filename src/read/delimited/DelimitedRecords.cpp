@@ -79,7 +79,12 @@ bool DelimitedReader::next(DelimitedRecord& record) {
             record.unclosedQuote = record.unclosedQuote || !closed;
         }
         // The rest of the field up to the separator or the line end, taken as it stands.
-        while (at < text.size() && text[at] != separator_ && !isLineEnd(text[at])) field += text[at++];
+        const auto fieldEnd =
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                         [&](char character) { return character == separator_ || isLineEnd(character); });
+        const std::size_t end = static_cast<std::size_t>(fieldEnd - text.begin());
+        field.append(text.substr(at, end - at));
+        at = end;
         if (record.fields.size() < kMostFieldsKept) {
             record.fields.push_back(std::move(field));
         } else if (field.find_first_not_of(" \t\xA0") != std::string::npos) {

@@ -152,6 +152,7 @@ std::optional<CalendarDate> dateIn(std::string_view date, const DateShape& shape
 
 std::string columnKey(std::string_view field) {
     std::string key;
+    key.reserve(field.size());  // a key is hardly ever longer than its field: it grows without moving
     bool pendingSpace = false;
     for (const char character : field) {
         if (isSpaceLike(character)) {

@@ -43,18 +43,30 @@ CalendarDate dateAtStart(std::string_view text) {
 }
 
 std::string cleanField(std::string_view field) {
-    std::string clean(field);
-    // Most fields hold neither: they are taken as they are.
-    if (std::none_of(field.begin(), field.end(), [](char c) { return c == '"' || c == '\n'; })) return clean;
-    std::replace(clean.begin(), clean.end(), '\n', ' ');
-    std::erase(clean, '"');
+    std::string clean;
+    assignCleanField(clean, field);
     return clean;
 }
 
+void assignCleanField(std::string& clean, std::string_view field) {
+    clean.assign(field);
+    // Most fields hold neither: they are taken as they are.
+    if (field.find('"') == std::string_view::npos && field.find('\n') == std::string_view::npos) return;
+    std::replace(clean.begin(), clean.end(), '\n', ' ');
+    std::erase(clean, '"');
+}
+
 void makeDecodable(std::string& label) {
-    // A TAB a quoted label holds separates words, as the other readers' labels read it.
-    std::replace(label.begin(), label.end(), '\t', ' ');
-    std::replace_if(label.begin(), label.end(), isUndecodableByte, '?');
+    // One pass, the test inlined: every label of the statement goes through here.
+    for (char& byte : label) {
+        if (byte >= ' ' && byte <= '~') continue;  // printable ASCII, most of a label
+        // A TAB a quoted label holds separates words, as the other readers' labels read it.
+        if (byte == '\t') {
+            byte = ' ';
+        } else if (isUndecodableByte(byte)) {
+            byte = '?';
+        }
+    }
 }
 
 std::string_view chequeNumberOf(std::string_view label) {

@@ -24,6 +24,8 @@ CalendarDate dateAtStart(std::string_view text);
 
 // A field with its double quotes removed and each LF (a quoted field over two lines) made one space.
 std::string cleanField(std::string_view field);
+// The same into `clean`, whose room is used again from one field to the next.
+void assignCleanField(std::string& clean, std::string_view field);
 
 // Makes every TAB of a clean label (one inside its quotes) a space, and every byte an importer
 // cannot decode a "?".

@@ -17,6 +17,12 @@ std::string unquotedLabel(std::string_view field) {
 }
 
 void appendBankLabel(std::string& source, std::string_view labelField) {
+    // Most labels are neither quoted nor over two lines: they are written as they are.
+    const bool quoted = labelField.size() >= 2 && labelField.front() == '"' && labelField.back() == '"';
+    if (!quoted && labelField.find('\n') == std::string_view::npos) {
+        source += labelField;
+        return;
+    }
     const std::string label = unquotedLabel(labelField);
     if (label.find('\n') == std::string::npos) {
         source += label;

@@ -13,13 +13,6 @@ std::size_t afterLineEnd(std::string_view text, std::size_t position) {
     return position + 1;
 }
 
-// Where the next line end stands from `from` on, or the text's size.
-std::size_t nextLineEnd(std::string_view text, std::size_t from) {
-    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                  [](char character) { return character == '\r' || character == '\n'; });
-    return static_cast<std::size_t>(end - text.begin());
-}
-
 // True when the line's second field starts with a double quote that no other one closes.
 bool opensUnclosedLabel(std::string_view line) {
     const std::size_t tab = line.find('\t');
@@ -29,12 +22,21 @@ bool opensUnclosedLabel(std::string_view line) {
 
 }  // namespace
 
+TsvLineReader::TsvLineReader(std::string_view text) : text_(text), nextLf_(std::min(text.find('\n'), text.size())) {}
+
+std::size_t TsvLineReader::nextLineEnd(std::size_t from) {
+    // The LF is searched for again only once passed, and a CR only up to it: each byte is looked at
+    // about once, whatever the line ends.
+    if (nextLf_ < from) nextLf_ = std::min(text_.find('\n', from), text_.size());
+    return std::min(text_.substr(0, nextLf_).find('\r', from), nextLf_);
+}
+
 bool TsvLineReader::next(TsvLine& line) {
     if (start_ >= text_.size()) return false;
     line.lineNumber = lineNumber_;
     line.labelBreakHasCr = false;
     line.joinsTwoLines = false;
-    std::size_t end = nextLineEnd(text_, start_);
+    std::size_t end = nextLineEnd(start_);
     if (end < text_.size() && opensUnclosedLabel(text_.substr(start_, end - start_))) {
         // One line end joined at most: the next one ends the line whatever quotes follow. A line
         // that starts with a date (a real one or not) is the next operation, never the rest of a label.
@@ -42,7 +44,7 @@ bool TsvLineReader::next(TsvLine& line) {
         if (next < text_.size() && !startsWithDateShape(text_.substr(next))) {
             line.labelBreakHasCr = text_[end] == '\r';
             line.joinsTwoLines = true;
-            end = nextLineEnd(text_, next);
+            end = nextLineEnd(next);
             ++lineNumber_;
         }
     }

@@ -26,15 +26,19 @@ struct TsvLine {
 // line: a quote left open never takes the next operation in. The views point into the text.
 class TsvLineReader {
 public:
-    explicit TsvLineReader(std::string_view text) : text_(text) {}
+    explicit TsvLineReader(std::string_view text);
 
     // The next line, or false once the text is done.
     bool next(TsvLine& line);
 
 private:
+    // Where the next line end stands from `from` on, or the text's size.
+    std::size_t nextLineEnd(std::size_t from);
+
     std::string_view text_;
     std::size_t start_ = 0;
     int lineNumber_ = 1;
+    std::size_t nextLf_;  // the first LF at or after the last place searched from, or the text's size
 };
 
 // Every line of the export, as TsvLineReader cuts them.

@@ -57,7 +57,7 @@ void readOperationLine(const TsvLine& line, std::string_view text, int operation
     // Anything after the date in its field ("02/03/2024." or a time) is no part of it.
     operation.date = dateAtStart(date);
     operation.amount = std::move(*amount);
-    operation.label = cleanField(fields->label);
+    assignCleanField(operation.label, fields->label);
     makeDecodable(operation.label);
     operation.kind = operationKindOf(operation.label);
     operation.chequeNumber = chequeNumberOf(operation.label);
@@ -121,11 +121,13 @@ std::optional<CalendarDate> latestMovementDate(const Operations& operations) {
     return latest;
 }
 
-// How many lines of the text start with DD/MM/YYYY, at most as many as there are operations.
+// How many lines of the text start with DD/MM/YYYY, at most as many as there are operations. Lines
+// end with LF, CR LF or, in a file without any LF, CR alone: each line starts after one of these.
 std::size_t dateShapedLines(std::string_view text) {
+    const char lineEnd = text.find('\n') != std::string_view::npos ? '\n' : '\r';
     std::size_t count = startsWithDateShape(text) ? 1 : 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == '\n' || text[index] == '\r') count += startsWithDateShape(text.substr(index + 1)) ? 1 : 0;
+    for (std::size_t end = text.find(lineEnd); end != std::string_view::npos; end = text.find(lineEnd, end + 1)) {
+        count += startsWithDateShape(text.substr(end + 1)) ? 1 : 0;
     }
     return count;
 }
