@@ -308,7 +308,8 @@ private:
 }  // namespace
 
 std::string FormatFileError::message() const {
-    std::string text = file + ", ligne " + std::to_string(line);
+    std::string text = file;
+    if (line > 0) text += ", ligne " + std::to_string(line);
     if (!key.empty()) text += ", clé « " + key + " »";
     return text + " : " + reason;
 }
