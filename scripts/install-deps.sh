@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libtomlplusplus-dev
     fonts-liberation fontconfig
     xvfb xauth xfonts-base qt6-gtk-platformtheme
     poppler-utils

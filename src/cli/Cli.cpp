@@ -12,7 +12,7 @@ const char* const kUsage =
     "\n"
     "Commandes :\n"
     "  qif [--first N] [--comma] [--payee] [--invert] [--no-cheque-number] [--utf8] [--clean]\n"
-    "      [--format NOM] [--for LOGICIEL] SOURCE [DESTINATION]\n"
+    "      [--format NOM | --format-file FICHIER] [--for LOGICIEL] SOURCE [DESTINATION]\n"
     "      Convertit un relevé (l'export TSV ou CSV d'une banque, reconnu de lui-même) en QIF.\n"
     "        --first N           ne convertit que les N premières lignes du relevé\n"
     "        --comma             virgule comme séparateur décimal (point par défaut)\n"
@@ -22,11 +22,12 @@ const char* const kUsage =
     "        --utf8              fichier QIF en UTF-8 (GnuCash, Skrooge) au lieu de Windows-1252\n"
     "        --clean             bénéficiaire tiré du libellé dans \"P\", libellé entier dans \"M\"\n"
     "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
+    "        --format-file FICHIER  lit le relevé selon ce fichier de format (TOML)\n"
     "        --for LOGICIEL      écrit le fichier que ce logiciel importe le mieux : gnucash, homebank,\n"
     "                            kmymoney, grisbi, skrooge, mmex (Money Manager Ex) ou autre (par défaut)\n"
     "  ofx [--invert] [--name] [--clean] [--bank CODE] [--branch CODE] [--account NUMERO] [--key CLE]\n"
-    "      [--server-time AAAAMMJJHHMMSS] [--balance MONTANT] [--format NOM] [--for LOGICIEL]\n"
-    "      SOURCE [DESTINATION]\n"
+    "      [--server-time AAAAMMJJHHMMSS] [--balance MONTANT] [--format NOM | --format-file FICHIER]\n"
+    "      [--for LOGICIEL] SOURCE [DESTINATION]\n"
     "      Convertit un relevé en OFX 1.02 avec le RIB du relevé, ou à défaut celui du fichier config_Relvo.ini.\n"
     "        --invert            inverse le signe des montants\n"
     "        --name              libellé dans NAME au lieu de MEMO\n"
@@ -37,6 +38,7 @@ const char* const kUsage =
     "        --balance MONTANT   solde en fin de relevé (ex. : \"-1 234,56\"), à la date de la\n"
     "                            plus récente opération, DTEND (par défaut : celui du relevé, sinon 00.00)\n"
     "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
+    "        --format-file FICHIER  lit le relevé selon ce fichier de format (TOML)\n"
     "        --for LOGICIEL      écrit le fichier que ce logiciel importe le mieux (voir qif)\n"
     "  modify-ofx [--name] [--comma] [--preview] FICHIER\n"
     "      Réécrit sur place un relevé OFX (commentaires dans NAME au lieu de MEMO,\n"
@@ -44,7 +46,11 @@ const char* const kUsage =
     "  show FICHIER\n"
     "      Affiche un relevé OFX mis en page pour la lecture.\n"
     "  formats\n"
-    "      Liste les formats de relevé que Relvo reconnaît, un par ligne : nom, TAB, banque.\n"
+    "      Liste les formats de relevé que Relvo reconnaît, un par ligne : nom, TAB, banque, TAB,\n"
+    "      origine (« intégré », ou le fichier de format de l'utilisateur).\n"
+    "\n"
+    "Les fichiers de format de l'utilisateur (*.toml) sont lus dans le dossier « formats » à côté\n"
+    "du fichier config_Relvo.ini ; un fichier fautif est signalé et laissé de côté.\n"
     "\n"
     "DESTINATION vaut par défaut le nom de SOURCE avec l'extension qif ou ofx ;\n"
     "\"-\" écrit sur la sortie standard. DESTINATION ne peut pas être SOURCE elle-même\n"
@@ -88,10 +94,24 @@ const AccountingProgramProfile* programNamed(const std::string& key, std::string
     return nullptr;
 }
 
+const StatementFormat* formatOfFileNamed(const std::string& path, std::string_view command, std::ostream& err) {
+    std::vector<FormatFileError> errors;
+    if (const StatementFormat* format = formatOfFile(path, errors)) return format;
+    err << "relvo-convert " << command << " : --format-file : fichier de format fautif\n";
+    for (const FormatFileError& error : errors) err << "  " << error.message() << '\n';
+    return nullptr;
+}
+
+void readUserFormats(const CliContext& context) {
+    for (const FormatFileError& error : useUserFormats(context.programFolder / "formats")) {
+        context.err << "relvo-convert : format de l'utilisateur laissé de côté : " << error.message() << '\n';
+    }
+}
+
 int runFormatsCommand(CliContext& context) {
     for (const StatementFormat& format : statementFormats()) {
-        context.out << format.name << '\t' << (format.bank.empty() ? "export TSV de votre banque" : format.bank)
-                    << '\n';
+        context.out << format.name << '\t' << (format.bank.empty() ? "export TSV de votre banque" : format.bank) << '\t'
+                    << (format.isUsers() ? format.origin : "intégré") << '\n';
     }
     return kDone;
 }
@@ -116,6 +136,8 @@ int runCli(const std::vector<std::string>& arguments, CliContext& context) {
         context.out << "relvo-convert " RELVO_VERSION "\n";
         return kDone;
     }
+    // The user's formats are read by the commands that read statements, and by their list.
+    if (command == "qif" || command == "ofx" || command == "formats") readUserFormats(context);
     if (command == "qif") return runQifCommand(rest, context);
     if (command == "ofx") return runOfxCommand(rest, context);
     if (command == "modify-ofx") return runModifyOfxCommand(rest, context);

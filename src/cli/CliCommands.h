@@ -45,6 +45,13 @@ int runFormatsCommand(CliContext& context);
 // The layout `--format` names, or nothing after saying, for `command`, which layouts there are.
 const StatementFormat* formatNamed(const std::string& name, std::string_view command, std::ostream& err);
 
+// The format of the file `--format-file` names, or nothing after saying, for `command`, its faults.
+const StatementFormat* formatOfFileNamed(const std::string& path, std::string_view command, std::ostream& err);
+
+// Reads the user's format files (the "formats" folder beside the configuration file), saying on
+// `err` which are left out and why.
+void readUserFormats(const CliContext& context);
+
 // The program `--for` names, or nothing after saying, for `command`, which programs there are.
 const AccountingProgramProfile* programNamed(const std::string& key, std::string_view command, std::ostream& err);
 

@@ -83,6 +83,14 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
              }
              return (chosen.format = formatNamed(*value, "ofx", err)) != nullptr;
          }},
+        {"--format-file", true,
+         [&](const std::optional<std::string>& value) {
+             if (!value) {
+                 err << "relvo-convert ofx : --format-file attend le chemin d'un fichier de format\n";
+                 return false;
+             }
+             return (chosen.format = formatOfFileNamed(*value, "ofx", err)) != nullptr;
+         }},
         {"--for", true,
          [&](const std::optional<std::string>& value) {
              const AccountingProgramProfile* profile = programNamed(value.value_or(""), "ofx", err);

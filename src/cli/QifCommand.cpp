@@ -52,6 +52,14 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
              }
              return (chosen.format = formatNamed(*value, "qif", err)) != nullptr;
          }},
+        {"--format-file", true,
+         [&](const std::optional<std::string>& value) {
+             if (!value) {
+                 err << "relvo-convert qif : --format-file attend le chemin d'un fichier de format\n";
+                 return false;
+             }
+             return (chosen.format = formatOfFileNamed(*value, "qif", err)) != nullptr;
+         }},
         {"--for", true,
          [&](const std::optional<std::string>& value) {
              const AccountingProgramProfile* profile = programNamed(value.value_or(""), "qif", err);

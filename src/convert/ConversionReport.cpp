@@ -17,6 +17,7 @@ std::vector<UserMessage> warningsOf(const ConversionReport& report) {
         warnings.push_back(UserMessage{std::move(*replaced), kReplacedCharactersTitle, MessageIcon::warning});
     }
     if (report.problem) return warnings;
+    for (const std::string& note : report.readingNotes) warn(note);
     if (!report.skippedLines.empty()) warn(skippedLinesText(report.skippedLines));
     if (report.balanceMismatch) warn(balanceMismatchText(*report.balanceMismatch));
     if (report.closingBalanceUnused) warn(std::string(kClosingBalanceUnusedText));

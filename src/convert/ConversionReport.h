@@ -51,6 +51,8 @@ struct ConversionReport {
     // With written: where the file's balances or count disagree with its operations; the bank read.
     std::optional<BalanceMismatch> balanceMismatch;
     std::string bankName;
+    // With written: what the reading chose or forgave (Statement::readingNotes).
+    std::vector<std::string> readingNotes;
     // With written, an OFX file: the account numbers the file gave in place of the identity's, and
     // whether the balance given went unwritten for the file's several accounts.
     std::vector<std::string> fileAccountNumbers;
@@ -80,9 +82,9 @@ struct ConversionReport {
 };
 
 // The warnings of a report, in the order the user sees them: the characters read as "?", then, unless
-// there is a problem, the lines left out, the balances that disagree, the balance given that went
-// unwritten, the transactions a rewrite kept for their payee and what to do in the accounting program. The window and
-// the terminal show the same.
+// there is a problem, what the reading chose or forgave, the lines left out, the balances that disagree, the balance
+// given that went unwritten, the transactions a rewrite kept for their payee and what to do in the accounting program.
+// The window and the terminal show the same.
 std::vector<UserMessage> warningsOf(const ConversionReport& report);
 
 // The advice of a file written for `program` (conversionAdvice), titled with the program's name.

@@ -2,6 +2,7 @@
 
 #include "convert/WriteDestination.h"
 #include "ofx/OfxConversionMessages.h"
+#include "read/StatementFormats.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo {
@@ -72,6 +73,7 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
         report.resultText = std::move(outcome.ofxText);
         report.balanceMismatch = std::move(outcome.balanceMismatch);
         report.bankName = std::move(outcome.bankName);
+        report.readingNotes = lastReadingNotes();
         report.fileAccountNumbers = std::move(outcome.fileAccountNumbers);
         report.closingBalanceUnused = outcome.closingBalanceUnused;
         report.advice = programAdvice(options.program, true, options.cleanLabels);

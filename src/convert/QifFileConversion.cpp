@@ -46,6 +46,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
     QifConversionOptions chosen = options;
     if (options.availableCountFromStatement) chosen.availableCount = statement->operationLineCount;
     std::vector<ReplacedCharacter> replacedCharacters = std::move(statement->replacedCharacters);
+    std::vector<std::string> readingNotes = std::move(statement->readingNotes);
     QifConversionOutcome outcome = buildQifTextFromStatement(std::move(*statement), chosen);
     ConversionReport report;
     if (outcome.kind == QifConversionOutcome::Kind::CountTooLarge) {
@@ -66,6 +67,7 @@ ConversionReport convertQifFile(const ConversionFiles& files, const QifConversio
         report.resultText = std::move(outcome.qifText);
         report.balanceMismatch = std::move(outcome.balanceMismatch);
         report.bankName = std::move(outcome.bankName);
+        report.readingNotes = std::move(readingNotes);
         if (report.outcome == Outcome::written) report.advice = programAdvice(options.program, false, false);
     }
     report.replacedCharacters = std::move(replacedCharacters);

@@ -1,6 +1,7 @@
 #include "read/StatementFormats.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "read/UnrecognisedText.h"
@@ -8,6 +9,7 @@
 #include "read/delimited/ColumnReader.h"
 #include "read/delimited/DelimitedRecords.h"
 #include "read/delimited/FieldText.h"
+#include "read/formats/FormatFolder.h"
 #include "read/tsv/TsvFields.h"
 #include "read/tsv/TsvLines.h"
 #include "read/tsv/TsvReader.h"
@@ -16,10 +18,29 @@
 namespace relvo {
 namespace {
 
-std::vector<StatementFormat> allFormats() {
+// The formats, and the user's format files they read.
+struct FormatTable {
+    std::vector<StatementFormat> formats;
+    std::vector<UserFormat> userFormats;
+    // The files named for one reading, kept apart: they are neither listed nor recognised.
+    std::deque<UserFormat> namedFiles;
+    std::deque<StatementFormat> namedFileFormats;
+};
+
+std::vector<StatementFormat> builtinFormats() {
     std::vector<StatementFormat> formats{{kTsvFormatName, {}, nullptr}};
     for (const ColumnLayout* layout : bankLayouts()) formats.push_back({layout->name, layout->bank, layout});
     return formats;
+}
+
+FormatTable& formatTable() {
+    static FormatTable table{builtinFormats(), {}, {}, {}};
+    return table;
+}
+
+StatementFormat formatOf(const UserFormat& user) {
+    const ColumnLayout& layout = user.format->layout;
+    return {layout.name, layout.bank, &layout, user.path};
 }
 
 // The separators a spreadsheet writes when it saves a bank's file again.
@@ -35,8 +56,10 @@ std::optional<ColumnLayout> resaved(const ColumnLayout& layout, char separator) 
 
 struct Recognition {
     std::vector<const StatementFormat*> whole;        // bank layouts that recognise the text
+    const StatementFormat* setAside = nullptr;        // a built-in one that does too, set aside for the user's
     std::vector<const StatementFormat*> bankOnly;     // bank layouts whose bank wrote it, in another variant
     std::vector<const StatementFormat*> columnsOnly;  // bank layouts whose columns it has, under another heading
+    std::vector<const StatementFormat*> forgiven;     // bank layouts that read it despite a difference
     std::string bankOnlyDifference;                   // how its header differs from the first bankOnly's
     char separator = 0;                               // the separator they read it with, when not their own
 };
@@ -53,6 +76,7 @@ Recognition recognise(std::string_view text) {
             recognition.bankOnly.push_back(&format);
         }
         if (match == LayoutMatch::columnsOnly) recognition.columnsOnly.push_back(&format);
+        if (match == LayoutMatch::forgiven) recognition.forgiven.push_back(&format);
     }
     // A file its layout does not read may be one saved again by a spreadsheet with another separator.
     for (const char separator : kSeparators) {
@@ -68,6 +92,27 @@ Recognition recognise(std::string_view text) {
         if (std::all_of(recognition.whole.begin(), recognition.whole.end(), sameBank))
             recognition.whole.resize(std::min<std::size_t>(recognition.whole.size(), 1));
         if (!recognition.whole.empty()) recognition.separator = separator;
+    }
+    // A header that differs in what does not matter is forgiven, when no layout reads the file as it
+    // is and one layout alone forgives it, or accounts for more of its columns than the others.
+    auto& forgiven = recognition.forgiven;
+    if (recognition.whole.empty() && forgiven.size() > 1) {
+        std::vector<std::size_t> unmatched;
+        for (const StatementFormat* format : forgiven) unmatched.push_back(heads.forgivenColumns(*format->layout));
+        const std::size_t fewest = *std::min_element(unmatched.begin(), unmatched.end());
+        if (std::count(unmatched.begin(), unmatched.end(), fewest) == 1) {
+            forgiven = {forgiven[static_cast<std::size_t>(std::find(unmatched.begin(), unmatched.end(), fewest) -
+                                                          unmatched.begin())]};
+        }
+    }
+    if (recognition.whole.empty() && forgiven.size() == 1) recognition.whole = forgiven;
+    // A user's format that reads the same file as a built-in one is the user's choice.
+    auto& whole = recognition.whole;
+    const auto builtin =
+        std::find_if(whole.begin(), whole.end(), [](const auto* format) { return !format->isUsers(); });
+    if (builtin != whole.end() && std::any_of(whole.begin(), whole.end(), [](auto* f) { return f->isUsers(); })) {
+        recognition.setAside = *builtin;
+        std::erase_if(whole, [](const StatementFormat* format) { return !format->isUsers(); });
     }
     return recognition;
 }
@@ -131,17 +176,35 @@ void sayWhyEmpty(const StatementFormat& format, bool columnsFound, Statement& st
 
 }  // namespace
 
-std::span<const StatementFormat> statementFormats() {
-    static const std::vector<StatementFormat> formats = allFormats();
-    return formats;
+std::span<const StatementFormat> statementFormats() { return formatTable().formats; }
+
+std::vector<FormatFileError> useUserFormats(const std::filesystem::path& folder) {
+    FormatTable& table = formatTable();
+    FormatFolderReading reading = readFormatFolder(folder);
+    table.formats = builtinFormats();
+    table.userFormats = std::move(reading.formats);
+    for (const UserFormat& user : table.userFormats) table.formats.push_back(formatOf(user));
+    return reading.errors;
+}
+
+const StatementFormat* formatOfFile(const std::filesystem::path& path, std::vector<FormatFileError>& errors) {
+    FormatFileReading reading = readFormatFilePath(path);
+    errors = std::move(reading.errors);
+    if (!reading.format) return nullptr;
+    FormatTable& table = formatTable();
+    table.namedFiles.push_back({std::move(reading.format), path.string()});
+    return &table.namedFileFormats.emplace_back(formatOf(table.namedFiles.back()));
 }
 
 const StatementFormat* findStatementFormat(std::string_view name) {
     const std::string wanted = columnKey(name);
+    const StatementFormat* found = nullptr;
     for (const StatementFormat& format : statementFormats()) {
-        if (columnKey(decodeStatementText(format.name).text) == wanted) return &format;
+        if (columnKey(decodeStatementText(format.name).text) != wanted) continue;
+        if (format.isUsers()) return &format;
+        if (found == nullptr) found = &format;
     }
-    return nullptr;
+    return found;
 }
 
 const StatementFormat* recogniseStatement(std::string_view text) {
@@ -163,8 +226,15 @@ Statement readStatement(std::string_view text, StatementEncoding encoding, const
     }
     const Recognition recognition = recognise(text);
     if (recognition.whole.size() == 1) {
-        Statement statement = readWith(*recognition.whole.front(), text, labels, recognition.separator);
-        sayWhyEmpty(*recognition.whole.front(), true, statement);
+        const StatementFormat& format = *recognition.whole.front();
+        Statement statement = readWith(format, text, labels, recognition.separator);
+        sayWhyEmpty(format, true, statement);
+        if (recognition.setAside != nullptr) {
+            statement.readingNotes.insert(statement.readingNotes.begin(),
+                                          "Relevé lu selon le format de l'utilisateur « " + std::string(format.name) +
+                                              " » (" + std::string(format.origin) + "), et non selon le format « " +
+                                              std::string(recognition.setAside->name) + " » de Relvo.");
+        }
         return statement;
     }
     if (recognition.whole.empty() && isTsvExport(text)) {
@@ -173,6 +243,10 @@ Statement readStatement(std::string_view text, StatementEncoding encoding, const
     Statement refused;
     std::vector<std::string_view> candidates, sameBank, sameColumns;
     for (const StatementFormat* format : recognition.whole) candidates.push_back(format->name);
+    // Two layouts that each forgive the file's header: neither is taken, both are named.
+    if (recognition.whole.empty()) {
+        for (const StatementFormat* format : recognition.forgiven) candidates.push_back(format->name);
+    }
     for (const StatementFormat* format : recognition.bankOnly) sameBank.push_back(format->bank);
     for (const StatementFormat* format : recognition.columnsOnly) sameColumns.push_back(format->name);
     refused.refusal =
@@ -180,14 +254,22 @@ Statement readStatement(std::string_view text, StatementEncoding encoding, const
     return refused;
 }
 
+namespace {
+thread_local std::vector<std::string> lastNotes;
+}  // namespace
+
 FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced,
                                         LabelReading labels) {
+    lastNotes.clear();
     StatementReading reading = readStatementText(path);
     if (reading.kind != StatementReading::Kind::Read) return reading.readError;
     Statement statement = readStatement(reading.statement.text, reading.statement.encoding, forced, labels);
     statement.replacedCharacters = std::move(reading.statement.replacedCharacters);
+    lastNotes = statement.readingNotes;
     return statement;
 }
+
+const std::vector<std::string>& lastReadingNotes() { return lastNotes; }
 
 std::vector<std::string_view> statementLines(std::string_view text) {
     const StatementFormat* format = recogniseStatement(text);

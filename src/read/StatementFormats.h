@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "read/formats/FormatFile.h"
 #include "statement/Statement.h"
 #include "text/FileResult.h"
 #include "text/StatementText.h"
@@ -20,12 +21,27 @@ struct StatementFormat {
     std::string_view bank;  // as users name it (UTF-8); empty for the TAB export Relvo was first written for
     // A bank's delimited layout, read by the column reader; none for the TAB export, which has its own reader.
     const ColumnLayout* layout = nullptr;
+    // The user's format file it was read from (UTF-8); empty for a format built into Relvo.
+    std::string_view origin = {};
+
+    bool isUsers() const { return !origin.empty(); }
 };
 
-// Every layout: the TAB export first, then each bank's.
+// Every layout: the TAB export first, then each bank's, then the user's (useUserFormats).
 std::span<const StatementFormat> statementFormats();
 
-// The layout called `name` (Windows-1252, compared without accents or case); nothing when none is.
+// Reads the format files ("*.toml") of the user's folder, in place of those read before: from then
+// on they are listed and recognised as the built-in ones are, and one that recognises a file a
+// built-in one also does is the one that reads it. Gives the faults of the files left out, which
+// leave the other formats as they are.
+std::vector<FormatFileError> useUserFormats(const std::filesystem::path& folder);
+
+// The format of one format file the user names for a reading, kept as long as the program runs;
+// nothing when the file cannot be read or holds faults, which `errors` then gives.
+const StatementFormat* formatOfFile(const std::filesystem::path& path, std::vector<FormatFileError>& errors);
+
+// The layout called `name` (Windows-1252, compared without accents or case), the user's first;
+// nothing when none is.
 const StatementFormat* findStatementFormat(std::string_view name);
 
 // The layout that reads a text: the one bank layout that recognises it whole; the TAB export,
@@ -46,6 +62,10 @@ Statement readStatement(std::string_view text, StatementEncoding encoding = Stat
 // replaced; the system's reason when it cannot be read. No size limit.
 FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced = nullptr,
                                         LabelReading labels = LabelReading::read);
+
+// The reading notes (Statement::readingNotes) of the statement readStatementFile last read in this
+// thread: for a conversion that is given what was written, not the statement.
+const std::vector<std::string>& lastReadingNotes();
 
 // The lines of a statement's text as the window shows them: by the TAB export's rule for its
 // files (a quoted label over two lines is one), each file line for any other.

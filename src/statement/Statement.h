@@ -67,6 +67,9 @@ struct Statement {
     // whose operations belong to the account of the preferences.
     std::vector<StatementAccount> accounts;
     std::optional<BalanceMismatch> balanceMismatch;
+    // What the reading chose or forgave that the user should know, in French (UTF-8): a user's
+    // format taken over a built-in one, a header read despite a difference.
+    std::vector<std::string> readingNotes;
 
     // For a text no layout reads: what was seen and what to do, in French (UTF-8).
     std::string refusal;

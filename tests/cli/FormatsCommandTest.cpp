@@ -43,8 +43,8 @@ std::size_t countOf(const std::string& text, const std::string& part) {
     return count;
 }
 
-// Every layout once, "name TAB bank", and among them the layout and bank that read each bank
-// fixture: what the list offers is what the readers use.
+// Every layout once, "name TAB bank TAB origin" ("intégré" for the built-in ones), and among them
+// the layout and bank that read each bank fixture: what the list offers is what the readers use.
 TEST(FormatsCommand, ListsEveryLayoutWithItsBankOnePerLine) {
     TempFolder folder;
     const test::CliRun listed = test::runCommandLine({"formats"}, folder.path());
@@ -56,9 +56,11 @@ TEST(FormatsCommand, ListsEveryLayoutWithItsBankOnePerLine) {
     for (const std::string& line : lines) {
         const std::size_t tab = line.find('\t');
         ASSERT_NE(tab, std::string::npos) << line;
-        EXPECT_EQ(line.find('\t', tab + 1), std::string::npos) << line;
+        const std::size_t originTab = line.find('\t', tab + 1);
+        ASSERT_NE(originTab, std::string::npos) << line;
+        EXPECT_EQ(line.substr(originTab + 1), "intégré") << line;
         EXPECT_GT(tab, 0u) << line;
-        EXPECT_LT(tab + 1, line.size()) << line;
+        EXPECT_LT(tab + 1, originTab) << line;
         names.insert(line.substr(0, tab));
         // The name, given back to --format as the terminal gives it, finds its layout.
         std::ostringstream unknown;
@@ -69,7 +71,7 @@ TEST(FormatsCommand, ListsEveryLayoutWithItsBankOnePerLine) {
         if (entry.path().extension() == ".md") continue;
         const auto statement = readStatementFile(entry.path());
         ASSERT_TRUE(statement.hasValue());
-        const std::string line = statement->formatName + "\t" + statement->bankName;
+        const std::string line = statement->formatName + "\t" + statement->bankName + "\tintégré";
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << entry.path().filename() << ": " << line;
     }
     const test::CliRun extra = test::runCommandLine({"formats", "Fortuneo"}, folder.path());

@@ -10,6 +10,7 @@
 #include "gui/common/QtServices.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScrollBarThumbs.h"
+#include "read/StatementFormats.h"
 #include "settings/ConfigurationFolder.h"
 #include "text/Interruption.h"
 
@@ -72,7 +73,14 @@ int main(int argc, char* argv[]) {
 
     relvo::QtServices services;
     const auto programFolder = relvo::toFileSystemPath(QApplication::applicationDirPath());
-    relvo::MainWindow window(services, relvo::configurationFolder(programFolder));
+    const auto configuration = relvo::configurationFolder(programFolder);
+    // The user's formats, before any file is read; one at fault is left out, the first fault said.
+    const auto formatFaults = relvo::useUserFormats(configuration / "formats");
+    relvo::MainWindow window(services, configuration);
     window.show();
+    if (!formatFaults.empty()) {
+        window.showStatus(
+            QString::fromUtf8("Format de l'utilisateur laissé de côté : " + formatFaults.front().message()));
+    }
     return QApplication::exec();
 }

@@ -6,7 +6,8 @@
 
 namespace relvo {
 
-// Every bank layout Relvo reads besides the bank's TAB export, one file a bank.
+// Every bank layout Relvo reads besides the bank's TAB export, read from its built-in format
+// file; each one also by name.
 std::span<const ColumnLayout* const> bankLayouts();
 
 const ColumnLayout& banquePostaleTabLayout();

@@ -1,20 +1,11 @@
-#include "read/banks/BankLayouts.h"
+#include "read/banks/BankRules.h"
 #include "read/banks/HeadingLines.h"
 
 namespace relvo {
-namespace {
-
-// "FACTURE CARTE DU 030326 SUPER U", "VIR SEPA RECU /DE EMPLOYEUR /MOTIF SALAIRE MARS".
-constexpr LabelRule kLabelRules[] = {
-    {"FACTURE CARTE DU {date} {payee}", LabelKind::cardPayment},
-    {"VIR SEPA RECU /DE {payee} /MOTIF {reason}", LabelKind::transfer},
-    {"VIR SEPA RECU /DE {payee}", LabelKind::transfer},
-    {"PRLV SEPA {payee}", LabelKind::directDebit},
-};
 
 // The account line: its type, its name (HTML-escaped once or twice), the masked number, the day
 // of the balance, an empty field and the balance.
-bool readAccountLine(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+bool bnpParibasHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     const std::vector<const DelimitedRecord*> lines = nonBlank(records);
     if (lines.size() != 1) return false;
     const DelimitedRecord& line = *lines.front();
@@ -31,30 +22,9 @@ bool readAccountLine(std::span<const DelimitedRecord> records, LayoutFacts& fact
 }
 
 // A row: date, short label, type, label, amount.
-bool isBnpRow(const DelimitedRecord& record) {
+bool isBnpParibasRow(const DelimitedRecord& record) {
     return record.fields.size() == 5 && readDate(record.field(0), DateForm::dayMonthYear) &&
            parseAmount(record.field(4));
-}
-
-}  // namespace
-
-// BNP Paribas (and its Hello bank!, whose files are not known to differ): the account line, then
-// the rows, with or without a header line between.
-const ColumnLayout& bnpParibasLayout() {
-    static const ColumnLayout layout{
-        .name = "BNP Paribas",
-        .bank = "BNP Paribas",
-        .columns = {"date operation", "libelle court", "type operation", "libelle operation",
-                    "montant operation en euro"},
-        .headerLine = ColumnLayout::Header::optional,
-        .date = "date operation",
-        .labels = {"libelle operation"},
-        .amount = "montant operation en euro",
-        .labelRules = kLabelRules,
-        .preamble = readAccountLine,
-        .isRow = isBnpRow,
-    };
-    return layout;
 }
 
 }  // namespace relvo

@@ -1,27 +1,11 @@
-#include "read/banks/BankLayouts.h"
+#include "read/banks/BankRules.h"
 #include "read/banks/HeadingLines.h"
 
 namespace relvo {
-namespace {
-
-// A label over several lines, joined: its first line the kind of operation, then the counterparty,
-// then references. Only a direct debit ends with something that marks where the counterparty ends (the
-// creditor identifier); the others keep their whole label.
-constexpr LabelRule kLabelRules[] = {
-    {"Paiement Par Carte {payee} {date}", LabelKind::cardPayment},
-    {"Paiement Par Carte {payee}", LabelKind::cardPayment},
-    {"Pr\xE9l\xE8vement carte {*}", LabelKind::cardPayment},
-    {"Pr\xE9l\xE8vement {payee} {ics}", LabelKind::directDebit},
-    {"Pr\xE9l\xE8vement {*}", LabelKind::directDebit},
-    {"Virement en votre faveur {*}", LabelKind::transfer},
-    {"Virement \xE9mis {*}", LabelKind::transfer},
-    {"{ref} Remise De Cheque", LabelKind::cheque},
-    {"Cotisation {*}", LabelKind::fee},
-};
 
 // The heading: the download day, the customer and account lines, "Solde au ..." with the balance,
 // "Liste des opérations du compte entre le ..."; over the years, lines came and went around these.
-bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+bool creditAgricoleHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     bool download = false, list = false;
     StatementAccount account;
     for (const DelimitedRecord* line : nonBlank(records)) {
@@ -55,6 +39,8 @@ bool readHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     return true;
 }
 
+namespace {
+
 // A line of a card's section: the card's own ("VISA DUAL DI no  4999 07xx xxxx xx60", "CB MASTERCARD
 // n° 5100 00XX XXXX 1091": its kind first, or its masked number) or "Pas d'opération...".
 bool isCardLine(const DelimitedRecord& record) {
@@ -68,48 +54,18 @@ bool isCardLine(const DelimitedRecord& record) {
     return false;
 }
 
+}  // namespace
+
 // After the operations come the sections of the customer's cards: a holder's name, a card line,
 // "Pas d'opération..." or the card's operations, already debited as one monthly operation.
 // A section opens with a line that is no row (a row opens with the digits of its date), and which
 // is a card's line or the holder's just before one: a row without date, the second line of a label
 // left without quotes or a row cut short by the end of the file opens none.
-bool startsCardSections(const DelimitedRecord& record, const DelimitedRecord* next) {
+bool startsCreditAgricoleCardSections(const DelimitedRecord& record, const DelimitedRecord* next) {
     if (record.isBlank() || record.unclosedQuote) return false;
     const std::string_view first = trimmedField(record.field(0));
     if (record.fields.size() >= 3 && !first.empty() && first.front() >= '0' && first.front() <= '9') return false;
     return isCardLine(record) || (next != nullptr && isCardLine(*next));
-}
-
-ColumnLayout creditAgricoleColumns(std::string_view name, std::vector<std::string_view> columns,
-                                   std::string_view valueDate) {
-    return ColumnLayout{
-        .name = name,
-        .bank = "Crédit Agricole",
-        .columns = std::move(columns),
-        .date = "date",
-        .valueDate = valueDate,
-        .labels = {"libelle"},
-        .debit = "debit euros",
-        .credit = "credit euros",
-        .labelRules = kLabelRules,
-        .preamble = readHeading,
-        .endsTable = startsCardSections,
-    };
-}
-
-}  // namespace
-
-const ColumnLayout& creditAgricoleLayout() {
-    static const ColumnLayout layout =
-        creditAgricoleColumns("Crédit Agricole", {"date", "libelle", "debit euros", "credit euros"}, {});
-    return layout;
-}
-
-const ColumnLayout& creditAgricoleValueDateLayout() {
-    static const ColumnLayout layout =
-        creditAgricoleColumns("Crédit Agricole (date de valeur)",
-                              {"date", "date valeur", "libelle", "debit euros", "credit euros"}, "date valeur");
-    return layout;
 }
 
 }  // namespace relvo

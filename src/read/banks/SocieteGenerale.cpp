@@ -1,20 +1,10 @@
-#include "read/banks/BankLayouts.h"
+#include "read/banks/BankRules.h"
 #include "read/banks/HeadingLines.h"
 #include "read/delimited/FrenchAccountNumber.h"
 #include "text/Characters.h"
 
 namespace relvo {
 namespace {
-
-// "CARTE X7527 15/11 METRO", "VIR RECU 1234567 DE: EMPLOYEUR MOTIF: SALAIRE FEVRIER",
-// "PRELEVEMENT EUROPEEN 9876543 DE: ASSURANCE".
-constexpr LabelRule kLabelRules[] = {
-    {"CARTE X{card} {date} {payee}", LabelKind::cardPayment},
-    {"VIR RECU {ref} DE: {payee} MOTIF: {reason}", LabelKind::transfer},
-    {"VIR RECU {ref} DE: {payee}", LabelKind::transfer},
-    {"PRELEVEMENT EUROPEEN {ref} DE: {payee} MOTIF: {reason}", LabelKind::directDebit},
-    {"PRELEVEMENT EUROPEEN {ref} DE: {payee}", LabelKind::directDebit},
-};
 
 constexpr std::string_view kSocieteGeneraleBankCode = "30003";
 
@@ -30,9 +20,11 @@ StatementAccount accountOf(std::string_view number) {
     return account;
 }
 
+}  // namespace
+
 // The account line: the account number as a text formula, the period, the operation count, the
 // day of the balance and the balance with its currency; then blank lines.
-bool readAccountLine(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+bool societeGeneraleHeading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     const std::vector<const DelimitedRecord*> lines = nonBlank(records);
     if (lines.size() != 1) return false;
     const DelimitedRecord& line = *lines.front();
@@ -52,7 +44,7 @@ bool readAccountLine(std::span<const DelimitedRecord> records, LayoutFacts& fact
 }
 
 // The 2019 account line: the account number and the period, nothing else.
-bool read2019AccountLine(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
+bool societeGenerale2019Heading(std::span<const DelimitedRecord> records, LayoutFacts& facts) {
     const std::vector<const DelimitedRecord*> lines = nonBlank(records);
     if (lines.size() != 1) return false;
     const DelimitedRecord& line = *lines.front();
@@ -62,38 +54,6 @@ bool read2019AccountLine(std::span<const DelimitedRecord> records, LayoutFacts& 
     }
     facts.account = accountOf(trimmedField(line.field(0)));
     return true;
-}
-
-}  // namespace
-
-const ColumnLayout& societeGeneraleLayout() {
-    static const ColumnLayout layout{
-        .name = "Société Générale",
-        .bank = "Société Générale",
-        .columns = {"date de l'operation", "libelle", "detail de l'ecriture", "montant de l'operation", "devise"},
-        .date = "date de l'operation",
-        .labels = {"detail de l'ecriture"},
-        .amount = "montant de l'operation",
-        .labelRules = kLabelRules,
-        .currency = "devise",
-        .preamble = readAccountLine,
-    };
-    return layout;
-}
-
-const ColumnLayout& societeGenerale2019Layout() {
-    static const ColumnLayout layout{
-        .name = "Société Générale (2019)",
-        .bank = "Société Générale",
-        .columns = {"date_comptabilisation", "libelle_complet_operation", "montant_operation", "devise"},
-        .date = "date_comptabilisation",
-        .labels = {"libelle_complet_operation"},
-        .amount = "montant_operation",
-        .labelRules = kLabelRules,
-        .currency = "devise",
-        .preamble = read2019AccountLine,
-    };
-    return layout;
 }
 
 }  // namespace relvo

@@ -9,6 +9,7 @@
 
 #include "statement/Fnv1a64.h"
 #include "text/Characters.h"
+#include "text/Windows1252.h"
 
 namespace relvo {
 namespace {
@@ -45,11 +46,107 @@ bool isHeader(const ColumnLayout& layout, const std::vector<std::string>& keys) 
     });
 }
 
+// A header key that is the layout's column with letters lost to a bad re-save: each "?" (or U+FFFD,
+// which the text holds as "?") stands for one letter.
+bool isSpoiltName(std::string_view key, std::string_view column) {
+    if (key.size() != column.size() || key.find('?') == std::string_view::npos) return false;
+    for (std::size_t index = 0; index < key.size(); ++index) {
+        if (key[index] != column[index] && key[index] != '?') return false;
+    }
+    return true;
+}
+
+std::vector<std::string_view> roleColumns(const ColumnLayout& layout) {
+    std::vector<std::string_view> roles = {layout.date,    layout.valueDate,    layout.operationDate, layout.amount,
+                                           layout.debit,   layout.credit,       layout.fee,           layout.balance,
+                                           layout.account, layout.accountLabel, layout.reference,     layout.payee,
+                                           layout.status,  layout.currency};
+    roles.insert(roles.end(), layout.labels.begin(), layout.labels.end());
+    std::erase_if(roles, [](std::string_view role) { return role.empty(); });
+    return roles;
+}
+
+// How a header differs from the layout's, when the difference is one the reading forgives: every
+// column a role reads is there (its name perhaps spoilt), at most one column more or fewer that no
+// role reads, in any order. `keys` become the layout's names of the columns found under spoilt ones.
+// With `missingRoles`, that many columns a role reads may be missing too: not to read the file, but
+// to tell that it is the layout's bank's.
+struct ForgivenHeader {
+    std::vector<std::string> keys;
+    std::string difference;     // in French, for the reading notes
+    std::size_t unmatched = 0;  // the columns more or fewer
+};
+
+std::optional<ForgivenHeader> forgivenHeader(const ColumnLayout& layout, const std::vector<std::string>& keys,
+                                             std::size_t missingRoles = 0) {
+    if (layout.headerLine == ColumnLayout::Header::none || keys.empty()) return std::nullopt;
+    // Most headers tried are other layouts': told at once by their number of columns.
+    const std::size_t allowed = 1 + missingRoles;
+    if (!layout.columnsByName &&
+        (keys.size() > layout.columns.size() + allowed || keys.size() + allowed < layout.columns.size())) {
+        return std::nullopt;
+    }
+    const std::vector<std::string_view> roles = roleColumns(layout);
+    ForgivenHeader forgiven{keys, {}};
+    std::vector<bool> found(keys.size(), false);
+    std::vector<std::string_view> lacking;
+    std::string renamed;
+    std::size_t previous = 0;
+    bool reordered = false;
+    for (const std::string_view column : layout.columns) {
+        auto at = std::find(keys.begin(), keys.end(), column);
+        if (at == keys.end()) {
+            at = std::find_if(keys.begin(), keys.end(), [&](const std::string& key) {
+                return !found[static_cast<std::size_t>(&key - keys.data())] && isSpoiltName(key, column);
+            });
+        }
+        if (at == keys.end()) {
+            if (std::find(roles.begin(), roles.end(), column) != roles.end()) {
+                if (missingRoles == 0) return std::nullopt;
+                --missingRoles;
+                continue;
+            }
+            lacking.push_back(column);
+            continue;
+        }
+        const std::size_t index = static_cast<std::size_t>(at - keys.begin());
+        reordered = reordered || index < previous;
+        previous = index;
+        found[index] = true;
+        if (*at != column) {
+            renamed += (renamed.empty() ? "" : ", ") + ("« " + windows1252ToUtf8(*at) + " » lu comme « ") +
+                       std::string(column) + " »";
+            forgiven.keys[index] = std::string(column);
+        }
+    }
+    std::vector<std::string_view> besides;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (!found[index] && !keys[index].empty()) besides.push_back(keys[index]);
+    }
+    const std::size_t further = layout.columnsByName ? 0 : besides.size();
+    if (lacking.size() + further > 1) return std::nullopt;
+    forgiven.unmatched = lacking.size() + besides.size();
+    const auto quoted = [](std::string_view key) { return "« " + windows1252ToUtf8(key) + " »"; };
+    std::vector<std::string> parts;
+    if (!renamed.empty()) parts.push_back("des lettres perdues (" + renamed + ")");
+    if (!lacking.empty()) parts.push_back("la colonne " + quoted(lacking.front()) + " en moins");
+    if (further == 1) parts.push_back("la colonne " + quoted(besides.front()) + " en plus");
+    if (reordered && !layout.columnsByName) parts.push_back("un autre ordre des colonnes");
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        forgiven.difference += part == 0 ? "" : (part + 1 == parts.size() ? " et " : ", ");
+        forgiven.difference += parts[part];
+    }
+    return forgiven;
+}
+
 // The same bank's header in a variant the layout does not know: its first three columns, not all
-// (two, "Date" and "Libellé", are every bank's).
+// (two, "Date" and "Libellé", are every bank's); or a header the reading would forgive, but for one
+// column a role reads.
 bool isHeaderVariant(const ColumnLayout& layout, const std::vector<std::string>& keys) {
-    return layout.columns.size() > 3 && keys.size() >= 3 &&
-           std::equal(keys.begin(), keys.begin() + 3, layout.columns.begin());
+    if (layout.columns.size() > 3 && keys.size() >= 3 &&
+        std::equal(keys.begin(), keys.begin() + 3, layout.columns.begin()))
+        return true;
+    return layout.columns.size() > 3 && forgivenHeader(layout, keys, 1).has_value();
 }
 
 bool allBlank(std::span<const DelimitedRecord> records) {
@@ -62,17 +159,19 @@ bool preambleHolds(const ColumnLayout& layout, std::span<const DelimitedRecord> 
 
 // Where the rows begin: after the header line, or at the first row of a layout without one;
 // nothing when the first records are not the layout's.
-std::optional<std::size_t> rowsStart(const ColumnLayout& layout, const TextHead& head, LayoutFacts& facts) {
+// With `forgive`, a header line may be one forgivenHeader takes.
+std::optional<std::size_t> rowsStart(const ColumnLayout& layout, const TextHead& head, LayoutFacts& facts,
+                                     bool forgive = false) {
     const std::vector<DelimitedRecord>& records = head.records;
     const std::size_t searched = std::min(records.size(), kHeaderSearch);
     if (layout.headerLine != ColumnLayout::Header::none) {
         for (std::size_t index = 0; index < searched; ++index) {
-            if (isHeader(layout, head.keys[index])) {
+            if (isHeader(layout, head.keys[index]) || (forgive && forgivenHeader(layout, head.keys[index]))) {
                 if (!preambleHolds(layout, std::span(records).first(index), facts)) return std::nullopt;
                 return index + 1;
             }
         }
-        if (layout.headerLine == ColumnLayout::Header::required) return std::nullopt;
+        if (layout.headerLine == ColumnLayout::Header::required || forgive) return std::nullopt;
     }
     for (std::size_t index = 0; index < searched; ++index) {
         if (layout.isRow(records[index])) {
@@ -123,6 +222,10 @@ public:
     void setColumns(const DelimitedRecord* header) {
         if (header != nullptr) {
             position_.keys = recordKeys(*header);
+            // A header read despite a difference: its spoilt names stand for the layout's.
+            if (!isHeader(layout_, position_.keys)) {
+                if (auto forgiven = forgivenHeader(layout_, position_.keys)) position_.keys = std::move(forgiven->keys);
+            }
             columnNames_ = header->fields;
         } else {
             position_.keys.assign(layout_.columns.begin(), layout_.columns.end());
@@ -596,6 +699,8 @@ LayoutMatch TextHeads::match(const ColumnLayout& layout) {
     LayoutFacts facts;
     const auto start = rowsStart(layout, first, facts);
     if (!start) {
+        LayoutFacts forgivenFacts;
+        if (rowsStart(layout, first, forgivenFacts, true)) return LayoutMatch::forgiven;
         const auto header = [&](const std::vector<std::string>& keys) { return isHeader(layout, keys); };
         if (layout.headerLine != ColumnLayout::Header::none &&
             std::any_of(first.keys.begin(), first.keys.end(), header)) {
@@ -653,6 +758,13 @@ std::string TextHeads::columnDifference(const ColumnLayout& layout) {
     return difference;
 }
 
+std::size_t TextHeads::forgivenColumns(const ColumnLayout& layout) {
+    for (const std::vector<std::string>& keys : head(layout.separator).keys) {
+        if (const auto forgiven = forgivenHeader(layout, keys)) return forgiven->unmatched;
+    }
+    return 0;
+}
+
 LayoutMatch matchLayout(const ColumnLayout& layout, std::string_view text) { return TextHeads(text).match(layout); }
 
 Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels) {
@@ -664,7 +776,18 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelRea
     TextHead first = readHead(records);
     std::vector<DelimitedRecord>& head = first.records;
     LayoutFacts facts;
-    const auto start = rowsStart(layout, first, facts);
+    auto start = rowsStart(layout, first, facts);
+    std::optional<ForgivenHeader> forgiven;
+    if (!start) {
+        facts = LayoutFacts();
+        start = rowsStart(layout, first, facts, true);
+        if (start) forgiven = forgivenHeader(layout, first.keys[*start - 1]);
+    }
+    if (forgiven) {
+        statement.readingNotes.push_back(
+            "L'en-tête des colonnes (ligne " + std::to_string(head[*start - 1].lineNumber) + ") diffère du format « " +
+            std::string(layout.name) + " », qui l'a lu malgré " + forgiven->difference + ".");
+    }
     if (facts.account) {
         // The heading's account, as the rows' ones: its texts hold no line end for a writer.
         StatementAccount& account = statement.accounts.emplace_back(*facts.account);
@@ -673,7 +796,7 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelRea
     }
     LayoutReader reader(layout, statement, labels);
     reader.setColumns(start && *start > 0 && layout.headerLine != ColumnLayout::Header::none &&
-                              isHeader(layout, first.keys[*start - 1])
+                              (forgiven || isHeader(layout, first.keys[*start - 1]))
                           ? &head[*start - 1]
                           : nullptr);
     TablesReader tables(layout, statement, reader, std::move(facts), head.empty() ? 0 : head.back().lastLineNumber);

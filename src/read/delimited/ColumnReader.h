@@ -15,7 +15,10 @@ enum class LayoutMatch {
     none,
     bankOnly,     // its bank's, by the start of its header, in a variant the layout does not know
     columnsOnly,  // the layout's header whole, under lines that are not its bank's heading
-    whole,        // heading, header and rows as the layout has them
+    // Its heading, and a header that holds every column a role reads, but differs in what does not
+    // matter: a column more or fewer that no role reads, another order, letters lost ("Num?ro").
+    forgiven,
+    whole,  // heading, header and rows as the layout has them
 };
 
 // How far the text is the layout's: only its first records are read, except for a layout without
@@ -39,6 +42,10 @@ public:
     // the layout's columns its header lacks and those it has besides, by key, in French.
     std::string columnDifference(const ColumnLayout& layout);
 
+    // For a text the layout forgives (LayoutMatch::forgiven): how many columns its header has more or
+    // fewer than the layout's.
+    std::size_t forgivenColumns(const ColumnLayout& layout);
+
 private:
     const TextHead& head(char separator);
 
@@ -46,10 +53,10 @@ private:
     std::map<char, TextHead> heads_;
 };
 
-// The statement of a text the layout matches whole: every row with its booking date and amount an
-// operation (a fee a second one), any other row not blank a line left out with its reason and
-// column; the accounts, balances and identity the file gives; what its balances or count say
-// against its operations.
+// The statement of a text the layout matches whole (or forgiven, the difference in its reading notes): every row with
+// its booking date and amount an operation (a fee a second one), any other row not blank a line left out with its
+// reason and column; the accounts, balances and identity the file gives; what its balances or count say against its
+// operations.
 Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelReading labels = LabelReading::read);
 
 }  // namespace relvo
