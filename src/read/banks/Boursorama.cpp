@@ -14,6 +14,9 @@ constexpr LabelRule kLabelRules[] = {
     {"INTERETS{*}", LabelKind::interest},
 };
 
+// The bank code of every BoursoBank account (its RIBs read "40618 80264 ...").
+constexpr std::string_view kBoursoBankCode = "40618";
+
 // Every account of the customer in one file; amounts with a decimal comma, the balance with a
 // point since 2022 (a comma before); ISO dates (some files day first). Each generation adds a column.
 ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_view> columns,
@@ -30,6 +33,7 @@ ColumnLayout boursoramaColumns(std::string_view name, std::vector<std::string_vi
         .balanceDecimalMark = balanceDecimalMark,
         .account = "accountnum",
         .accountLabel = "accountlabel",
+        .bankCode = kBoursoBankCode,
         .labelRules = kLabelRules,
         .dateForm = DateForm::dayFirstOrIsoDate,
     };

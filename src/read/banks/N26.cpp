@@ -59,7 +59,7 @@ const ColumnLayout& n26EnglishWithCategoryLayout() {
     return layout;
 }
 
-// Since 2023: booking and value dates, partner and account names.
+// Since 2023: booking and value dates, partner and account names; one file may hold several spaces.
 const ColumnLayout& n26Layout() {
     static const ColumnLayout layout = [] {
         ColumnLayout columns =
@@ -68,6 +68,8 @@ const ColumnLayout& n26Layout() {
                         "account name", "amount (eur)", "original amount", "original currency", "exchange rate"},
                        "booking date", "partner name", "payment reference", "amount (eur)");
         columns.valueDate = "value date";
+        // Each space of the customer is an account of its own, named, without a number.
+        columns.accountName = "account name";
         return columns;
     }();
     return layout;
