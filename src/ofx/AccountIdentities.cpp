@@ -67,7 +67,8 @@ std::optional<GivenIdentityRefusal> checkGivenIdentity(const BankIdentity& ident
     if (const auto refusal = checkBankIdentity(identity)) {
         return GivenIdentityRefusal{GivenIdentityRefusal::Kind::field, *refusal};
     }
-    if (!bankCode.empty() && identity.bankCode != bankCode) return GivenIdentityRefusal{GivenIdentityRefusal::Kind::otherBank};
+    if (!bankCode.empty() && identity.bankCode != bankCode)
+        return GivenIdentityRefusal{GivenIdentityRefusal::Kind::otherBank};
     const auto key = ribKey(identity.bankCode, identity.branchCode, identity.accountNumber);
     if (key && *key != identity.ribKey) return GivenIdentityRefusal{GivenIdentityRefusal::Kind::wrongKey};
     return std::nullopt;
@@ -80,9 +81,10 @@ BankIdentityCheckMessage givenIdentityMessage(const GivenIdentityRefusal& refusa
         case GivenIdentityRefusal::Kind::otherBank:
             return {"Le code Banque des comptes de cette banque est " + std::string(bankCode) + ".", "Code Banque"};
         case GivenIdentityRefusal::Kind::wrongKey:
-            return {"La clé ne correspond pas aux codes Banque et Guichet et au N° de compte : vérifiez-les sur "
-                    "votre RIB.",
-                    "Code Clé"};
+            return {
+                "La clé ne correspond pas aux codes Banque et Guichet et au N° de compte : vérifiez-les sur "
+                "votre RIB.",
+                "Code Clé"};
     }
     return {};
 }

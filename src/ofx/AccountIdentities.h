@@ -55,10 +55,10 @@ enum class IdentityFault {
 
 // An account of a statement that has records to write, with the identity it is written with.
 struct AccountIdentityChoice {
-    int account = 0;      // its index in Statement::accounts; 0 for a file that names none
-    std::string number;   // as the file writes them (Windows-1252); both empty for a file that names none
+    int account = 0;     // its index in Statement::accounts; 0 for a file that names none
+    std::string number;  // as the file writes them (Windows-1252); both empty for a file that names none
     std::string label;
-    int recordCount = 0;  // its transactions
+    int recordCount = 0;    // its transactions
     BankIdentity identity;  // unless `fault`; with `refusedGiven`, the one refused
     IdentitySource source = IdentitySource::preferences;
     IdentityFault fault = IdentityFault::none;

@@ -67,28 +67,49 @@ const IdentityCase kIdentityCases[] = {
      Kind::Converted,
      {"40618 80264 00040000011 23", "40618 80264 00040000012 20", "40618 80264 00040000013 17"},
      {}},
-    {"BoursoBank, a RIB of another bank given", "boursobank-trois-comptes.csv",
-     changed(kBoursoBankGiven, "fr0004000001", {"30004", "00123", "00099990001", "27"}), Kind::AccountIdentityMissing,
-     {}, {Fault::none, Fault::refusedGiven, Fault::none}},
-    {"BoursoBank, a RIB with a wrong key given", "boursobank-trois-comptes.csv",
-     changed(kBoursoBankGiven, "0004 0000001", {"40618", "80264", "00040000013", "18"}), Kind::AccountIdentityMissing,
-     {}, {Fault::none, Fault::none, Fault::refusedGiven}},
-    {"BoursoBank, a RIB with an empty branch given", "boursobank-trois-comptes.csv",
-     changed(kBoursoBankGiven, "000400000011", {"40618", "", "00040000011", "23"}), Kind::AccountIdentityMissing,
-     {}, {Fault::refusedGiven, Fault::none, Fault::none}},
-    {"BoursoBank, one RIB given for two accounts", "boursobank-trois-comptes.csv",
-     changed(kBoursoBankGiven, "0004 0000001", {"40618", "80264", "00040000011", "23"}), Kind::AccountIdentityMissing,
-     {}, {Fault::none, Fault::none, Fault::sameAsOther}},
-    {"BoursoBank, a balance typed for three accounts", "boursobank-trois-comptes.csv", kBoursoBankGiven,
-     Kind::BalanceForSeveralAccounts, {}, {Fault::none, Fault::none, Fault::none}, DecimalAmount{false, "10", "00"}},
+    {"BoursoBank, a RIB of another bank given",
+     "boursobank-trois-comptes.csv",
+     changed(kBoursoBankGiven, "fr0004000001", {"30004", "00123", "00099990001", "27"}),
+     Kind::AccountIdentityMissing,
+     {},
+     {Fault::none, Fault::refusedGiven, Fault::none}},
+    {"BoursoBank, a RIB with a wrong key given",
+     "boursobank-trois-comptes.csv",
+     changed(kBoursoBankGiven, "0004 0000001", {"40618", "80264", "00040000013", "18"}),
+     Kind::AccountIdentityMissing,
+     {},
+     {Fault::none, Fault::none, Fault::refusedGiven}},
+    {"BoursoBank, a RIB with an empty branch given",
+     "boursobank-trois-comptes.csv",
+     changed(kBoursoBankGiven, "000400000011", {"40618", "", "00040000011", "23"}),
+     Kind::AccountIdentityMissing,
+     {},
+     {Fault::refusedGiven, Fault::none, Fault::none}},
+    {"BoursoBank, one RIB given for two accounts",
+     "boursobank-trois-comptes.csv",
+     changed(kBoursoBankGiven, "0004 0000001", {"40618", "80264", "00040000011", "23"}),
+     Kind::AccountIdentityMissing,
+     {},
+     {Fault::none, Fault::none, Fault::sameAsOther}},
+    {"BoursoBank, a balance typed for three accounts",
+     "boursobank-trois-comptes.csv",
+     kBoursoBankGiven,
+     Kind::BalanceForSeveralAccounts,
+     {},
+     {Fault::none, Fault::none, Fault::none},
+     DecimalAmount{false, "10", "00"}},
     {"BoursoBank, accounts written as their IBAN: the file's RIB",
      "boursobank-iban.csv",
      {},
      Kind::Converted,
      {"40618 80264 00040000011 23", "40618 80264 00040000012 20"},
      {}},
-    {"BoursoBank, an IBAN whose check digits are wrong", "boursobank-iban-faux.csv", {}, Kind::AccountIdentityMissing,
-     {}, {Fault::none, Fault::wrongCheck}},
+    {"BoursoBank, an IBAN whose check digits are wrong",
+     "boursobank-iban-faux.csv",
+     {},
+     Kind::AccountIdentityMissing,
+     {},
+     {Fault::none, Fault::wrongCheck}},
     {"N26, two spaces, nothing given",
      "n26-2023-deux-espaces.csv",
      {},
@@ -148,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Files, AccountIdentities, testing::ValuesIn(kIdentityCa
 TEST(AccountIdentitiesMessage, NamesEachAccountWithoutIdentityAndHowToGiveIt) {
     OfxConversionOptions options;
     options.givenIdentities = {{"****1234", given({"10907", "00001", "00012340001", "85"})}};
-    const OfxConversionOutcome outcome = convertFileToOfx(accountsFile("banque-populaire-masque.csv"), options,
-                                                          kExampleIdentity, kExampleMoment);
+    const OfxConversionOutcome outcome =
+        convertFileToOfx(accountsFile("banque-populaire-masque.csv"), options, kExampleIdentity, kExampleMoment);
     ASSERT_EQ(outcome.kind, Kind::AccountIdentityMissing);
     const auto message = ofxConversionMessage(outcome, "", "");
     ASSERT_TRUE(message);
@@ -164,8 +185,8 @@ TEST(AccountIdentitiesRows, ARowWithoutAccountIsReportedNotGivenToAnAccount) {
     OfxConversionOptions options;
     options.givenIdentities = {{"****7788", given({"10907", "00001", "00077880001", "55"})},
                                {"****1234", given({"10907", "00001", "00012340001", "85"})}};
-    const OfxConversionOutcome outcome = convertFileToOfx(accountsFile("banque-populaire-masque.csv"), options,
-                                                          kExampleIdentity, kExampleMoment);
+    const OfxConversionOutcome outcome =
+        convertFileToOfx(accountsFile("banque-populaire-masque.csv"), options, kExampleIdentity, kExampleMoment);
     ASSERT_EQ(outcome.kind, Kind::Converted);
     EXPECT_EQ(outcome.recordCount, 3);
     EXPECT_EQ(outcome.ofxText.find("VIR LOYER MAI"), std::string::npos);
