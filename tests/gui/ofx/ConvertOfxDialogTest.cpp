@@ -433,6 +433,7 @@ TEST_F(ConvertOfxDialogTest, TheBanksOnlyCodeIsFilledForTheUser) {
             EXPECT_TRUE(boxNamed(dialog, name)->isReadOnly());
         }
         EXPECT_FALSE(boxNamed(dialog, "TextGuichet1")->isReadOnly());
+        EXPECT_EQ(test::layoutFaults(dialog), std::vector<std::string>());
         EXPECT_EQ(labelNamed(dialog, "LabelCompte3")->text(),
                   QStringLiteral("compte 0004 0000001 (Livret A), 1 opération"));
         buttonNamed(dialog, "Cancel2")->click();
