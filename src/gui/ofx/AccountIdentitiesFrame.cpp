@@ -39,8 +39,8 @@ QString sourceText(const AccountIdentityChoice& account) {
 
 }  // namespace
 
-AccountIdentitiesFrame::AccountIdentitiesFrame(const std::vector<AccountIdentityChoice>& accounts,
-                                               std::string bankCode, QWidget* parent)
+AccountIdentitiesFrame::AccountIdentitiesFrame(const std::vector<AccountIdentityChoice>& accounts, std::string bankCode,
+                                               QWidget* parent)
     : QGroupBox(QStringLiteral("Comptes du relevé"), parent), bankCode_(std::move(bankCode)) {
     setObjectName(QStringLiteral("FrameComptes"));
     const WidgetFactory make;
@@ -56,8 +56,8 @@ AccountIdentitiesFrame::AccountIdentitiesFrame(const std::vector<AccountIdentity
         const int line = static_cast<int>(index) + 1;
         const std::string count =
             std::to_string(account.recordCount) + (account.recordCount == 1 ? " opération" : " opérations");
-        QLabel* name = make.label(numbered("LabelCompte", index).c_str(),
-                                  QString::fromStdString(row.description + ", " + count));
+        QLabel* name =
+            make.label(numbered("LabelCompte", index).c_str(), QString::fromStdString(row.description + ", " + count));
         grid->addWidget(name, line, 0);
         // The file's and the preferences' RIB are shown only; a RIB given may be typed again.
         const bool typed = account.fault != IdentityFault::none || account.source == IdentitySource::given ||
@@ -74,7 +74,8 @@ AccountIdentitiesFrame::AccountIdentitiesFrame(const std::vector<AccountIdentity
             box->setAlignment(Qt::AlignCenter);
             box->setMaxLength(kParts[part].length);
             box->setToolTip(QString::fromUtf8(kParts[part].toolTip));
-            box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(kParts[part].length + 3, QLatin1Char('0'))));
+            box->setFixedWidth(
+                box->fontMetrics().horizontalAdvance(QString(kParts[part].length + 3, QLatin1Char('0'))));
             if (shown) box->setText(fromWindows1252(*parts[part]));
             box->setReadOnly(!typed);
             // The bank's only code is not the user's to choose.
@@ -111,8 +112,8 @@ AccountIdentitiesFrame::Typed AccountIdentitiesFrame::typedIdentities(
             const BankIdentityCheckMessage message = givenIdentityMessage(*refusal, bankCode_);
             refuse("Compte " + row.description.substr(std::string("compte ").size()) + " :\r\n" + message.text,
                    message.title);
-            const int part = refusal->kind == GivenIdentityRefusal::Kind::field ? static_cast<int>(refusal->field.field)
-                                                                                 : 3;
+            const int part =
+                refusal->kind == GivenIdentityRefusal::Kind::field ? static_cast<int>(refusal->field.field) : 3;
             row.boxes[part]->setFocus();
             typed.refused = true;
             return typed;
