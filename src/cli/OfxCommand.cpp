@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 
 #include "cli/CliCommands.h"
@@ -6,11 +7,13 @@
 #include "convert/OfxFileConversion.h"
 #include "ofx/OfxConversionMessages.h"
 #include "read/SourceText.h"
+#include "read/delimited/FrenchAccountNumber.h"
 #include "settings/Settings.h"
 #include "statement/BankIdentityChecks.h"
 #include "text/FileIoMessages.h"
 #include "text/StatementText.h"
 #include "text/TextReplace.h"
+#include "text/Windows1252.h"
 
 namespace relvo::cli {
 namespace {
@@ -21,6 +24,8 @@ struct OfxCommandLine {
     OfxConversionOptions options;
     // The parts of the identity given on the command line; the others come from the settings.
     std::optional<std::string> bankCode, branchCode, accountNumber, ribKey;
+    // The RIBs given by --account-rib, by the account as the file writes it (Windows-1252).
+    std::map<std::string, BankIdentity> accountRibs;
     std::optional<LocalDateTime> serverTime;
     std::string source;
     std::string destination;  // "-" for standard output
@@ -46,6 +51,25 @@ CommandOption identityOption(std::string_view name, std::optional<std::string>& 
             }};
 }
 
+// --account-rib NUMERO=RIB: the RIB (23 characters, or an IBAN) of the account the file writes so,
+// its key checked.
+CommandOption accountRibOption(std::map<std::string, BankIdentity>& ribs, std::ostream& err) {
+    return {"--account-rib", true, [&ribs, &err](const std::optional<std::string>& value) {
+                const std::size_t equals = value ? value->rfind('=') : std::string::npos;
+                const auto identity = equals == std::string::npos || equals == 0
+                                          ? std::nullopt
+                                          : readFrenchAccountNumber(value->substr(equals + 1));
+                if (!identity) {
+                    err << "relvo-convert ofx : --account-rib attend NUMERO=RIB, NUMERO tel que le relevé l'écrit et "
+                           "RIB en 23 caractères (banque, guichet, compte, clé) ou en IBAN, sa clé juste\n";
+                    return false;
+                }
+                // The terminal's text, UTF-8 or not, as the file's own text is read.
+                ribs[decodeStatementText(value->substr(0, equals)).text] = *identity;
+                return true;
+            }};
+}
+
 // Nothing, after saying why, when the arguments are not an ofx command line.
 std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arguments, std::ostream& err) {
     OfxCommandLine line;
@@ -55,6 +79,7 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
         identityOption("--branch", line.branchCode, err),
         identityOption("--account", line.accountNumber, err),
         identityOption("--key", line.ribKey, err),
+        accountRibOption(line.accountRibs, err),
         {"--server-time", true,
          [&](const std::optional<std::string>& value) {
              if (!value || !(line.serverTime = parseCompactDateTime(*value))) {
@@ -192,6 +217,33 @@ std::string identityRefusalText(BankIdentityField field, const OfxCommandLine& l
            "--account et --key\n";
 }
 
+// The identities given for the file's accounts: those remembered in the configuration file (never
+// created here), each replaced by one the command line gives.
+GivenIdentities givenIdentities(const OfxCommandLine& line, const fs::path& programFolder) {
+    GivenIdentities given;
+    const SettingsReading remembered = readSettingsFile(settingsFilePath(programFolder));
+    for (const auto& [name, identity] : remembered.settings.accountIdentities) {
+        given[name] = {identity, IdentitySource::remembered};
+    }
+    for (const auto& [name, identity] : line.accountRibs) given[name] = {identity, IdentitySource::given};
+    return given;
+}
+
+// The refusal of accounts without identity for a terminal: which, why, and how to give theirs.
+std::string accountsRefusalText(const ConversionReport& report) {
+    std::string example;
+    for (const AccountIdentityChoice& account : report.accounts) {
+        if (account.fault != IdentityFault::none && example.empty()) example = windows1252ToUtf8(account.writtenName());
+    }
+    return "relvo-convert ofx : rien n'a été écrit : ces comptes du relevé n'ont pas de coordonnées bancaires (RIB) "
+           "sûres :\n" +
+           replaceAll(accountsWithoutIdentityText(report.accounts, report.bankCode), "\r\n", "\n") +
+           "\nDonnez le RIB de chacun avec --account-rib, par exemple --account-rib \"" + example +
+           "=BBBBB GGGGG CCCCCCCCCCC KK\" (banque, guichet, compte, clé ; ou l'IBAN),\nou une fois dans la fenêtre "
+           "de conversion OFX de Relvo, qui le retient dans " +
+           std::string(kSettingsFileName) + "\n";
+}
+
 }  // namespace
 
 int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context) {
@@ -210,18 +262,28 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
     const LocalDateTime now = line->serverTime.value_or(currentLocalDateTime());
     ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};
     files.keepsText = false;
-    const ConversionReport report = convertOfxFile(files, line->options, origin.identity, now);
+    OfxConversionOptions options = line->options;
+    options.givenIdentities = givenIdentities(*line, context.programFolder);
+    const ConversionReport report = convertOfxFile(files, options, origin.identity, now);
     if (report.refusedIdentityField) {
         context.err << identityRefusalText(*report.refusedIdentityField, *line, origin);
         return kRefused;
     }
-    if (line->accountNumber && !report.fileAccountNumbers.empty()) {
-        // The account the operations belong to is the file's: the option fills in only for a file
-        // that names none.
+    if (report.accountIdentitiesRefused) {
+        context.err << accountsRefusalText(report);
+        return kRefused;
+    }
+    std::vector<std::string> otherAccounts;
+    for (const AccountIdentityChoice& account : report.accounts) {
+        if (account.source != IdentitySource::preferences) otherAccounts.push_back(account.identity.accountNumber);
+    }
+    if (line->accountNumber && !otherAccounts.empty()) {
+        // The account the operations belong to has its own RIB: the option changes only the
+        // preferences' RIB, which serves a file that names no account.
         context.err << "relvo-convert ofx : --account " << *line->accountNumber << " n'est pas écrit : le relevé donne "
-                    << (report.fileAccountNumbers.size() == 1 ? "son compte, " : "ses comptes, ");
-        for (std::size_t index = 0; index < report.fileAccountNumbers.size(); ++index) {
-            context.err << (index == 0 ? "" : ", ") << report.fileAccountNumbers[index];
+                    << (otherAccounts.size() == 1 ? "son compte, " : "ses comptes, ");
+        for (std::size_t index = 0; index < otherAccounts.size(); ++index) {
+            context.err << (index == 0 ? "" : ", ") << windows1252ToUtf8(otherAccounts[index]);
         }
         context.err << '\n';
     }

@@ -18,9 +18,12 @@ std::vector<UserMessage> warningsOf(const ConversionReport& report) {
     }
     if (report.problem) return warnings;
     for (const std::string& note : report.readingNotes) warn(note);
+    if (namesAccounts(report.accounts)) {
+        warnings.push_back(UserMessage{writtenAccountsText(report.accounts), std::string(kWrittenAccountsTitle),
+                                       MessageIcon::information});
+    }
     if (!report.skippedLines.empty()) warn(skippedLinesText(report.skippedLines));
     if (report.balanceMismatch) warn(balanceMismatchText(*report.balanceMismatch));
-    if (report.closingBalanceUnused) warn(std::string(kClosingBalanceUnusedText));
     if (report.keptForPayee > 0) warn(keptForPayeeText(report.keptForPayee));
     if (report.advice) warnings.push_back(*report.advice);
     return warnings;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ofx/AccountIdentities.h"
 #include "statement/AccountingPrograms.h"
 #include "statement/BankIdentityChecks.h"
 #include "statement/Statement.h"
@@ -53,10 +54,11 @@ struct ConversionReport {
     std::string bankName;
     // With written: what the reading chose or forgave (Statement::readingNotes).
     std::vector<std::string> readingNotes;
-    // With written, an OFX file: the account numbers the file gave in place of the identity's, and
-    // whether the balance given went unwritten for the file's several accounts.
-    std::vector<std::string> fileAccountNumbers;
-    bool closingBalanceUnused = false;
+    // An OFX conversion, written: the accounts written, each with its identity and where it comes
+    // from; refused for the accounts' identities: every account, those at fault saying why.
+    std::vector<AccountIdentityChoice> accounts;
+    std::string bankCode;  // with those refused: the code of every account of the file's bank, if known
+    bool accountIdentitiesRefused = false;
     // With written: what the user must do in the accounting program the file is for, when something.
     std::optional<UserMessage> advice;
     // Refused because no layout reads the file (the command line has its own exit status for it).
@@ -82,9 +84,9 @@ struct ConversionReport {
 };
 
 // The warnings of a report, in the order the user sees them: the characters read as "?", then, unless
-// there is a problem, what the reading chose or forgave, the lines left out, the balances that disagree, the balance
-// given that went unwritten, the transactions a rewrite kept for their payee and what to do in the accounting program.
-// The window and the terminal show the same.
+// there is a problem, what the reading chose or forgave, the accounts written (for a file that
+// names its accounts), the lines left out, the balances that disagree, the transactions a rewrite
+// kept for their payee and what to do in the accounting program. The window and the terminal show the same.
 std::vector<UserMessage> warningsOf(const ConversionReport& report);
 
 // The advice of a file written for `program` (conversionAdvice), titled with the program's name.

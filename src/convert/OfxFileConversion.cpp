@@ -22,6 +22,8 @@ Outcome outcomeOf(Kind kind) {
         case Kind::BankIdentityIncomplete:
         case Kind::BankIdentityInvalid:
         case Kind::TooManyAccounts:
+        case Kind::AccountIdentityMissing:
+        case Kind::BalanceForSeveralAccounts:
             return Outcome::refused;
         case Kind::DestinationIsSource:
             return Outcome::destinationIsSource;
@@ -60,7 +62,12 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
     if (outcome.kind == Kind::BankIdentityIncomplete || outcome.kind == Kind::BankIdentityInvalid) {
         report.refusedIdentityField = outcome.refusedField;
     }
-    report.refusesChoices = report.refusedIdentityField || outcome.kind == Kind::DestinationIsSource;
+    report.accountIdentitiesRefused = outcome.kind == Kind::AccountIdentityMissing;
+    // The dialog stays open for the identities and the balance, which the user changes there.
+    report.refusesChoices = report.refusedIdentityField || outcome.kind == Kind::DestinationIsSource ||
+                            report.accountIdentitiesRefused || outcome.kind == Kind::BalanceForSeveralAccounts;
+    report.accounts = outcome.accounts;
+    report.bankCode = outcome.bankCode;
     report.writeFailure = outcome.writeFailure;
     report.systemReason = outcome.kind == Kind::CannotOpenSource ? outcome.readError : outcome.writeFailure.cause;
     if (outcome.kind == Kind::CannotOpenSource) report.terminalDetail = systemReasonSuffix(outcome.readError);
@@ -73,9 +80,7 @@ ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversio
         report.resultText = std::move(outcome.ofxText);
         report.balanceMismatch = std::move(outcome.balanceMismatch);
         report.bankName = std::move(outcome.bankName);
-        report.readingNotes = lastReadingNotes();
-        report.fileAccountNumbers = std::move(outcome.fileAccountNumbers);
-        report.closingBalanceUnused = outcome.closingBalanceUnused;
+        report.readingNotes = std::move(outcome.readingNotes);
         report.advice = programAdvice(options.program, true, options.cleanLabels);
     }
     report.notRecognised = outcome.kind == Kind::NoOperation && !outcome.refusal.empty();

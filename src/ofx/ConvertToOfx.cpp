@@ -186,28 +186,11 @@ std::optional<BankIdentityField> firstEmptyField(const BankIdentity& identity) {
     return std::nullopt;
 }
 
-// The identity of an account's statement: the whole one its file gives; else the preferences',
-// with the account number the file gives when it is a plain one (a masked "****1234" is not).
-BankIdentity accountIdentity(const Statement& statement, int account, const BankIdentity& preferences) {
-    if (statement.accounts.empty()) return preferences;
-    const StatementAccount& named = statement.accounts[static_cast<std::size_t>(account)];
-    if (named.identity) return *named.identity;
-    BankIdentity identity = preferences;
-    const bool plain = !named.number.empty() && std::all_of(named.number.begin(), named.number.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
-    });
-    if (plain) {
-        identity.accountNumber = named.number;
-        if (checkBankIdentity(identity)) identity.accountNumber = preferences.accountNumber;
-    }
-    return identity;
-}
-
-// The balance of an account's statement and its day: the one the user gives (a file of one
-// account), as of DTEND; else the one the file carries, as of its day; else unknown, as of DTSTART.
+// The balance of an account's statement and its day: the one the user gives (a document of one
+// statement), as of DTEND; else the one the file carries, as of its day; else unknown, as of DTSTART.
 std::pair<std::string, std::string> balanceOf(const Statement& statement, const TransactionList& list,
                                               const OfxConversionOptions& options) {
-    if (options.closingBalance && statement.accounts.size() <= 1) {
+    if (options.closingBalance) {
         return {ofxBalanceText(*options.closingBalance), compactDate(list.endDate)};
     }
     if (static_cast<std::size_t>(list.account) < statement.accounts.size()) {
@@ -243,8 +226,7 @@ struct DocumentPlan {
     // The FITIDs of repeated references, by the record's place in the document.
     std::unordered_map<std::size_t, std::string> renamedFitids;
     std::optional<OfxConversionOutcome> refusal;
-    std::vector<std::string> fileAccountNumbers;  // OfxConversionOutcome::fileAccountNumbers
-    bool closingBalanceUnused = false;
+    std::vector<AccountIdentityChoice> accounts;  // OfxConversionOutcome::accounts
 };
 
 void writeDocument(StreamedText& out, const Statement& statement, const DocumentPlan& plan,
@@ -299,6 +281,12 @@ std::unordered_map<std::size_t, std::string> renamedFitids(const Statement& stat
     return renamedRepeats(fitids);
 }
 
+std::vector<AccountRecords> accountRecords(const std::vector<TransactionList>& lists) {
+    std::vector<AccountRecords> records;
+    for (const TransactionList& list : lists) records.push_back({list.account, static_cast<int>(list.recordCount)});
+    return records;
+}
+
 OfxConversionOutcome outcomeOf(OfxConversionOutcome::Kind kind) {
     OfxConversionOutcome outcome;
     outcome.kind = kind;
@@ -322,24 +310,34 @@ DocumentPlan planDocument(const Statement& statement, const BankIdentity& identi
         plan.refusal->programName = profileOf(options.program).name;
         return plan;
     }
-    for (const TransactionList& list : plan.lists) {
-        const BankIdentity accountIdentityOfList = accountIdentity(statement, list.account, identity);
-        if (const auto emptyField = firstEmptyField(accountIdentityOfList)) {
+    plan.accounts = chooseAccountIdentities(statement, accountRecords(plan.lists), identity, options.givenIdentities);
+    // One balance typed is no balance of several accounts: refused rather than given to one or dropped.
+    if (options.closingBalance && plan.lists.size() > 1) {
+        plan.refusal = outcomeOf(OfxConversionOutcome::Kind::BalanceForSeveralAccounts);
+        plan.refusal->accounts = plan.accounts;
+        return plan;
+    }
+    const bool withoutIdentity = std::any_of(plan.accounts.begin(), plan.accounts.end(),
+                                             [](const auto& account) { return account.fault != IdentityFault::none; });
+    if (withoutIdentity) {
+        plan.refusal = outcomeOf(OfxConversionOutcome::Kind::AccountIdentityMissing);
+        plan.refusal->accounts = plan.accounts;
+        plan.refusal->bankCode = statement.bankCode;
+        return plan;
+    }
+    for (const AccountIdentityChoice& account : plan.accounts) {
+        if (const auto emptyField = firstEmptyField(account.identity)) {
             plan.refusal = outcomeOf(OfxConversionOutcome::Kind::BankIdentityIncomplete);
             plan.refusal->refusedField = *emptyField;
             return plan;
         }
-        if (const auto refusal = checkBankIdentity(accountIdentityOfList)) {
+        if (const auto refusal = checkBankIdentity(account.identity)) {
             plan.refusal = outcomeOf(OfxConversionOutcome::Kind::BankIdentityInvalid);
             plan.refusal->refusedField = refusal->field;
             return plan;
         }
-        if (accountIdentityOfList.accountNumber != identity.accountNumber) {
-            plan.fileAccountNumbers.push_back(accountIdentityOfList.accountNumber);
-        }
-        plan.identities.push_back(accountIdentityOfList);
+        plan.identities.push_back(account.identity);
     }
-    plan.closingBalanceUnused = options.closingBalance && statement.accounts.size() > 1;
     plan.renamedFitids = renamedFitids(statement, plan.lists);
     return plan;
 }
@@ -354,8 +352,8 @@ OfxConversionOutcome convertedOutcome(const Statement& statement, const Document
     outcome.skippedLines = noZero ? std::move(lines) : skippedLines(statement, std::move(lines));
     outcome.balanceMismatch = statement.balanceMismatch;
     outcome.bankName = statement.bankName;
-    outcome.fileAccountNumbers = plan.fileAccountNumbers;
-    outcome.closingBalanceUnused = plan.closingBalanceUnused;
+    outcome.readingNotes = statement.readingNotes;
+    outcome.accounts = plan.accounts;
     return outcome;
 }
 
@@ -406,6 +404,12 @@ OfxConversionOutcome convertStatementToOfx(const Statement& statement, const Ofx
     OfxConversionOutcome outcome = convertedOutcome(statement, plan, statement.skippedLines);
     outcome.ofxText = document(statement, plan, options, now);
     return outcome;
+}
+
+std::vector<AccountIdentityChoice> statementAccountIdentities(const Statement& statement,
+                                                              const BankIdentity& preferences,
+                                                              const GivenIdentities& given) {
+    return chooseAccountIdentities(statement, accountRecords(transactionLists(statement)), preferences, given);
 }
 
 OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ofx/AccountIdentities.h"
 #include "ofx/ClosingBalance.h"
 #include "ofx/LocalDateTime.h"
 #include "read/StatementFormats.h"
@@ -32,19 +33,24 @@ struct OfxConversionOptions {
     bool cleanLabels = false;
     // The program the file is for: its row sets the encoding, where the label goes and the layout.
     AccountingProgram program = AccountingProgram::other;
+    // The identities the user gave for the file's accounts (the configuration's, the dialog's, the
+    // command line's); the preferences' RIB serves only the account it is the RIB of.
+    GivenIdentities givenIdentities;
 };
 
 struct OfxConversionOutcome {
     enum class Kind {
         Converted,
-        NoSourceOpened,          // no statement opened on the tab
-        CannotOpenSource,        // the statement file cannot be read (any more)
-        NoOperation,             // no operation yields a record (or no layout recognises the file)
-        BankIdentityIncomplete,  // `refusedField` is the first empty part of the identity
-        CannotWriteDestination,  // the OFX file could not be created or written; nothing changed
-        DestinationIsSource,     // the destination is the statement itself (a link or another path to it)
-        BankIdentityInvalid,     // `refusedField` names the part that fails checkBankIdentity
-        TooManyAccounts,         // several accounts, for a program that reads one a file (`accountCount`)
+        NoSourceOpened,             // no statement opened on the tab
+        CannotOpenSource,           // the statement file cannot be read (any more)
+        NoOperation,                // no operation yields a record (or no layout recognises the file)
+        BankIdentityIncomplete,     // `refusedField` is the first empty part of the identity
+        CannotWriteDestination,     // the OFX file could not be created or written; nothing changed
+        DestinationIsSource,        // the destination is the statement itself (a link or another path to it)
+        BankIdentityInvalid,        // `refusedField` names the part that fails checkBankIdentity
+        TooManyAccounts,            // several accounts, for a program that reads one a file (`accountCount`)
+        AccountIdentityMissing,     // an account without identity, or with a refused one (`accounts` says which)
+        BalanceForSeveralAccounts,  // a closing balance given for a file of several accounts (`accounts`)
     };
     Kind kind = Kind::Converted;
     BankIdentityField refusedField = BankIdentityField::bankCode;
@@ -61,11 +67,11 @@ struct OfxConversionOutcome {
     // With Converted: where the file's balances or count disagree with its operations, and its bank's name.
     std::optional<BalanceMismatch> balanceMismatch;
     std::string bankName;
-    // With Converted: the account numbers the file gives, written in place of the identity's, in
-    // the document's order; and whether the balance given went unwritten, the file having several
-    // accounts (each statement carries the balance the file gives for it, if any).
-    std::vector<std::string> fileAccountNumbers;
-    bool closingBalanceUnused = false;
+    std::vector<std::string> readingNotes;  // what the reading chose or forgave (Statement::readingNotes)
+    // With Converted, AccountIdentityMissing and BalanceForSeveralAccounts: the accounts that have
+    // records, in the document's order, each with its identity and where it comes from.
+    std::vector<AccountIdentityChoice> accounts;
+    std::string bankCode;  // with AccountIdentityMissing: the code of every account of the file's bank, if known
     // With NoOperation, for a file no layout reads: what was seen and what to do (UTF-8).
     std::string refusal;
     // With NoOperation, for a file a bank's layout read without any operation line: what it lacks.
@@ -112,6 +118,12 @@ CommentField ofxLabelElement(const OfxConversionOptions& options);
 // The bytes of a file for a piece of a document made for `program`: the piece itself, or in UTF-8,
 // and with each element on a line of its own, as the program's row asks.
 std::string ofxFileBytes(std::string_view piece, AccountingProgram program);
+
+// The accounts of a statement that have records, each with the identity it would be written with
+// (chooseAccountIdentities): what the dialog shows before converting.
+std::vector<AccountIdentityChoice> statementAccountIdentities(const Statement& statement,
+                                                              const BankIdentity& preferences,
+                                                              const GivenIdentities& given);
 
 // The same for a statement's text in Windows-1252 (readStatement).
 OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversionOptions& options,

@@ -7,7 +7,51 @@ namespace {
 
 using Icon = OfxConversionMessage::Icon;
 
+std::string operationCount(int count) { return std::to_string(count) + (count == 1 ? " opération" : " opérations"); }
+
+std::string faultText(const AccountIdentityChoice& account, std::string_view bankCode) {
+    switch (account.fault) {
+        case IdentityFault::none:
+            break;
+        case IdentityFault::missing:
+            return "RIB à donner";
+        case IdentityFault::wrongCheck:
+            return "le RIB ou l'IBAN écrit dans le relevé a une clé fausse ; donnez le bon RIB";
+        case IdentityFault::refusedGiven:
+            return "le RIB " + identitySourceText(account.source) +
+                   " est refusé : " + givenIdentityMessage(*account.refusal, bankCode).text;
+        case IdentityFault::sameAsOther:
+            return "le RIB " + identityText(account.identity) + " " + identitySourceText(account.source) +
+                   " est déjà celui d'un autre compte du relevé";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string accountsWithoutIdentityText(const std::vector<AccountIdentityChoice>& accounts, std::string_view bankCode) {
+    std::string text;
+    for (const AccountIdentityChoice& account : accounts) {
+        if (account.fault == IdentityFault::none) continue;
+        if (!text.empty()) text += "\r\n";
+        text += "- " + accountDescription(account) + ", " + operationCount(account.recordCount) + " : " +
+                faultText(account, bankCode);
+    }
+    return text;
+}
+
+std::string writtenAccountsText(const std::vector<AccountIdentityChoice>& accounts) {
+    std::string text =
+        accounts.size() == 1 ? "Compte écrit dans le fichier OFX :" : "Comptes écrits dans le fichier OFX :";
+    for (const AccountIdentityChoice& account : accounts) {
+        text += "\r\n- " +
+                (account.writtenName().empty() ? std::string("compte sans numéro dans le relevé")
+                                               : accountDescription(account)) +
+                ", " + operationCount(account.recordCount) + ", RIB " + identityText(account.identity) + " " +
+                identitySourceText(account.source);
+    }
+    return text;
+}
 
 std::string bankIdentityFieldSentence(BankIdentityField field) {
     switch (field) {
@@ -60,6 +104,25 @@ std::optional<OfxConversionMessage> ofxConversionMessage(const OfxConversionOutc
                     std::string(outcome.programName) +
                     " ne lit que le premier compte d'un fichier OFX.\r\nConvertissez-le en QIF : rien n'a été écrit.",
                 "Attention !", Icon::warning};
+        case Kind::AccountIdentityMissing:
+            return OfxConversionMessage{
+                "Rien n'a été écrit : ces comptes du relevé n'ont pas de coordonnées bancaires (RIB) sûres.\r\n" +
+                    accountsWithoutIdentityText(outcome.accounts, outcome.bankCode) +
+                    "\r\nDonnez le RIB de chacun dans la fenêtre de conversion OFX : Relvo le retient pour les "
+                    "fois suivantes.",
+                "Informations bancaires", Icon::information};
+        case Kind::BalanceForSeveralAccounts: {
+            std::string names;
+            for (const AccountIdentityChoice& account : outcome.accounts) {
+                names += (names.empty() ? "" : ", ") + accountDescription(account);
+            }
+            return OfxConversionMessage{
+                "Un solde en fin de relevé ne se donne que pour un relevé d'un seul compte ; celui-ci en a " +
+                    std::to_string(outcome.accounts.size()) + " (" + names +
+                    ").\r\nRien n'a été écrit : convertissez-le sans solde, chaque compte recevra celui que le "
+                    "fichier donne pour lui (0,00 s'il n'en donne pas).",
+                "Solde en fin de relevé", Icon::warning};
+        }
         case Kind::DestinationIsSource:
             return OfxConversionMessage{kDestinationIsSourceText, "Erreur !", Icon::warning};
         case Kind::CannotWriteDestination:

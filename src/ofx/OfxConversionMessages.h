@@ -23,10 +23,12 @@ std::string bankIdentityFieldSentence(BankIdentityField field);
 // The message of the first empty identity field, as the dialog also gives it when it opens.
 OfxConversionMessage bankIdentityMessage(BankIdentityField refusedField);
 
-// The warning of a balance given for a file of several accounts, which the file's own balances replace.
-inline constexpr std::string_view kClosingBalanceUnusedText =
-    "Le solde donné n'a pas été écrit : le relevé a plusieurs comptes, et chacun reçoit le solde que le fichier "
-    "donne pour lui (0,00 s'il n'en donne pas).";
+// The accounts that cannot be written, one a line, each with why (UTF-8, CR LF between lines).
+std::string accountsWithoutIdentityText(const std::vector<AccountIdentityChoice>& accounts, std::string_view bankCode);
+
+// The accounts written, one a line, each with its operation count and its identity's source.
+std::string writtenAccountsText(const std::vector<AccountIdentityChoice>& accounts);
+inline constexpr std::string_view kWrittenAccountsTitle = "Comptes du relevé";
 
 // The refusal of a closing balance that is not an amount, or one of an amount with that fault
 // (readClosingBalance): the dialog stays open.

@@ -254,22 +254,14 @@ Statement readStatement(std::string_view text, StatementEncoding encoding, const
     return refused;
 }
 
-namespace {
-thread_local std::vector<std::string> lastNotes;
-}  // namespace
-
 FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced,
                                         LabelReading labels) {
-    lastNotes.clear();
     StatementReading reading = readStatementText(path);
     if (reading.kind != StatementReading::Kind::Read) return reading.readError;
     Statement statement = readStatement(reading.statement.text, reading.statement.encoding, forced, labels);
     statement.replacedCharacters = std::move(reading.statement.replacedCharacters);
-    lastNotes = statement.readingNotes;
     return statement;
 }
-
-const std::vector<std::string>& lastReadingNotes() { return lastNotes; }
 
 std::vector<std::string_view> statementLines(std::string_view text) {
     const StatementFormat* format = recogniseStatement(text);

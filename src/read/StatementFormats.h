@@ -63,10 +63,6 @@ Statement readStatement(std::string_view text, StatementEncoding encoding = Stat
 FileResult<Statement> readStatementFile(const std::filesystem::path& path, const StatementFormat* forced = nullptr,
                                         LabelReading labels = LabelReading::read);
 
-// The reading notes (Statement::readingNotes) of the statement readStatementFile last read in this
-// thread: for a conversion that is given what was written, not the statement.
-const std::vector<std::string>& lastReadingNotes();
-
 // The lines of a statement's text as the window shows them: by the TAB export's rule for its
 // files (a quoted label over two lines is one), each file line for any other.
 std::vector<std::string_view> statementLines(std::string_view text);

@@ -23,6 +23,12 @@ constexpr std::size_t kBankCodeLine = 5;
 constexpr std::size_t kBranchCodeLine = 6;
 constexpr std::size_t kAccountNumberLine = 7;
 constexpr std::size_t kRibKeyLine = 8;
+constexpr std::size_t kTemplateLines = 11;
+
+// The heading of a remembered account, followed by its name in the statement, then its bank code,
+// branch code, account number and key, one a line.
+constexpr std::string_view kAccountHeading =
+    "# RIB D'UN COMPTE DE RELEVE : NUMERO OU NOM DANS LE RELEVE, BANQUE, GUICHET, COMPTE, CLE #";
 
 }  // namespace
 
@@ -58,12 +64,18 @@ Settings parseSettings(std::string_view bytes) {
     settings.bankIdentity.branchCode = line(kBranchCodeLine);
     settings.bankIdentity.accountNumber = line(kAccountNumberLine);
     settings.bankIdentity.ribKey = line(kRibKeyLine);
+    for (std::size_t number = kTemplateLines + 1; number + 5 <= lines.size(); ++number) {
+        if (lines[number - 1] != kAccountHeading) continue;
+        settings.accountIdentities[line(number + 1)] =
+            BankIdentity{line(number + 2), line(number + 3), line(number + 4), line(number + 5)};
+        number += 5;
+    }
     return settings;
 }
 
 std::string settingsFileText(const Settings& settings) {
     const BankIdentity& bank = settings.bankIdentity;
-    return joinWithCrLf({
+    std::string text = joinWithCrLf({
         "# CHEMIN DU LOGICIEL DE COMPTABILITE (EX : MONEY OU QUICKEN) #",
         settings.accountingProgramPath,
         settings.accountingProgram,
@@ -76,6 +88,11 @@ std::string settingsFileText(const Settings& settings) {
         "# FIN DU FICHIER DE CONFIGURATION #",
         "# NE DETRUISEZ PAS CE FICHIER #",
     });
+    for (const auto& [name, identity] : settings.accountIdentities) {
+        text += joinWithCrLf({std::string(kAccountHeading), name, identity.bankCode, identity.branchCode,
+                              identity.accountNumber, identity.ribKey});
+    }
+    return text;
 }
 
 SettingsReading readSettingsFile(const std::filesystem::path& settingsFile) {

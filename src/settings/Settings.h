@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,6 +19,9 @@ struct Settings {
     // The key of the accounting program the files are written for ("homebank"); empty until the
     // user chooses one, the program of the path standing for it (accountingProgramOf).
     std::string accountingProgram;
+    // The RIB the user gave once for an account of a statement file, by the account as the file
+    // writes it (its number, or its name): kept after the eleven lines, which older versions read alone.
+    std::map<std::string, BankIdentity> accountIdentities;
 
     bool operator==(const Settings&) const = default;
 };
@@ -32,10 +36,11 @@ inline constexpr std::string_view kSettingsFileName = "config_Relvo.ini";
 std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder);
 
 // Values of a configuration file's bytes, found by line number alone (2, 3, 5, 6, 7, 8); a line the
-// file does not have gives an empty value. A line ends at CR LF, a lone CR or a lone LF.
+// file does not have gives an empty value. A line ends at CR LF, a lone CR or a lone LF. After line
+// 11, each accounts' heading line and the five lines after it give a remembered account's RIB.
 Settings parseSettings(std::string_view bytes);
 
-// The eleven CR LF lines that saveSettings writes.
+// The eleven CR LF lines that saveSettings writes, then six for each remembered account.
 std::string settingsFileText(const Settings& settings);
 
 // A configuration file as it was found, its values empty unless it was read.

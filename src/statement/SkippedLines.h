@@ -31,6 +31,7 @@ enum class SkipReason : unsigned char {
     notARow,              // a line of a file without header that does not have its rows' shape
     moreThanTwoDecimals,  // an amount with decimals beyond the cents that are not zeros
     amountTooLarge,       // an amount of more digits than any account's sum
+    noAccount,            // a row without account in a file whose other rows name theirs
 };
 
 // The reason a line is left out for an amount with that fault; nothing for an amount without one.

@@ -55,6 +55,8 @@ std::string skippedLineReason(const SkippedLine& skipped) {
             return "montant à plus de deux décimales (il n'est pas arrondi)";
         case SkipReason::amountTooLarge:
             return "montant trop grand pour un compte";
+        case SkipReason::noAccount:
+            return "ligne sans compte, alors que les autres lignes du relevé nomment le leur";
     }
     return {};
 }

@@ -44,6 +44,9 @@ struct StatementAccount {
     std::string label;                               // the account's name in the file, if any
     std::optional<AccountIdentity> identity;         // when the file gives a whole RIB or IBAN
     std::optional<StatementBalance> closingBalance;  // when the file carries one
+
+    // What tells the account apart in the file: its number, else its name (N26 names its spaces).
+    const std::string& writtenName() const { return number.empty() ? label : number; }
 };
 
 // Where what a file says of itself (a balance, a running balance, an operation count) disagrees
@@ -66,6 +69,8 @@ struct Statement {
     // The accounts the file names, in the order it names them; none for a file that names none,
     // whose operations belong to the account of the preferences.
     std::vector<StatementAccount> accounts;
+    // The bank's code when one code serves every account of the bank (BoursoBank's); else empty.
+    std::string bankCode;
     std::optional<BalanceMismatch> balanceMismatch;
     // What the reading chose or forgave that the user should know, in French (UTF-8): a user's
     // format taken over a built-in one, a header read despite a difference.

@@ -339,15 +339,14 @@ TEST_F(OfxCommand, LinesLeftOutAreReportedOnStandardError) {
     EXPECT_NE(result.out.find("<MEMO>A</STMTTRN>"), std::string::npos);
 }
 
-// The accounts a file names are its operations' accounts: an identity option or a balance that
-// cannot apply to them is not written, and the terminal says so, naming what was written instead.
-TEST_F(OfxCommand, AccountAndBalanceOptionsTheFileOverridesAreSaidNotWritten) {
+// The accounts a file names are its operations' accounts: an identity option that cannot apply to
+// them is not written, and the terminal says so, naming what was written instead.
+TEST_F(OfxCommand, AccountOptionTheFileOverridesIsSaidNotWritten) {
     writeSettings(kIdentity);
     const std::string banks = std::string(RELVO_TEST_DATA) + "/banks/";
     const auto tsv = copyOfStatement("worked-example.tsv");
     const auto societeGenerale = folder.write("sg.csv", readBytes(banks + "sg-2026.csv"));
     const auto boursoBank = folder.write("bourso.csv", readBytes(banks + "boursorama-2026.csv"));
-    const std::string balanceUnused(kClosingBalanceUnusedText);
     const struct {
         const char* name;
         std::vector<std::string> arguments;
@@ -363,13 +362,10 @@ TEST_F(OfxCommand, AccountAndBalanceOptionsTheFileOverridesAreSaidNotWritten) {
          "relvo-convert ofx : --account 99999999999 n'est pas écrit : le relevé donne son compte, 00051234567\n",
          {"00051234567"}},
         {"two accounts of the file",
-         {"--account", "99999999999", boursoBank.string()},
+         {"--account", "99999999999", "--account-rib", "00040000001=40618 80264 00040000001 53", "--account-rib",
+          "00040000002=FR7640618802640004000000250", boursoBank.string()},
          "relvo-convert ofx : --account 99999999999 n'est pas écrit : le relevé donne ses comptes, 00040000001, "
          "00040000002\n",
-         {"00040000001", "00040000002"}},
-        {"a balance for two accounts",
-         {"--balance", "10,00", boursoBank.string()},
-         balanceUnused + "\n",
          {"00040000001", "00040000002"}},
         {"a balance for one account", {"--balance", "10,00", societeGenerale.string()}, "", {"00051234567"}},
     };
@@ -388,7 +384,75 @@ TEST_F(OfxCommand, AccountAndBalanceOptionsTheFileOverridesAreSaidNotWritten) {
         }
         EXPECT_EQ(accounts, testCase.accounts);
         const bool balanceGiven = testCase.arguments.front() == "--balance";
-        EXPECT_EQ(result.out.find("<BALAMT>10.00") != std::string::npos, balanceGiven && testCase.notice.empty());
+        EXPECT_EQ(result.out.find("<BALAMT>10.00") != std::string::npos, balanceGiven);
+    }
+}
+
+// Each account of a file of several gets the RIB given for it, on the command line or remembered
+// in the configuration; one without is refused, nothing written, the terminal saying how to give it.
+TEST_F(OfxCommand, EachAccountOfAFileTakesTheRibGivenForIt) {
+    const std::string accounts = std::string(RELVO_TEST_DATA) + "/accounts/";
+    const auto bpFile = folder.write("bp.csv", readBytes(accounts + "banque-populaire-masque.csv"));
+    Settings settings{"", kIdentity};
+    settings.accountIdentities["****1234"] = {"10907", "00001", "00012340001", "85"};
+    programFolder.write(std::string(kSettingsFileName), settingsFileText(settings));
+    const std::string destination = (folder.path() / "bp.ofx").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::vector<std::string> errLines;  // each found in the standard error
+        std::vector<std::string> accounts;
+    } cases[] = {
+        {"one account without RIB",
+         {bpFile.string(), destination},
+         kRefused,
+         {"relvo-convert ofx : rien n'a été écrit : ces comptes du relevé n'ont pas de coordonnées bancaires (RIB) "
+          "sûres :\n- compte ****7788, 2 opérations : RIB à donner\n",
+          "--account-rib \"****7788=BBBBB GGGGG CCCCCCCCCCC KK\""},
+         {}},
+        {"its RIB given, the other's remembered",
+         {"--account-rib", "****7788=10907 00001 00077880001 55", bpFile.string(), destination},
+         kDone,
+         {"Comptes écrits dans le fichier OFX :\n- compte ****7788, 2 opérations, RIB 10907 00001 00077880001 55 "
+          "donné pour cette conversion\n- compte ****1234, 1 opération, RIB 10907 00001 00012340001 85 retenu dans "
+          "la configuration\n",
+          "ligne 4 : ligne sans compte"},
+         {"00077880001", "00012340001"}},
+        {"a balance for the two accounts",
+         {"--account-rib", "****7788=10907 00001 00077880001 55", "--balance", "10,00", bpFile.string(), destination},
+         kRefused,
+         {"Un solde en fin de relevé ne se donne que pour un relevé d'un seul compte ; celui-ci en a 2 (compte "
+          "****7788, compte ****1234).\nRien n'a été écrit"},
+         {}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        fs::remove(destination);
+        const test::CliRun result = run(testCase.arguments);
+        EXPECT_EQ(result.status, testCase.status) << result.err;
+        for (const std::string& line : testCase.errLines)
+            EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
+        const std::string written = readBytes(destination);
+        EXPECT_EQ(fs::exists(destination), testCase.status == kDone);
+        std::vector<std::string> accountIds;
+        for (std::size_t at = written.find("<ACCTID>"); at != std::string::npos;
+             at = written.find("<ACCTID>", at + 1)) {
+            accountIds.push_back(written.substr(at + 8, written.find('<', at + 8) - at - 8));
+        }
+        EXPECT_EQ(accountIds, testCase.accounts);
+    }
+}
+
+TEST_F(OfxCommand, AnAccountRibWithAWrongKeyIsAWrongCommandLine) {
+    const auto source = copyOfStatement("worked-example.tsv");
+    for (const std::string value : {"****7788=10907 00001 00077880001 56", "10907 00001 00077880001 55",
+                                    "****7788=FR7710907000010007788000155", "****7788="}) {
+        SCOPED_TRACE(value);
+        const test::CliRun result = run({"--account-rib", value, source.string(), "-"});
+        EXPECT_EQ(result.status, kWrongUsage);
+        EXPECT_NE(result.err.find("--account-rib attend NUMERO=RIB"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
     }
 }
 

@@ -32,6 +32,17 @@ TEST(UsageTextTest, HelpSaysWhichLinesFirstTakesAndWhenTheBalanceIsDated) {
     }
 }
 
+// Both say how to give the RIB of an account of the file, and that a balance is one account's.
+TEST(UsageTextTest, HelpAndManualPageSayHowToGiveAnAccountsRib) {
+    const test::TempFolder folder;
+    const test::CliRun help = test::runCommandLine({"--help"}, folder.path());
+    const std::string manual = test::readBytes(std::string(RELVO_TEST_DATA) + "/../../packaging/relvo-convert.1");
+    EXPECT_NE(help.out.find("--account-rib NUMERO=RIB"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("refusé pour un relevé de plusieurs comptes"), std::string::npos) << help.out;
+    EXPECT_NE(manual.find("\\-\\-account\\-rib"), std::string::npos);
+    EXPECT_NE(manual.find("refusé pour un relevé de plusieurs comptes"), std::string::npos);
+}
+
 TEST(UsageTextTest, ManualPageSaysFirstTakesTheFirstLines) {
     const std::string manual = test::readBytes(std::string(RELVO_TEST_DATA) + "/../../packaging/relvo-convert.1");
     ASSERT_FALSE(manual.empty());

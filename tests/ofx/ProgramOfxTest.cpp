@@ -99,6 +99,8 @@ TEST(ProgramOfx, AProgramThatReadsOneAccountAFileRefusesSeveral) {
     EXPECT_TRUE(refused.ofxText.empty());
 
     options.program = AccountingProgram::gnucash;
+    options.givenIdentities = {{"00040000001", {{"40618", "80264", "00040000001", "53"}, IdentitySource::given}},
+                               {"00040000002", {{"40618", "80264", "00040000002", "50"}, IdentitySource::given}}};
     EXPECT_EQ(convertStatementToOfx(*statement, options, kExampleIdentity, kExampleMoment).kind,
               OfxConversionOutcome::Kind::Converted);
 }

@@ -24,6 +24,7 @@
 #include "ofx/ConvertToOfx.h"
 #include "read/StatementFormats.h"
 #include "statement/AccountingPrograms.h"
+#include "support/AccountRibs.h"
 #include "support/CommandOutput.h"
 #include "support/OfxdumpBlocks.h"
 #include "support/TabFields.h"
@@ -340,7 +341,11 @@ std::vector<ReadAccount> expectedOfxAccounts(const Statement& statement, const O
 fs::path writeOfx(const fs::path& source, const OfxConversionOptions& options, const TempFolder& folder) {
     const fs::path destination = folder.path() / "releve.ofx";
     const ConversionFiles files{source, destination, source.filename().string(), "releve.ofx"};
-    const ConversionReport report = convertOfxFile(files, options, kPreferences, kNow);
+    // The RIB of each account the file gives none for, as the user gives it once.
+    const auto statement = readStatementFile(source, options.format, LabelReading::skip);
+    OfxConversionOptions withRibs = options;
+    if (statement) withRibs.givenIdentities = test::userRibs(*statement);
+    const ConversionReport report = convertOfxFile(files, withRibs, kPreferences, kNow);
     EXPECT_EQ(report.outcome, ConversionReport::Outcome::written) << source;
     return destination;
 }
@@ -696,15 +701,10 @@ SkroogeRead readWithSkrooge(const fs::path& file, const fs::path& folder) {
     return parseSkroogeCsv(test::readBytes(csv));
 }
 
-// The name Skrooge gives the account of an OFX statement: its ACCTID, the number of the RIB the
-// file gives, else the file's French number, else the preferences'.
+// The name Skrooge gives the account of an OFX statement: its ACCTID, the number of the RIB it is
+// written with.
 std::string ofxAccountNumber(const Statement& statement, int index) {
-    if (statement.accounts.empty()) return kPreferences.accountNumber;
-    const StatementAccount& account = statement.accounts[static_cast<std::size_t>(index)];
-    if (account.identity) return account.identity->accountNumber;
-    const bool french = account.number.size() == 11 && std::all_of(account.number.begin(), account.number.end(),
-                                                                   [](char c) { return std::isalnum(c) != 0; });
-    return french ? account.number : kPreferences.accountNumber;
+    return test::writtenRib(statement, index, kPreferences).accountNumber;
 }
 
 struct SkroogeCase {

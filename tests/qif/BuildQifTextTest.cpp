@@ -450,5 +450,38 @@ TEST(BuildQifText, WritesTheDatesAndTheEncodingEachProgramReads) {
     }
 }
 
+// Each account of a file has its register, named by its number or its name; a row without account
+// in a file whose other rows name theirs gets none, not an "!Account" with an empty name.
+TEST(BuildQifText, EachAccountOfAFileHasItsNamedRegister) {
+    const struct {
+        const char* file;
+        std::vector<std::string> accountNames;
+        int skippedLine;
+    } cases[] = {
+        {"n26-2023-deux-espaces.csv", {"NCompte principal", "NVacances"}, 0},
+        {"banque-populaire-masque.csv", {"N****7788", "N****1234"}, 4},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        const QifConversionOutcome outcome =
+            buildQifText(std::string(RELVO_TEST_DATA) + "/accounts/" + test.file, QifConversionOptions{});
+        ASSERT_EQ(outcome.kind, Kind::Converted);
+        std::vector<std::string> names;
+        for (std::size_t at = outcome.qifText.find("!Account\r\n"); at != std::string::npos;
+             at = outcome.qifText.find("!Account\r\n", at + 1)) {
+            const std::size_t name = at + 10;
+            names.push_back(outcome.qifText.substr(name, outcome.qifText.find("\r\n", name) - name));
+        }
+        EXPECT_EQ(names, test.accountNames);
+        if (test.skippedLine == 0) {
+            EXPECT_TRUE(outcome.skippedLines.empty());
+        } else {
+            ASSERT_EQ(outcome.skippedLines.size(), 1u);
+            EXPECT_EQ(outcome.skippedLines.front().lineNumber, test.skippedLine);
+            EXPECT_EQ(outcome.skippedLines.front().reason, SkipReason::noAccount);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace relvo

@@ -49,6 +49,27 @@ TEST(SettingsText, KeepsTheAccountingProgramOnTheThirdLine) {
     EXPECT_EQ(parseSettings(text), settings);
 }
 
+// The RIBs given for statements' accounts follow the eleven lines, which older versions read
+// alone; each is read back by its heading, whatever stands between them.
+TEST(SettingsText, KeepsEachRememberedAccountAfterTheElevenLines) {
+    Settings settings = kAccented;
+    settings.accountIdentities["****7788"] = {"10907", "00001", "00077880001", "55"};
+    settings.accountIdentities["Compte \xE9pargne"] = {"16958", "00001", "00011112222", "46"};
+    const std::string heading =
+        "# RIB D'UN COMPTE DE RELEVE : NUMERO OU NOM DANS LE RELEVE, BANQUE, GUICHET, COMPTE, CLE #\r\n";
+    const std::string accounts = heading + "****7788\r\n10907\r\n00001\r\n00077880001\r\n55\r\n" + heading +
+                                 "Compte \xE9pargne\r\n16958\r\n00001\r\n00011112222\r\n46\r\n";
+    const std::string text = settingsFileText(settings);
+    EXPECT_EQ(text, kAccentedFile + accounts);
+    EXPECT_EQ(parseSettings(text), settings);
+    // What older versions read is unchanged, and a hand-edited line between two accounts is no matter.
+    EXPECT_EQ(parseSettings(kAccentedFile + accounts).bankIdentity, kAccented.bankIdentity);
+    const std::string edited = kAccentedFile + "# mes comptes\r\n" + replaceAll(accounts, "55\r\n#", "55\r\n\r\n#");
+    EXPECT_EQ(parseSettings(edited), settings);
+    // A heading whose five lines the file lacks gives nothing.
+    EXPECT_TRUE(parseSettings(kAccentedFile + heading + "****7788\r\n10907\r\n").accountIdentities.empty());
+}
+
 TEST(AccountingProgramOf, TheChosenProgramElseTheOneOfThePath) {
     struct Case {
         const char* name;

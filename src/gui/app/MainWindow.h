@@ -89,9 +89,6 @@ public:
     void runQuit();
     void runConvert();
     void runModifyOfx();
-    // The whole identity of the statement's one account, when the statement gives it: an OFX
-    // conversion uses it rather than the preferences'.
-    static std::optional<BankIdentity> statementIdentity(const QString& sourcePath);
     void runConvertOfx();
     void runPreferences();
     void runAbout();

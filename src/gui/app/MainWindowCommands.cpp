@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "gui/about/AboutBox.h"
 #include "gui/app/MainWindow.h"
@@ -174,27 +175,43 @@ void MainWindow::runModifyOfx() {
     if (modification.written) showOfxFileAgain(openTarget(), tab.sourcePathBox->text());
 }
 
-std::optional<BankIdentity> MainWindow::statementIdentity(const QString& sourcePath) {
-    const auto statement = readStatementFile(toFileSystemPath(sourcePath), nullptr, LabelReading::skip);
-    if (statement && statement->accounts.size() == 1 && statement->accounts.front().identity) {
-        return *statement->accounts.front().identity;
-    }
-    return std::nullopt;
-}
-
 void MainWindow::runConvertOfx() {
     const ConversionTabControls& tab = ofxConversionTab_;
     if (!passesTabGuard(kOfxConversionTab, tab.sourcePathBox->text().isEmpty())) return;
+    const Settings stored = settings();
+    GivenIdentities remembered;
+    for (const auto& [name, identity] : stored.accountIdentities)
+        remembered[name] = {identity, IdentitySource::remembered};
+    // The accounts the statement names, each with the RIB it would be written with.
+    const auto statement = readStatementFile(toFileSystemPath(tab.sourcePathBox->text()), nullptr, LabelReading::skip);
+    std::vector<AccountIdentityChoice> accounts;
+    if (statement && statement->isRecognised()) {
+        accounts = statementAccountIdentities(*statement, stored.bankIdentity, remembered);
+    }
     // A statement that gives its account's whole RIB is converted with it: the dialog shows that one.
-    const std::optional<BankIdentity> statementsOwn = statementIdentity(tab.sourcePathBox->text());
-    OfxConversionDialog dialog(services_, tab.sourcePathBox->text(), tab.destinationPathBox->text(),
-                               !tab.sourceView->isEmptyStatement(),
-                               statementsOwn ? *statementsOwn : settings().bankIdentity, accountingProgram(), this);
+    const bool statementsOwn = accounts.size() == 1 && accounts.front().fault == IdentityFault::none &&
+                               accounts.front().source == IdentitySource::file;
+    // Several accounts, or one whose RIB the user gives: the dialog lists them.
+    const bool listed = accounts.size() > 1 || std::any_of(accounts.begin(), accounts.end(), [](const auto& account) {
+                            return account.fault != IdentityFault::none || account.source == IdentitySource::given ||
+                                   account.source == IdentitySource::remembered;
+                        });
+    OfxConversionDialog dialog(
+        services_, tab.sourcePathBox->text(), tab.destinationPathBox->text(), !tab.sourceView->isEmptyStatement(),
+        statementsOwn ? accounts.front().identity : stored.bankIdentity, accountingProgram(), this);
     if (statementsOwn) dialog.sayIdentityIsTheStatements();
+    if (listed) dialog.showAccounts(accounts, statement->bankCode, remembered);
     dialog.fillIdentityAtOpening();
     services_.showModal(dialog);
     if (const auto& report = dialog.conversion()) {
         showStatus(applyConversionReport(services_, *this, tab.resultView, *report));
+    }
+    // The RIBs typed for the file's accounts are kept, so that they are given once.
+    Settings updated = stored;
+    for (const auto& [name, given] : dialog.typedIdentities()) updated.accountIdentities[name] = given.identity;
+    if (updated != stored) {
+        saveSettings(settingsFile(), updated);
+        loadedSettings_.reset();
     }
 }
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/common/Services.h"
 #include "gui/common/QtText.h"
+#include "gui/common/Services.h"
 #include "gui/common/WindowPlacement.h"
 #include "read/delimited/ColumnReader.h"
 #include "read/delimited/DelimitedRecords.h"
@@ -221,12 +221,11 @@ void FormatAssistant::takeChoices() {
 
 void FormatAssistant::showColumns() {
     showing_ = true;
-    const auto separator = std::find_if(std::begin(kSeparators), std::end(kSeparators),
-                                        [this](const SeparatorChoice& choice) {
-                                            return choice.separator == layout_.separator;
-                                        });
-    separatorBox_->setCurrentIndex(separator == std::end(kSeparators) ? 0
-                                                                      : static_cast<int>(separator - std::begin(kSeparators)));
+    const auto separator =
+        std::find_if(std::begin(kSeparators), std::end(kSeparators),
+                     [this](const SeparatorChoice& choice) { return choice.separator == layout_.separator; });
+    separatorBox_->setCurrentIndex(
+        separator == std::end(kSeparators) ? 0 : static_cast<int>(separator - std::begin(kSeparators)));
     headerLineBox_->setValue(layout_.headerLine);
     const auto form = std::find_if(std::begin(kDateForms), std::end(kDateForms),
                                    [this](const DateFormChoice& choice) { return choice.form == layout_.dateForm; });
@@ -256,15 +255,17 @@ void FormatAssistant::showColumns() {
         box->setObjectName(QStringLiteral("Role%1").arg(column + 1));
         box->setAccessibleName(QStringLiteral("Rôle de la colonne ") + titles.value(column));
         std::vector<ColumnRole> choices = choosableRoles();
-        if (roles[static_cast<std::size_t>(column)] == ColumnRole::status) choices.insert(choices.begin(), ColumnRole::status);
+        if (roles[static_cast<std::size_t>(column)] == ColumnRole::status)
+            choices.insert(choices.begin(), ColumnRole::status);
         for (const ColumnRole role : choices) box->addItem(utf8(roleName(role)), static_cast<int>(role));
         box->setCurrentIndex(box->findData(static_cast<int>(roles[static_cast<std::size_t>(column)])));
         connect(box, &QComboBox::currentIndexChanged, this, &FormatAssistant::takeChoices);
         columnsTable_->setCellWidget(0, column, box);
         roleBoxes_.push_back(box);
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            columnsTable_->setItem(static_cast<int>(row) + 1, column,
-                                   cell(fromWindows1252(std::string(rows[row]->field(static_cast<std::size_t>(column))))));
+            columnsTable_->setItem(
+                static_cast<int>(row) + 1, column,
+                cell(fromWindows1252(std::string(rows[row]->field(static_cast<std::size_t>(column))))));
         }
     }
     columnsTable_->resizeColumnsToContents();
@@ -274,12 +275,11 @@ void FormatAssistant::showColumns() {
 void FormatAssistant::showPreview() {
     const Statement statement = readLayout(columnLayoutOf(layout_), text_);
     const std::string missing = missingRole(layout_);
-    previewLabel_->setText(
-        missing.empty()
-            ? QStringLiteral("Aperçu : %1 opération(s) lue(s), %2 ligne(s) laissée(s) de côté.")
-                  .arg(statement.operations.size())
-                  .arg(statement.skippedLines.size())
-            : QStringLiteral("Aperçu : ") + utf8(missing));
+    previewLabel_->setText(missing.empty()
+                               ? QStringLiteral("Aperçu : %1 opération(s) lue(s), %2 ligne(s) laissée(s) de côté.")
+                                     .arg(statement.operations.size())
+                                     .arg(statement.skippedLines.size())
+                               : QStringLiteral("Aperçu : ") + utf8(missing));
     // The operations and the lines left out, in file order.
     struct PreviewLine {
         int lineNumber;

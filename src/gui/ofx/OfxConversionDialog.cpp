@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/common/EnterOnOptions.h"
 #include "gui/common/FormMessages.h"
@@ -16,6 +17,7 @@
 #include "gui/common/Services.h"
 #include "gui/common/WidgetFactory.h"
 #include "gui/common/WindowPlacement.h"
+#include "gui/ofx/AccountIdentitiesFrame.h"
 #include "ofx/OfxLayout.h"
 #include "statement/BankIdentityLengths.h"
 #include "text/FileIoMessages.h"
@@ -191,8 +193,24 @@ void OfxConversionDialog::sayIdentityIsTheStatements() {
         QStringLiteral("Coordonnées bancaires lues dans le relevé : le menu Options ne les change pas"));
 }
 
+void OfxConversionDialog::showAccounts(const std::vector<AccountIdentityChoice>& accounts, const std::string& bankCode,
+                                       const GivenIdentities& remembered) {
+    rememberedIdentities_ = remembered;
+    preferencesUsed_ = std::any_of(accounts.begin(), accounts.end(), [](const AccountIdentityChoice& account) {
+        return account.fault == IdentityFault::none && account.source == IdentitySource::preferences;
+    });
+    accountsFrame_ = new AccountIdentitiesFrame(accounts, bankCode, this);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(layout->indexOf(identityFrame_) + 1, accountsFrame_);
+    identityHintLabel_->setText(
+        QStringLiteral("RIB des préférences (menu Options) : il ne sert qu'au compte du relevé qui a son numéro"));
+    placeOnScreen(*this, sizeHint().expandedTo(QSize(377, 242)));
+}
+
 void OfxConversionDialog::fillIdentityAtOpening() {
-    if (const auto refusedField = copyStoredIdentity()) showMessage(parentWidget(), bankIdentityMessage(*refusedField));
+    const auto refusedField = copyStoredIdentity();
+    // The preferences' RIB that no account is written with is not asked for.
+    if (refusedField && preferencesUsed_) showMessage(parentWidget(), bankIdentityMessage(*refusedField));
 }
 
 std::optional<BankIdentityField> OfxConversionDialog::copyStoredIdentity() {
@@ -241,8 +259,20 @@ std::optional<OfxConversionOptions> OfxConversionDialog::chosenOptions() {
 
 void OfxConversionDialog::convert() {
     // An unreadable balance keeps the dialog open before anything is read or written.
-    const auto options = chosenOptions();
+    auto options = chosenOptions();
     if (!options) return;
+    GivenIdentities typed;
+    if (accountsFrame_ != nullptr) {
+        // Each RIB typed is checked as the preferences check theirs, before anything is read.
+        const auto identities =
+            accountsFrame_->typedIdentities([this](const std::string& text, const std::string& title) {
+                showMessage(this, OfxConversionMessage{text, title, MessageIcon::information});
+            });
+        if (identities.refused) return;
+        typed = identities.identities;
+        options->givenIdentities = rememberedIdentities_;
+        for (const auto& [name, identity] : typed) options->givenIdentities[name] = identity;
+    }
     // The identity is copied again; an empty field stops the copy as it did at the opening.
     copyStoredIdentity();
     const ConversionFiles files{toFileSystemPath(sourcePath_), toFileSystemPath(destinationPath_),
@@ -264,6 +294,7 @@ void OfxConversionDialog::convert() {
     }
     conversion_ = std::move(report);
     if (written) {
+        typedIdentities_ = std::move(typed);
         accept();
     } else {
         reject();

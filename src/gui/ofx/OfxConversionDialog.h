@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "convert/OfxFileConversion.h"
 #include "ofx/ConvertToOfx.h"
@@ -18,6 +19,7 @@ class QRadioButton;
 
 namespace relvo {
 
+class AccountIdentitiesFrame;
 class Services;
 
 // The OFX conversion dialog (objectName "ConvertOFX"): the bank identity as the settings hold it
@@ -39,6 +41,13 @@ public:
     void fillIdentityAtOpening();
     // Says that the identity shown is the one the statement gives, which the preferences do not change.
     void sayIdentityIsTheStatements();
+    // For a file that names its accounts: lists them (AccountIdentitiesFrame) under the preferences'
+    // RIB, which serves only the account that has its number; `remembered` are the RIBs the
+    // configuration keeps for accounts, given to the conversion with those typed. Before the opening.
+    void showAccounts(const std::vector<AccountIdentityChoice>& accounts, const std::string& bankCode,
+                      const GivenIdentities& remembered);
+    // The RIBs typed or kept for the file's accounts by the Ok that converted, for the configuration.
+    const GivenIdentities& typedIdentities() const { return typedIdentities_; }
 
     // What Ok left for the main window once the dialog is closed (applyConversionReport); nothing
     // when it was closed without a conversion.
@@ -64,6 +73,10 @@ private:
     BankIdentity storedIdentity_;
     AccountingProgram program_;
     std::optional<ConversionReport> conversion_;
+    AccountIdentitiesFrame* accountsFrame_ = nullptr;
+    GivenIdentities rememberedIdentities_;
+    GivenIdentities typedIdentities_;
+    bool preferencesUsed_ = true;  // an account is written with the preferences' RIB
 
     QGroupBox* identityFrame_ = nullptr;
     QLabel* bankCodeLabel_ = nullptr;

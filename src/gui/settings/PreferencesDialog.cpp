@@ -55,7 +55,10 @@ std::optional<std::string> fileText(const QString& text) {
 
 PreferencesDialog::PreferencesDialog(Services& services, const Settings& shown, std::filesystem::path settingsFile,
                                      QWidget* parent)
-    : QDialog(parent), services_(services), settingsFile_(std::move(settingsFile)) {
+    : QDialog(parent),
+      services_(services),
+      settingsFile_(std::move(settingsFile)),
+      accountIdentities_(shown.accountIdentities) {
     setObjectName(QStringLiteral("Pref"));
     setWindowTitle(QStringLiteral("Paramètres..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -216,7 +219,8 @@ std::optional<Settings> PreferencesDialog::typedSettings() {
         }
         values[index] = std::move(*value);
     }
-    Settings settings{values[0], BankIdentity{values[1], values[2], values[3], values[4]}, std::string()};
+    Settings settings{values[0], BankIdentity{values[1], values[2], values[3], values[4]}, std::string(),
+                      accountIdentities_};
     // "Autre" with a path that names no program leaves the line empty, as the files before the
     // choice have it: both read as "Autre".
     const AccountingProgram program = chosenProgram();

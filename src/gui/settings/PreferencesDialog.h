@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "settings/Settings.h"
@@ -46,6 +47,8 @@ private:
 
     Services& services_;
     std::filesystem::path settingsFile_;
+    // The RIBs given for statements' accounts, which this form does not show: saved as they were.
+    std::map<std::string, BankIdentity> accountIdentities_;
     std::optional<Settings> savedSettings_;
 
     QGroupBox* pathFrame_ = nullptr;

@@ -48,6 +48,8 @@ struct ColumnLayout {
     bool runningBalance = false;                        // checked row by row against the amounts
     char balanceDecimalMark = 0;                        // the balance column's own decimal mark, when not the amounts'
     std::string_view account = {}, accountLabel = {};   // for files that hold several accounts
+    std::string_view accountName = {};                  // an account's name that tells it apart, where no number does
+    std::string_view bankCode = {};                     // the bank's code, when one serves all its accounts
     std::string_view reference = {};                    // the bank's own identifier of the operation
     std::string_view payee = {};                        // a counterparty column: the payee of a label no rule reads
     std::span<const LabelRule> labelRules = {};         // the shapes of this bank's labels, first fitting one taken

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "read/delimited/RowsWithoutAccount.h"
 #include "statement/Fnv1a64.h"
 #include "text/Characters.h"
 #include "text/Windows1252.h"
@@ -403,16 +404,18 @@ private:
         return readAmount(credit, layout_.decimalMark);
     }
 
+    // The account of a row, by its number, or by its name in a file that names its accounts only.
     int accountOf(const DelimitedRecord& record) {
-        if (layout_.account.empty()) return 0;
-        const std::string number(trimmed(record.field(position_(layout_.account))));
-        const auto known = accountIndex_.find(number);
+        const std::string_view keyColumn = layout_.account.empty() ? layout_.accountName : layout_.account;
+        if (keyColumn.empty()) return 0;
+        const std::string key(trimmed(record.field(position_(keyColumn))));
+        const auto known = accountIndex_.find(key);
         if (known != accountIndex_.end()) return known->second;
         const int index = static_cast<int>(statement_.accounts.size());
         StatementAccount& account = statement_.accounts.emplace_back();
-        account.number = cleanText(number);
-        account.label = cleanLabel(record.field(position_(layout_.accountLabel)));
-        accountIndex_.emplace(number, index);
+        if (!layout_.account.empty()) account.number = cleanText(key);
+        account.label = cleanLabel(record.field(position_(layout_.account.empty() ? keyColumn : layout_.accountLabel)));
+        accountIndex_.emplace(key, index);
         return index;
     }
 
@@ -421,7 +424,10 @@ private:
     std::string fitidSourceOf(const Operation& operation, std::string_view label) const {
         if (!operation.bankReference.empty()) return operation.bankReference;
         std::string source;
-        if (!statement_.accounts.empty()) source = statement_.accounts[operation.account].number + '\t';
+        // Accounts told apart by their name only came later: their operations keep their FITIDs.
+        if (!statement_.accounts.empty() && layout_.accountName.empty()) {
+            source = statement_.accounts[operation.account].number + '\t';
+        }
         source += dayMonthYear(operation.date);
         source += '\t';
         source += label;
@@ -812,8 +818,10 @@ Statement readLayout(const ColumnLayout& layout, std::string_view text, LabelRea
         });
     }
     tables.finish();
+    leaveOutRowsWithoutAccount(statement);
     statement.formatName = layout.name;
     statement.bankName = layout.bank;
+    statement.bankCode = layout.bankCode;
     return statement;
 }
 

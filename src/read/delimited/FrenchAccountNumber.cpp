@@ -43,7 +43,45 @@ std::string withoutSpaces(std::string_view text) {
     return kept;
 }
 
+std::string upperCase(std::string text) {
+    for (char& character : text) {
+        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+    }
+    return text;
+}
+
+// An IBAN's shape: a country, two check digits, then 11 to 30 digits or capitals.
+bool isIbanShaped(std::string_view compact) {
+    return compact.size() >= 15 && compact.size() <= 34 && allOf(compact.substr(0, 2), isUpperLetter) &&
+           allOf(compact.substr(2, 2), isDigit) && allOf(compact.substr(4), isAccountCharacter);
+}
+
+// A RIB's shape: bank and branch codes, an account number of digits and capitals, a two-digit key.
+bool isRibShaped(std::string_view compact) {
+    return compact.size() == 23 && allOf(compact.substr(0, 10), isDigit) &&
+           allOf(compact.substr(10, 11), isAccountCharacter) && allOf(compact.substr(21), isDigit);
+}
+
+// ISO 13616: the country and check digits moved to the end, letters as 10 to 35, modulo 97 is 1.
+bool ibanCheckHolds(std::string_view compact) {
+    std::string digits;
+    for (const char character : std::string(compact.substr(4)) + std::string(compact.substr(0, 4))) {
+        digits += isDigit(character) ? std::string(1, character) : std::to_string(character - 'A' + 10);
+    }
+    return modulo97(digits) == 1;
+}
+
 }  // namespace
+
+AccountNumberReading readAccountNumber(std::string_view text) {
+    const std::string compact = upperCase(withoutSpaces(text));
+    if (!isIbanShaped(compact) && !isRibShaped(compact)) return {};
+    if (isIbanShaped(compact) && !ibanCheckHolds(compact)) return {AccountNumberReading::Kind::wrongCheck, {}};
+    if (isIbanShaped(compact) && !compact.starts_with("FR")) return {AccountNumberReading::Kind::checked, {}};
+    auto identity = readFrenchAccountNumber(compact);
+    if (!identity) return {AccountNumberReading::Kind::wrongCheck, {}};
+    return {AccountNumberReading::Kind::checked, std::move(identity)};
+}
 
 std::optional<std::string> ribKey(std::string_view bankCode, std::string_view branchCode,
                                   std::string_view accountNumber) {

@@ -8,22 +8,21 @@
 
 #include "read/banks/BankRules.h"
 #include "read/delimited/FieldText.h"
+#include "text/Characters.h"
 #include "text/StatementText.h"
 
 namespace relvo {
 namespace {
 
 constexpr std::string_view kTopKeys[] = {
-    "name",           "bank",           "separator",
-    "header",         "columns",        "columnsByName",
-    "dateShape",      "decimalMark",    "balanceDecimalMark",
-    "runningBalance", "bookedStatuses", "heading",
-    "tableEnd",       "trailer",        "rows",
-    "roles",          "labelRules",
+    "name",           "bank",           "bankCode",   "separator",   "header",
+    "columns",        "columnsByName",  "dateShape",  "decimalMark", "balanceDecimalMark",
+    "runningBalance", "bookedStatuses", "heading",    "tableEnd",    "trailer",
+    "rows",           "roles",          "labelRules",
 };
 constexpr std::string_view kRoleKeys[] = {
-    "date",    "valueDate", "operationDate", "labels",    "amount", "debit",  "credit",   "fee",
-    "balance", "account",   "accountLabel",  "reference", "payee",  "status", "currency",
+    "date",    "valueDate", "operationDate", "labels",      "amount",    "debit", "credit", "fee",
+    "balance", "account",   "accountLabel",  "accountName", "reference", "payee", "status", "currency",
 };
 constexpr std::string_view kLabelRuleKeys[] = {"pattern", "kind"};
 
@@ -71,6 +70,13 @@ public:
         checkKeys(root, kTopKeys, "");
         if (const auto name = text(root, "name", true)) layout.name = format_.keep(*name);
         layout.bank = format_.keep(text(root, "bank").value_or(std::string(layout.name)));
+        if (const auto bankCode = text(root, "bankCode")) {
+            const bool fiveDigits = bankCode->size() == 5 && std::all_of(bankCode->begin(), bankCode->end(), isDigit);
+            if (fiveDigits)
+                layout.bankCode = format_.keep(*bankCode);
+            else
+                fault(root, "bankCode", "le code de la banque a cinq chiffres");
+        }
         if (const auto separator = text(root, "separator")) {
             if (separator->size() == 1)
                 layout.separator = separator->front();
@@ -245,6 +251,7 @@ private:
         layout.balance = role(roles, "balance");
         layout.account = role(roles, "account");
         layout.accountLabel = role(roles, "accountLabel");
+        layout.accountName = role(roles, "accountName");
         layout.reference = role(roles, "reference");
         layout.payee = role(roles, "payee");
         layout.status = role(roles, "status");

@@ -48,7 +48,8 @@ TEST(FormatAssistant, StartsFromTheGuessAndPreviewsTheOperations) {
     EXPECT_EQ(previewCell(assistant, 1, 2), QStringLiteral("1850,00"));
     EXPECT_EQ(previewCell(assistant, 1, 3), QStringLiteral("VIR SALAIRE"));
     EXPECT_EQ(previewCell(assistant, 2, 0), QStringLiteral("5"));
-    EXPECT_TRUE(previewCell(assistant, 2, 3).startsWith(QStringLiteral("non lue : "))) << previewCell(assistant, 2, 3).toStdString();
+    EXPECT_TRUE(previewCell(assistant, 2, 3).startsWith(QStringLiteral("non lue : ")))
+        << previewCell(assistant, 2, 3).toStdString();
 }
 
 TEST(FormatAssistant, ARoleChangedUpdatesThePreviewAndSaveSaysWhatIsMissing) {

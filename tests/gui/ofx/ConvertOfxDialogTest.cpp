@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <map>
 
 #include "gui/app/MainWindow.h"
 #include "gui/common/StatementView.h"
@@ -349,6 +350,95 @@ TEST_F(ConvertOfxDialogTest, TheIdentityHintSaysWhereTheIdentityComesFrom) {
         });
         services.verifyAllUsed();
     }
+}
+
+// A file of several accounts: the dialog lists each with the RIB it will be written with and where it
+// comes from; a RIB the file does not give is typed once, checked as the preferences check theirs,
+// and the configuration keeps it for the next time.
+TEST_F(ConvertOfxDialogTest, AFileOfSeveralAccountsListsThemAndKeepsTheRibsTyped) {
+    writeSettings({"12345", "11111", "1234567A123", "11"});
+    openStatement(readBytes(std::string(RELVO_TEST_DATA) + "/accounts/banque-populaire-masque.csv"));
+    const auto type = [](QDialog& dialog, int row, const std::vector<QString>& parts) {
+        const char* names[] = {"TextBanque", "TextGuichet", "TextCompte", "TextCle"};
+        for (int part = 0; part < 4; ++part) {
+            QLineEdit* box = boxNamed(dialog, (names[part] + std::to_string(row)).c_str());
+            EXPECT_FALSE(box->isReadOnly());
+            box->setText(parts[static_cast<std::size_t>(part)]);
+        }
+    };
+    runDialog([&](QDialog& dialog) {
+        ASSERT_NE(dialog.findChild<QWidget*>(QStringLiteral("FrameComptes")), nullptr);
+        EXPECT_EQ(labelNamed(dialog, "LabelCompte1")->text(), QStringLiteral("compte ****7788, 2 opérations"));
+        EXPECT_EQ(labelNamed(dialog, "LabelCompte2")->text(), QStringLiteral("compte ****1234, 1 opération"));
+        EXPECT_EQ(labelNamed(dialog, "LabelSource1")->text(), QStringLiteral("à donner"));
+        EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("LabelCompte3")), nullptr) << "the row without account";
+        type(dialog, 1, {"10907", "00001", "00077880001", "56"});
+        type(dialog, 2, {"10907", "00001", "00012340001", "85"});
+        services.expectMessage(QStringLiteral("Compte ****7788 :\r\nLa clé ne correspond pas aux codes Banque et "
+                                              "Guichet et au N° de compte : vérifiez-les sur votre RIB."),
+                               QStringLiteral("Code Clé"), MessageIcon::information);
+        buttonNamed(dialog, "Ok2")->click();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        EXPECT_FALSE(std::filesystem::exists(destination()));
+        boxNamed(dialog, "TextCle1")->setText(QStringLiteral("55"));
+        services.expectMessage(QStringLiteral("Comptes écrits dans le fichier OFX :\r\n- compte ****7788, 2 "
+                                              "opérations, RIB 10907 00001 00077880001 55 donné pour cette "
+                                              "conversion\r\n- compte ****1234, 1 opération, RIB 10907 00001 "
+                                              "00012340001 85 donné pour cette conversion"),
+                               QStringLiteral("Comptes du relevé"), MessageIcon::information);
+        services.expectMessage(QStringLiteral("1 ligne du relevé n'a pas été convertie :\r\nligne 4 : ligne sans "
+                                              "compte, alors que les autres lignes du relevé nomment le leur"),
+                               QStringLiteral("Attention !"), MessageIcon::warning);
+        buttonNamed(dialog, "Ok2")->click();
+    });
+    services.verifyAllUsed();
+    const std::string ofx = readBytes(destination());
+    EXPECT_NE(ofx.find("<BANKID>10907<BRANCHID>00001<ACCTID>00077880001<ACCTTYPE>CHECKING<ACCTKEY>55<"),
+              std::string::npos);
+    EXPECT_NE(ofx.find("<BANKID>10907<BRANCHID>00001<ACCTID>00012340001<ACCTTYPE>CHECKING<ACCTKEY>85<"),
+              std::string::npos);
+    const Settings saved = parseSettings(readBytes(folder.path() / std::string(kSettingsFileName)));
+    EXPECT_EQ(saved.bankIdentity, (BankIdentity{"12345", "11111", "1234567A123", "11"}));
+    EXPECT_EQ(saved.accountIdentities, (std::map<std::string, BankIdentity>{
+                                           {"****1234", {"10907", "00001", "00012340001", "85"}},
+                                           {"****7788", {"10907", "00001", "00077880001", "55"}},
+                                       }));
+
+    // The next time, both RIBs come from the configuration, shown and kept.
+    std::filesystem::remove(destination());
+    runDialog([&](QDialog& dialog) {
+        EXPECT_EQ(boxNamed(dialog, "TextCompte1")->text(), QStringLiteral("00077880001"));
+        EXPECT_EQ(labelNamed(dialog, "LabelSource2")->text(), QStringLiteral("retenu dans la configuration"));
+        services.expectMessage(QStringLiteral("Comptes écrits dans le fichier OFX :\r\n- compte ****7788, 2 "
+                                              "opérations, RIB 10907 00001 00077880001 55 retenu dans la "
+                                              "configuration\r\n- compte ****1234, 1 opération, RIB 10907 00001 "
+                                              "00012340001 85 retenu dans la configuration"),
+                               QStringLiteral("Comptes du relevé"), MessageIcon::information);
+        services.expectMessage(QStringLiteral("1 ligne du relevé n'a pas été convertie :\r\nligne 4 : ligne sans "
+                                              "compte, alors que les autres lignes du relevé nomment le leur"),
+                               QStringLiteral("Attention !"), MessageIcon::warning);
+        buttonNamed(dialog, "Ok2")->click();
+    });
+    services.verifyAllUsed();
+    EXPECT_TRUE(std::filesystem::exists(destination()));
+}
+
+// BoursoBank has one bank code: the dialog fills it, and the user types the rest.
+TEST_F(ConvertOfxDialogTest, TheBanksOnlyCodeIsFilledForTheUser) {
+    writeSettings({"12345", "11111", "1234567A123", "11"});
+    openStatement(readBytes(std::string(RELVO_TEST_DATA) + "/accounts/boursobank-trois-comptes.csv"));
+    runDialog([&](QDialog& dialog) {
+        for (const char* name : {"TextBanque1", "TextBanque2", "TextBanque3"}) {
+            EXPECT_EQ(boxNamed(dialog, name)->text(), QStringLiteral("40618"));
+            EXPECT_TRUE(boxNamed(dialog, name)->isReadOnly());
+        }
+        EXPECT_FALSE(boxNamed(dialog, "TextGuichet1")->isReadOnly());
+        EXPECT_EQ(test::layoutFaults(dialog), std::vector<std::string>());
+        EXPECT_EQ(labelNamed(dialog, "LabelCompte3")->text(),
+                  QStringLiteral("compte 0004 0000001 (Livret A), 1 opération"));
+        buttonNamed(dialog, "Cancel2")->click();
+    });
+    services.verifyAllUsed();
 }
 
 TEST_F(ConvertOfxDialogTest, NoConfigurationGivesTheBankCodeMessageAtOpeningAndAtOk) {

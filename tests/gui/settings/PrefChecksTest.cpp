@@ -109,6 +109,21 @@ TEST_F(PrefTest, OkSavesTheTextsAsTheyStandAndUnloads) {
     }
 }
 
+// The RIBs given for statements' accounts are not the form's: its Ok keeps them as they were.
+TEST_F(PrefTest, OkKeepsTheRibsGivenForStatementsAccounts) {
+    Settings stored = kStoredSettings;
+    stored.accountIdentities["****7788"] = {"10907", "00001", "00077880001", "55"};
+    writeConfig(stored);
+    showFromMenu([&](QDialog& pref) {
+        boxNamed(pref, "Text11")->setText(QStringLiteral("99999"));
+        buttonNamed(pref, "Ok")->click();
+        EXPECT_EQ(pref.result(), QDialog::Accepted);
+    });
+    Settings expected = stored;
+    expected.bankIdentity.branchCode = "99999";
+    EXPECT_EQ(parseSettings(configBytes()), expected);
+}
+
 TEST_F(PrefTest, TextTheFileCannotHoldIsRefused) {
     const QString kRefused = QStringLiteral(
         "Le champ \"Chemin de votre logiciel de comptabilité\" contient un caractère qui ne peut pas être "

@@ -17,6 +17,7 @@
 #include "read/StatementFormats.h"
 #include "read/banks/StatementDescription.h"
 #include "statement/DecimalAmount.h"
+#include "support/AccountRibs.h"
 #include "support/CommandOutput.h"
 #include "support/OfxdumpBlocks.h"
 #include "support/TabFields.h"
@@ -154,20 +155,10 @@ ImportedOfx readWithOfxparse(const fs::path& file, const fs::path& folder) {
     return result.status == 0 ? parseOfxparse(result.output) : ImportedOfx{};
 }
 
-// The account an OFX statement must name: the whole RIB the file gives; else the preferences',
-// with the file's account number when it is a French one (eleven digits or capitals).
+// The account an OFX statement must name: the whole RIB the file gives; else the one the user gave
+// for it; the preferences' for a file that names no account.
 std::string expectedAccount(const Statement& statement, int index) {
-    BankIdentity identity = kPreferences;
-    if (!statement.accounts.empty()) {
-        const StatementAccount& account = statement.accounts[static_cast<std::size_t>(index)];
-        const bool french = account.number.size() == 11 && std::all_of(account.number.begin(), account.number.end(),
-                                                                       [](char c) { return std::isalnum(c) != 0; });
-        if (account.identity) {
-            identity = {account.identity->bankCode, account.identity->branchCode, account.identity->accountNumber, ""};
-        } else if (french) {
-            identity.accountNumber = account.number;
-        }
-    }
+    const BankIdentity identity = test::writtenRib(statement, index, kPreferences);
     return identity.bankCode + " " + identity.branchCode + " " + identity.accountNumber;
 }
 
@@ -235,10 +226,13 @@ protected:
         ASSERT_FALSE(statement.operations.empty());
     }
 
-    // The OFX file of the fixture, converted with the preferences' identity.
+    // The OFX file of the fixture, converted with the preferences' identity and the user's RIB of
+    // each account the file gives none for.
     fs::path ofxFile() {
+        OfxConversionOptions options;
+        options.givenIdentities = test::userRibs(statement);
         const OfxConversionOutcome outcome =
-            convertFileToOfx(test::bankFixturePath(GetParam()), {}, kPreferences, kNow);
+            convertFileToOfx(test::bankFixturePath(GetParam()), options, kPreferences, kNow);
         EXPECT_EQ(outcome.kind, OfxConversionOutcome::Kind::Converted);
         return folder.write("releve.ofx", outcome.ofxText);
     }

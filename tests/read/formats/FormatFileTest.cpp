@@ -14,10 +14,11 @@ namespace {
 constexpr std::string_view kWholeFile = R"(# a comment
 name = "Banque d'essai"
 bank = "Essai"
+bankCode = "12345"
 separator = ","
 header = "optional"
 columns = ["Date", "Libellé", "Débit", "Crédit", "Solde", "Compte", "Nom", "Réf", "Tiers", "État", "Devise",
-           "Frais", "Valeur", "Opération"]
+           "Frais", "Valeur", "Opération", "Espace"]
 columnsByName = true
 runningBalance = true
 bookedStatuses = ["Réglé"]
@@ -40,6 +41,7 @@ fee = "Frais"
 balance = "Solde"
 account = "Compte"
 accountLabel = "Nom"
+accountName = "Espace"
 reference = "Réf"
 payee = "Tiers"
 status = "État"
@@ -64,7 +66,7 @@ TEST(FormatFileTest, ReadsEveryKeyOfAWholeFile) {
     EXPECT_EQ(layout.separator, ',');
     EXPECT_EQ(layout.headerLine, ColumnLayout::Header::optional);
     // Columns and roles as the layout compares them: by their keys.
-    ASSERT_EQ(layout.columns.size(), 14u);
+    ASSERT_EQ(layout.columns.size(), 15u);
     EXPECT_EQ(layout.columns[1], "libelle");
     EXPECT_TRUE(layout.columnsByName);
     EXPECT_TRUE(layout.runningBalance);
@@ -86,6 +88,8 @@ TEST(FormatFileTest, ReadsEveryKeyOfAWholeFile) {
     EXPECT_EQ(layout.balance, "solde");
     EXPECT_EQ(layout.account, "compte");
     EXPECT_EQ(layout.accountLabel, "nom");
+    EXPECT_EQ(layout.accountName, "espace");
+    EXPECT_EQ(layout.bankCode, "12345");
     EXPECT_EQ(layout.reference, "ref");
     EXPECT_EQ(layout.payee, "tiers");
     EXPECT_EQ(layout.status, "etat");
@@ -164,6 +168,8 @@ const Fault kFaults[] = {
      "header", "rows"},
     {"unknown date shape", smallestWith("name = \"Petite\"\n", "name = \"Petite\"\ndateShape = \"JJ/MM/AAAA\"\n"), 2,
      "dateShape", "JJ/MM/AAAA"},
+    {"bank code not five digits", smallestWith("name = \"Petite\"\n", "name = \"Petite\"\nbankCode = \"4061\"\n"), 2,
+     "bankCode", "cinq chiffres"},
     {"bad decimal mark", smallestWith("name = \"Petite\"\n", "name = \"Petite\"\ndecimalMark = \";\"\n"), 2,
      "decimalMark", "\",\" ou \".\""},
     {"unknown heading rule", smallestWith("name = \"Petite\"\n", "name = \"Petite\"\nheading = \"lcl\"\n"), 2,
