@@ -12,7 +12,7 @@ const char* const kUsage =
     "\n"
     "Commandes :\n"
     "  qif [--first N] [--comma] [--payee] [--invert] [--no-cheque-number] [--utf8] [--clean]\n"
-    "      [--format NOM | --format-file FICHIER] [--for LOGICIEL] SOURCE [DESTINATION]\n"
+    "      [--format NOM | --format-file FICHIER | --guess] [--for LOGICIEL] SOURCE [DESTINATION]\n"
     "      Convertit un relevé (l'export TSV ou CSV d'une banque, reconnu de lui-même) en QIF.\n"
     "        --first N           ne convertit que les N premières lignes du relevé\n"
     "        --comma             virgule comme séparateur décimal (point par défaut)\n"
@@ -23,11 +23,12 @@ const char* const kUsage =
     "        --clean             bénéficiaire tiré du libellé dans \"P\", libellé entier dans \"M\"\n"
     "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
     "        --format-file FICHIER  lit le relevé selon ce fichier de format (TOML)\n"
+    "        --guess             lit le relevé selon un format deviné du fichier même (voir « guess »)\n"
     "        --for LOGICIEL      écrit le fichier que ce logiciel importe le mieux : gnucash, homebank,\n"
     "                            kmymoney, grisbi, skrooge, mmex (Money Manager Ex) ou autre (par défaut)\n"
     "  ofx [--invert] [--name] [--clean] [--bank CODE] [--branch CODE] [--account NUMERO] [--key CLE]\n"
     "      [--account-rib NUMERO=RIB]... [--server-time AAAAMMJJHHMMSS] [--balance MONTANT]\n"
-    "      [--format NOM | --format-file FICHIER] [--for LOGICIEL] SOURCE [DESTINATION]\n"
+    "      [--format NOM | --format-file FICHIER | --guess] [--for LOGICIEL] SOURCE [DESTINATION]\n"
     "      Convertit un relevé en OFX 1.02. Chaque compte garde le RIB que le relevé donne, sinon celui donné\n"
     "      pour lui (--account-rib, ou retenu dans config_Relvo.ini) ; le RIB des préférences de\n"
     "      config_Relvo.ini sert au relevé d'un compte sans numéro et au compte qui a son numéro.\n"
@@ -44,6 +45,7 @@ const char* const kUsage =
     "                            refusé pour un relevé de plusieurs comptes\n"
     "        --format NOM        lit le relevé selon ce format (voir « formats ») au lieu de le reconnaître\n"
     "        --format-file FICHIER  lit le relevé selon ce fichier de format (TOML)\n"
+    "        --guess             lit le relevé selon un format deviné du fichier même (voir « guess »)\n"
     "        --for LOGICIEL      écrit le fichier que ce logiciel importe le mieux (voir qif)\n"
     "  modify-ofx [--name] [--comma] [--preview] FICHIER\n"
     "      Réécrit sur place un relevé OFX (commentaires dans NAME au lieu de MEMO,\n"
@@ -53,6 +55,10 @@ const char* const kUsage =
     "  formats\n"
     "      Liste les formats de relevé que Relvo reconnaît, un par ligne : nom, TAB, banque, TAB,\n"
     "      origine (« intégré », ou le fichier de format de l'utilisateur).\n"
+    "  guess FICHIER\n"
+    "      Devine le format d'un relevé d'après le fichier seul et l'écrit sur la sortie standard\n"
+    "      (un fichier de format : « guess FICHIER > mien.toml », puis --format-file mien.toml) ;\n"
+    "      ses colonnes et ses premières opérations s'affichent sur la sortie d'erreur.\n"
     "\n"
     "Les fichiers de format de l'utilisateur (*.toml) sont lus dans le dossier « formats » à côté\n"
     "du fichier config_Relvo.ini ; un fichier fautif est signalé et laissé de côté.\n"
@@ -147,6 +153,7 @@ int runCli(const std::vector<std::string>& arguments, CliContext& context) {
     if (command == "ofx") return runOfxCommand(rest, context);
     if (command == "modify-ofx") return runModifyOfxCommand(rest, context);
     if (command == "show") return runShowCommand(rest, context);
+    if (command == "guess") return runGuessCommand(rest, context);
     if (command == "formats") {
         if (rest.empty()) return runFormatsCommand(context);
         context.err << "relvo-convert formats : cette commande n'attend aucun argument\n\n" << kUsage;

@@ -41,6 +41,16 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
 int runModifyOfxCommand(const std::vector<std::string>& arguments, CliContext& context);
 int runShowCommand(const std::vector<std::string>& arguments, CliContext& context);
 int runFormatsCommand(CliContext& context);
+int runGuessCommand(const std::vector<std::string>& arguments, CliContext& context);
+
+// The format `--guess` guesses from the file `source`, said on `err` with the column each role
+// comes from; or, after saying why for `command`, the exit status of a file that cannot be read or
+// whose layout cannot be guessed.
+struct GuessedFormat {
+    const StatementFormat* format = nullptr;
+    int failure = 0;
+};
+GuessedFormat guessedFormatOf(const std::string& source, std::string_view command, std::ostream& err);
 
 // The layout `--format` names, or nothing after saying, for `command`, which layouts there are.
 const StatementFormat* formatNamed(const std::string& name, std::string_view command, std::ostream& err);

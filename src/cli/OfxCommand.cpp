@@ -28,6 +28,7 @@ struct OfxCommandLine {
     std::map<std::string, BankIdentity> accountRibs;
     std::optional<LocalDateTime> serverTime;
     std::string source;
+    bool guess = false;       // --guess: read with a format guessed from the file
     std::string destination;  // "-" for standard output
 };
 
@@ -116,6 +117,7 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
              }
              return (chosen.format = formatOfFileNamed(*value, "ofx", err)) != nullptr;
          }},
+        flagOption("--guess", [&] { line.guess = true; }),
         {"--for", true,
          [&](const std::optional<std::string>& value) {
              const AccountingProgramProfile* profile = programNamed(value.value_or(""), "ofx", err);
@@ -128,6 +130,10 @@ std::optional<OfxCommandLine> parseArguments(const std::vector<std::string>& arg
     };
     const auto read = readCommandOptions(arguments, options, "ofx", err);
     if (!read) return std::nullopt;
+    if (line.guess && line.options.format != nullptr) {
+        err << "relvo-convert ofx : --guess ne va pas avec --format ni --format-file\n";
+        return std::nullopt;
+    }
     const std::vector<std::string>& files = *read;
     const AccountingProgramProfile& program = profileOf(line.options.program);
     if (line.options.commentField == CommentField::name && program.ofxLabelPlace == OfxLabelPlace::memo) {
@@ -263,6 +269,11 @@ int runOfxCommand(const std::vector<std::string>& arguments, CliContext& context
     ConversionFiles files{line->source, line->destination, line->source, line->destination, &context.out};
     files.keepsText = false;
     OfxConversionOptions options = line->options;
+    if (line->guess) {
+        const GuessedFormat guessed = guessedFormatOf(line->source, "ofx", context.err);
+        if (guessed.format == nullptr) return guessed.failure;
+        options.format = guessed.format;
+    }
     options.givenIdentities = givenIdentities(*line, context.programFolder);
     const ConversionReport report = convertOfxFile(files, options, origin.identity, now);
     if (report.refusedIdentityField) {

@@ -17,6 +17,7 @@ struct QifCommandLine {
     QifConversionOptions options;
     std::optional<int> first;  // --first N
     std::string source;
+    bool guess = false;       // --guess: read with a format guessed from the file
     std::string destination;  // empty: beside the source
 };
 
@@ -60,6 +61,7 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
              }
              return (chosen.format = formatOfFileNamed(*value, "qif", err)) != nullptr;
          }},
+        flagOption("--guess", [&] { line.guess = true; }),
         {"--for", true,
          [&](const std::optional<std::string>& value) {
              const AccountingProgramProfile* profile = programNamed(value.value_or(""), "qif", err);
@@ -73,6 +75,10 @@ std::optional<QifCommandLine> parseArguments(const std::vector<std::string>& arg
     };
     const auto read = readCommandOptions(arguments, options, "qif", err);
     if (!read) return std::nullopt;
+    if (line.guess && line.options.format != nullptr) {
+        err << "relvo-convert qif : --guess ne va pas avec --format ni --format-file\n";
+        return std::nullopt;
+    }
     const std::vector<std::string>& files = *read;
     if (files.empty() || files.size() > 2) {
         err << "relvo-convert qif : il faut un fichier SOURCE et au plus une DESTINATION\n";
@@ -101,6 +107,11 @@ int runQifCommand(const std::vector<std::string>& arguments, CliContext& context
         return kDestinationIsSource;
     }
     QifConversionOptions options = line->options;
+    if (line->guess) {
+        const GuessedFormat guessed = guessedFormatOf(line->source, "qif", context.err);
+        if (guessed.format == nullptr) return guessed.failure;
+        options.format = guessed.format;
+    }
     options.convertAll = !line->first;
     options.requestedCount = line->first.value_or(0);
     options.availableCountFromStatement = true;

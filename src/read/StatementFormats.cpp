@@ -187,13 +187,26 @@ std::vector<FormatFileError> useUserFormats(const std::filesystem::path& folder)
     return reading.errors;
 }
 
-const StatementFormat* formatOfFile(const std::filesystem::path& path, std::vector<FormatFileError>& errors) {
-    FormatFileReading reading = readFormatFilePath(path);
+namespace {
+
+// The format read, kept as long as the program runs; nothing when it holds faults.
+const StatementFormat* keptFormat(FormatFileReading reading, std::string origin, std::vector<FormatFileError>& errors) {
     errors = std::move(reading.errors);
     if (!reading.format) return nullptr;
     FormatTable& table = formatTable();
-    table.namedFiles.push_back({std::move(reading.format), path.string()});
+    table.namedFiles.push_back({std::move(reading.format), std::move(origin)});
     return &table.namedFileFormats.emplace_back(formatOf(table.namedFiles.back()));
+}
+
+}  // namespace
+
+const StatementFormat* formatOfFile(const std::filesystem::path& path, std::vector<FormatFileError>& errors) {
+    return keptFormat(readFormatFilePath(path), path.string(), errors);
+}
+
+const StatementFormat* formatOfText(std::string_view text, std::string origin, std::vector<FormatFileError>& errors) {
+    FormatFileReading reading = readFormatFile(text, origin);
+    return keptFormat(std::move(reading), std::move(origin), errors);
 }
 
 const StatementFormat* findStatementFormat(std::string_view name) {

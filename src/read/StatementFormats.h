@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,9 @@ std::vector<FormatFileError> useUserFormats(const std::filesystem::path& folder)
 // The format of one format file the user names for a reading, kept as long as the program runs;
 // nothing when the file cannot be read or holds faults, which `errors` then gives.
 const StatementFormat* formatOfFile(const std::filesystem::path& path, std::vector<FormatFileError>& errors);
+
+// The same for the text of a format file (a guess's), `origin` naming it in the messages.
+const StatementFormat* formatOfText(std::string_view text, std::string origin, std::vector<FormatFileError>& errors);
 
 // The layout called `name` (Windows-1252, compared without accents or case), the user's first;
 // nothing when none is.

@@ -54,21 +54,6 @@ std::string_view kindOfFileMessage(std::string_view text) {
     return {};
 }
 
-std::string_view encodingName(StatementEncoding encoding) {
-    switch (encoding) {
-        case StatementEncoding::windows1252:
-            return "Windows-1252";
-        case StatementEncoding::utf8:
-            return "UTF-8";
-        case StatementEncoding::utf8WithBom:
-            return "UTF-8 avec BOM";
-        case StatementEncoding::utf16LittleEndian:
-        case StatementEncoding::utf16BigEndian:
-            return "UTF-16";
-    }
-    return {};
-}
-
 // The separator the text's first lines use most: ";", ",", or TAB.
 char likelySeparator(const std::vector<std::string_view>& lines) {
     std::array<std::pair<char, std::size_t>, 3> counts = {{{';', 0}, {'\t', 0}, {',', 0}}};
@@ -145,7 +130,7 @@ std::string unrecognisedTextMessage(std::string_view text, StatementEncoding enc
         message = "Format de relevé non reconnu.\r\n";
     }
     message += "Encodage lu : ";
-    message += encodingName(encoding);
+    message += statementEncodingName(encoding);
     if (separator != 0) message += " ; séparateur probable : " + separatorName(separator);
     if (const auto header = separator != 0 ? headerLike(lines, separator) : std::nullopt) {
         message += " ; ligne qui ressemble à un en-tête (ligne " + std::to_string(header->first) + ") : \u00AB " +
@@ -155,7 +140,9 @@ std::string unrecognisedTextMessage(std::string_view text, StatementEncoding enc
     message += kBanksRead;
     message +=
         "\r\nDans l'espace de votre banque, téléchargez les opérations au format CSV (ou TSV) sans les "
-        "modifier, ou convertissez le fichier avec l'option --format de relvo-convert.";
+        "modifier, ou décrivez le format de ce fichier : dans la fenêtre, menu Edition, « Décrire le format de "
+        "ce relevé… » ; en ligne de commande, « relvo-convert guess FICHIER » le devine et l'option --guess "
+        "convertit selon lui.";
     return message;
 }
 

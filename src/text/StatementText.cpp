@@ -222,6 +222,21 @@ StatementText decodeOwnedBytes(std::string&& bytes) {
 
 }  // namespace
 
+std::string_view statementEncodingName(StatementEncoding encoding) {
+    switch (encoding) {
+        case StatementEncoding::windows1252:
+            return "Windows-1252";
+        case StatementEncoding::utf8:
+            return "UTF-8";
+        case StatementEncoding::utf8WithBom:
+            return "UTF-8 avec BOM";
+        case StatementEncoding::utf16LittleEndian:
+        case StatementEncoding::utf16BigEndian:
+            return "UTF-16";
+    }
+    return {};
+}
+
 StatementText decodeStatementText(std::string_view bytes) { return decodeOwnedBytes(std::string(bytes)); }
 
 StatementReading readStatementText(const std::filesystem::path& path, std::optional<std::uintmax_t> sizeLimit) {

@@ -13,6 +13,9 @@ namespace relvo {
 // How a statement file was written: as the bank exports it, or saved again by another program.
 enum class StatementEncoding { windows1252, utf8, utf8WithBom, utf16LittleEndian, utf16BigEndian };
 
+// The encoding's name as messages give it: "Windows-1252", "UTF-8", "UTF-8 avec BOM", "UTF-16".
+std::string_view statementEncodingName(StatementEncoding encoding);
+
 // A character of the file that Windows-1252 cannot hold, written "?" in the text; U+FFFD stands
 // for bytes that are not a character of the file's encoding.
 struct ReplacedCharacter {

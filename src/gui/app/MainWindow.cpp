@@ -85,6 +85,8 @@ void MainWindow::buildMenus() {
     convertToQifAction_ = addMenuItem(editMenu_, "mnu_Convert", QStringLiteral("&Convertir TSV en QIF"));
     modifyOfxAction_ = addMenuItem(editMenu_, "mnu_OFX", QStringLiteral("&Modifier le fichier OFX"));
     convertToOfxAction_ = addMenuItem(editMenu_, "mnu_ConvertOFX", QStringLiteral("&Convertir TSV en OFX"));
+    describeFormatAction_ =
+        addMenuItem(editMenu_, "mnu_DecrireFormat", QStringLiteral("&Décrire le format de ce relevé…"));
     optionsMenu_ = addMenu(menuBar(), "mnu_options", QStringLiteral("&Options"));
     preferencesAction_ = addMenuItem(optionsMenu_, "mnu_pref", QStringLiteral("&Préférences"));
     helpMenu_ = addMenu(menuBar(), "mnu_aide", QStringLiteral("& ?"));
@@ -283,6 +285,7 @@ void MainWindow::connectCommands() {
         {convertToQifAction_, &MainWindow::runConvert},
         {modifyOfxAction_, &MainWindow::runModifyOfx},
         {convertToOfxAction_, &MainWindow::runConvertOfx},
+        {describeFormatAction_, &MainWindow::runDescribeFormat},
         {preferencesAction_, &MainWindow::runPreferences},
         {aboutAction_, &MainWindow::runAbout},
     };

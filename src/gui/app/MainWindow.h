@@ -92,6 +92,9 @@ public:
     void runConvertOfx();
     void runPreferences();
     void runAbout();
+    // Describes the layout of the statement open on the current conversion tab in the assistant, and
+    // keeps the description as a user format, which then reads it and every file of its shape.
+    void runDescribeFormat();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,6 +122,8 @@ private:
     // The boxes and views of the current tab that a file opens on.
     OpenTarget openTarget();
 
+    // After an Open: a statement no format reads goes to the assistant that describes its format.
+    void afterOpening(const QString& status);
     // Handles a drag or drop event carrying exactly one local file; false for any other event.
     bool handleFileDrop(QEvent* event);
 
@@ -129,6 +134,7 @@ private:
     std::filesystem::path programFolder_;
     std::optional<Settings> loadedSettings_;
     int qifOperationCount_ = 0;
+    bool openedUnrecognised_ = false;  // the last file opened is a statement no format reads
     QLabel* statusLabel_ = nullptr;
     CommonDialog* commonDialog_ = nullptr;
     QTabWidget* tabs_ = nullptr;
@@ -142,6 +148,7 @@ private:
     QAction* convertToQifAction_ = nullptr;
     QAction* modifyOfxAction_ = nullptr;
     QAction* convertToOfxAction_ = nullptr;
+    QAction* describeFormatAction_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
     QAction* preferencesAction_ = nullptr;
     QMenu* helpMenu_ = nullptr;

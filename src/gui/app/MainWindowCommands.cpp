@@ -73,6 +73,7 @@ OpenTarget MainWindow::openTarget() {
     OpenTarget target{SourceKind::tsvStatement,    controls.sourcePathBox, controls.sourceView,
                       controls.destinationPathBox, qif ? "qif" : "ofx",    controls.resultView};
     if (qif) target.keptOperationCount = &qifOperationCount_;
+    target.unrecognised = &openedUnrecognised_;
     return target;
 }
 
@@ -101,7 +102,8 @@ bool MainWindow::handleFileDrop(QEvent* event) {
         const auto file = droppedFile(drop->mimeData());
         if (!file) return false;
         drop->acceptProposedAction();
-        showStatus(openChosenFile(services_, *this, openTarget(), *file));
+        openedUnrecognised_ = false;
+        afterOpening(openChosenFile(services_, *this, openTarget(), *file));
         takeBackFocus();
         return true;
     }
@@ -133,8 +135,13 @@ bool MainWindow::passesTabGuard(int commandTab, bool sourceIsEmpty) {
 }
 
 void MainWindow::runOpen() {
-    const QString status = runOpenCommand(services_, *commonDialog_, *this, openTarget());
+    openedUnrecognised_ = false;
+    afterOpening(runOpenCommand(services_, *commonDialog_, *this, openTarget()));
+}
+
+void MainWindow::afterOpening(const QString& status) {
     if (!status.isEmpty()) showStatus(status);
+    if (openedUnrecognised_) runDescribeFormat();
 }
 void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
 void MainWindow::runPrint() {

@@ -72,6 +72,7 @@ QString openChosenFile(Services& services, QWidget& window, const OpenTarget& ta
     // The statement is shown first, so the user sees the "?" the warning speaks of.
     warnOfReplacedCharacters(services, &window, source.replacedCharacters);
     if (!source.refusal.empty() && !source.bytes.empty()) {
+        if (target.unrecognised != nullptr) *target.unrecognised = true;
         // Shown as it is, for the user to see what it holds; the status bar says why no conversion
         // will read it, and a conversion says it whole.
         return failureStatus(QString::fromStdString(source.refusal));

@@ -26,6 +26,8 @@ struct OpenTarget {
     // conversion dialog.
     QLineEdit* operationCountBox = nullptr;
     int* keptOperationCount = nullptr;
+    // Set when the statement opened is one no format reads.
+    bool* unrecognised = nullptr;
 };
 
 // Opens a source statement for the target tab: dialog, size limit, reading, the tab's boxes.

@@ -17,7 +17,9 @@
 #include "gui/common/WindowPlacement.h"
 #include "read/delimited/ColumnReader.h"
 #include "read/delimited/DelimitedRecords.h"
+#include "read/formats/FormatFile.h"
 #include "read/guess/ColumnRoles.h"
+#include "read/guess/GuessFormatFile.h"
 #include "statement/SkippedLinesText.h"
 
 namespace relvo {
@@ -273,8 +275,11 @@ void FormatAssistant::showColumns() {
 }
 
 void FormatAssistant::showPreview() {
-    const Statement statement = readLayout(columnLayoutOf(layout_), text_);
-    const std::string missing = missingRole(layout_);
+    // Read through the format file the assistant saves: the preview is what the saved format reads.
+    std::string missing = missingRole(layout_);
+    const FormatFileReading format = readFormatFile(guessedFormatFile(layout_, "aperçu"), "aperçu");
+    if (missing.empty() && !format.format && !format.errors.empty()) missing = format.errors.front().message();
+    const Statement statement = format.format ? readLayout(format.format->layout, text_) : Statement();
     previewLabel_->setText(missing.empty()
                                ? QStringLiteral("Aperçu : %1 opération(s) lue(s), %2 ligne(s) laissée(s) de côté.")
                                      .arg(statement.operations.size())

@@ -240,8 +240,9 @@ BankIdentity OfxConversionDialog::shownIdentity() const {
 }
 
 std::optional<OfxConversionOptions> OfxConversionDialog::chosenOptions() {
-    OfxConversionOptions options{invertAmountsBox_->isChecked(),
-                                 nameOption_->isChecked() ? CommentField::name : CommentField::notes, std::nullopt};
+    OfxConversionOptions options;
+    options.invertAmounts = invertAmountsBox_->isChecked();
+    options.commentField = nameOption_->isChecked() ? CommentField::name : CommentField::notes;
     options.cleanLabels = cleanLabelsBox_->isChecked();
     options.program = program_;
     // A character Windows-1252 lacks cannot be part of an amount.

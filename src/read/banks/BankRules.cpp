@@ -18,7 +18,11 @@ Rule ruleNamed(const NamedRule<Rule> (&rules)[Count], std::string_view name) {
     return found == std::end(rules) ? nullptr : found->rule;
 }
 
+// Any lines above the header, left unread: the heading of a layout described from one file.
+bool skippedHeading(std::span<const DelimitedRecord>, LayoutFacts&) { return true; }
+
 constexpr NamedRule<HeadingRule> kHeadings[] = {
+    {"skipped", skippedHeading},
     {"la-banque-postale", banquePostaleHeading},
     {"societe-generale", societeGeneraleHeading},
     {"societe-generale-2019", societeGenerale2019Heading},

@@ -314,6 +314,12 @@ private:
 
 }  // namespace
 
+std::string_view dateShapeName(DateForm form) {
+    const auto found = std::find_if(std::begin(kDateShapes), std::end(kDateShapes),
+                                    [form](const NamedDateForm& named) { return named.form == form; });
+    return found == std::end(kDateShapes) ? std::string_view() : found->name;
+}
+
 std::string FormatFileError::message() const {
     std::string text = file;
     if (line > 0) text += ", ligne " + std::to_string(line);

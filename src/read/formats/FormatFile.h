@@ -44,6 +44,9 @@ struct FormatFileReading {
     std::vector<FormatFileError> errors;
 };
 
+// The name a format file gives the date form ("dd/mm/yyyy").
+std::string_view dateShapeName(DateForm form);
+
 // The layout a format file describes (TOML, UTF-8), or every fault found in it: an unknown key, a
 // key of the wrong type, a bad value, a missing role. `file` names the file in the errors.
 FormatFileReading readFormatFile(std::string_view text, std::string_view file);

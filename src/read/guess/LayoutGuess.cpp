@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "read/delimited/DelimitedRecords.h"
@@ -520,36 +521,6 @@ LayoutGuess guessLayoutUnder(std::string_view text, char separator, int headerLi
         if (rows > most) std::tie(fieldCount, most) = std::pair(count, rows);
     }
     return guessUnder(records, static_cast<std::size_t>(header - records.begin()), separator, fieldCount);
-}
-
-ColumnLayout columnLayoutOf(const GuessedLayout& guessed) {
-    ColumnLayout layout;
-    layout.name = "deviné";
-    layout.separator = guessed.separator;
-    for (const std::string& column : guessed.columns) layout.columns.push_back(column);
-    while (!layout.columns.empty() && layout.columns.back().empty()) layout.columns.pop_back();
-    layout.date = guessed.date;
-    layout.valueDate = guessed.valueDate;
-    layout.operationDate = guessed.operationDate;
-    layout.payee = guessed.payee;
-    layout.fee = guessed.fee;
-    layout.status = guessed.status;
-    for (const std::string& status : guessed.bookedStatuses) layout.bookedStatuses.push_back(status);
-    for (const std::string& label : guessed.labels) layout.labels.push_back(label);
-    layout.amount = guessed.amount;
-    layout.debit = guessed.debit;
-    layout.credit = guessed.credit;
-    layout.balance = guessed.balance;
-    layout.runningBalance = guessed.runningBalance;
-    layout.balanceDecimalMark = guessed.balanceDecimalMark;
-    layout.reference = guessed.reference;
-    layout.currency = guessed.currency;
-    layout.account = guessed.account;
-    layout.dateForm = guessed.dateForm;
-    layout.decimalMark = guessed.decimalMark;
-    // Whatever stands above the header is a heading the guess leaves aside.
-    layout.preamble = [](std::span<const DelimitedRecord>, LayoutFacts&) { return true; };
-    return layout;
 }
 
 }  // namespace relvo

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "read/delimited/ColumnLayout.h"
 #include "read/delimited/FieldText.h"
 
 namespace relvo {
@@ -50,8 +49,5 @@ LayoutGuess guessLayout(std::string_view text);
 
 // The same with the separator and the header's file line given: the roles guessed anew under it.
 LayoutGuess guessLayoutUnder(std::string_view text, char separator, int headerLine);
-
-// The guessed layout as the column reader takes it: its texts are the guess's, which must outlive it.
-ColumnLayout columnLayoutOf(const GuessedLayout& guessed);
 
 }  // namespace relvo

@@ -191,7 +191,8 @@ TEST_F(MainWindowTest, HasTheFourMenusInOrder) {
         {{"mnu_Edit", "&Edition"},
          {{"mnu_Convert", "&Convertir TSV en QIF"},
           {"mnu_OFX", "&Modifier le fichier OFX"},
-          {"mnu_ConvertOFX", "&Convertir TSV en OFX"}}},
+          {"mnu_ConvertOFX", "&Convertir TSV en OFX"},
+          {"mnu_DecrireFormat", "&Décrire le format de ce relevé…"}}},
         {{"mnu_options", "&Options"}, {{"mnu_pref", "&Préférences"}}},
         {{"mnu_aide", "& ?"}, {{"mnu_propos", "&A propos"}}},
     };

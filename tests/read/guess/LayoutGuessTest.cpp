@@ -7,6 +7,8 @@
 
 #include "read/StatementFormats.h"
 #include "read/delimited/ColumnReader.h"
+#include "read/formats/FormatFile.h"
+#include "read/guess/GuessFormatFile.h"
 #include "read/guess/LayoutGuess.h"
 #include "support/TempFolder.h"
 #include "text/StatementText.h"
@@ -165,7 +167,10 @@ TEST(GuessOnBankFixtures, ReadsTheseFixturesExactlyAsTheirBanksLayout) {
         const LayoutGuess guess = guessLayout(decoded.text);
         std::string outcome = guess.refusal;
         if (guess.layout) {
-            const Statement guessed = readLayout(columnLayoutOf(*guess.layout), decoded.text);
+            // Through the format file a guess writes, as --guess and the assistant read it.
+            const FormatFileReading format = readFormatFile(guessedFormatFile(*guess.layout, "deviné"), "deviné");
+            ASSERT_TRUE(format.format) << name << ": " << format.errors.front().message();
+            const Statement guessed = readLayout(format.format->layout, decoded.text);
             const bool same = operationsOf(guessed) == operationsOf(real);
             exact += same;
             outcome = same ? "exact" : "differs";
