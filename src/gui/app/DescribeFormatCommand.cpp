@@ -12,6 +12,7 @@
 #include "gui/formats/UserFormatFile.h"
 #include "read/StatementFormats.h"
 #include "read/guess/GuessFormatFile.h"
+#include "read/guess/LayoutGuess.h"
 #include "text/FileIo.h"
 #include "text/StatementText.h"
 
@@ -24,7 +25,9 @@ QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 }  // namespace
 
-void MainWindow::runDescribeFormat() {
+void MainWindow::runDescribeFormat() { describeFormat(false); }
+
+void MainWindow::describeFormat(bool afterOpening) {
     openedUnrecognised_ = false;
     const int tab = currentTab();
     const ConversionTabControls* controls = tab == kQifTab             ? &qifTab_
@@ -42,6 +45,12 @@ void MainWindow::runDescribeFormat() {
     if (reading.kind != StatementReading::Kind::Read) {
         services_.showMessage(this, kCannotOpenFileText + sourcePath, kCannotOpenFileTitle, MessageIcon::information);
         return;
+    }
+    // A file without any table (no line holding a date) has no columns to describe: the status bar
+    // already says what was seen in it.
+    if (afterOpening) {
+        const LayoutGuess guess = guessLayout(reading.statement.text);
+        if (!guess.layout && guess.partial.columns.size() < 3) return;
     }
     FormatAssistant assistant(services_, reading.statement.text,
                               utf8(statementEncodingName(reading.statement.encoding)), this);

@@ -124,6 +124,9 @@ private:
 
     // After an Open: a statement no format reads goes to the assistant that describes its format.
     void afterOpening(const QString& status);
+    // The assistant on the statement of the current conversion tab; after an Open of a statement no
+    // format reads, only when the file has a table whose columns can be described.
+    void describeFormat(bool afterOpening);
     // Handles a drag or drop event carrying exactly one local file; false for any other event.
     bool handleFileDrop(QEvent* event);
 

@@ -141,7 +141,7 @@ void MainWindow::runOpen() {
 
 void MainWindow::afterOpening(const QString& status) {
     if (!status.isEmpty()) showStatus(status);
-    if (openedUnrecognised_) runDescribeFormat();
+    if (openedUnrecognised_) describeFormat(true);
 }
 void MainWindow::runSaveAs() { runSaveAsCommand(*this); }
 void MainWindow::runPrint() {

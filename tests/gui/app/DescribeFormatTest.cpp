@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <fstream>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "read/StatementFormats.h"
@@ -14,22 +14,31 @@
 namespace relvo::test {
 namespace {
 
-const std::string kUnknownBank = "Date;Description;Valeur;Devise\r\n02/03/2026;BOULANGERIE DU COIN;-4,20;EUR\r\n"
-                                 "05/03/2026;VIREMENT SALAIRE;1500,00;EUR\r\n";
+const std::string kUnknownBank =
+    "Date;Description;Valeur;Devise\r\n02/03/2026;BOULANGERIE DU COIN;-4,20;EUR\r\n"
+    "05/03/2026;VIREMENT SALAIRE;1500,00;EUR\r\n";
 
 class DescribeFormatTest : public MainWindowTest {
 protected:
     ~DescribeFormatTest() override { useUserFormats({}); }  // the next tests see the built-in formats only
+
+    // Opens the file on the tab, the assistant then doing `act`.
+    void openWithAssistant(int tab, const std::filesystem::path& file, std::function<void(QDialog&)> act) {
+        tabsOf(window)->setCurrentIndex(tab);
+        services.expectOpenDialog(kTsvFilter, QString(), pathOf(file));
+        services.expectModal(QStringLiteral("AssistantFormat"), std::move(act));
+        actionNamed(window, "mnu_ouvrir")->trigger();
+        services.verifyAllUsed();
+    }
 };
 
 TEST_F(DescribeFormatTest, AStatementNoFormatReadsIsDescribedOnceThenReadByItself) {
     const auto source = folder.write("banque.csv", kUnknownBank);
     ASSERT_EQ(recogniseStatement(kUnknownBank), nullptr);
-    services.expectModal(QStringLiteral("AssistantFormat"), [](QDialog& assistant) {
+    openWithAssistant(MainWindow::kQifTab, source, [](QDialog& assistant) {
         control<QLineEdit>(assistant, "NomFormat")->setText(QStringLiteral("Ma Banque (2026)"));
         buttonNamed(assistant, "Enregistrer")->click();
     });
-    openOnTab(MainWindow::kQifTab, source);
 
     const auto saved = folder.path() / "formats" / "ma-banque-2026.toml";
     ASSERT_TRUE(std::filesystem::exists(saved));
@@ -48,12 +57,13 @@ TEST_F(DescribeFormatTest, AStatementNoFormatReadsIsDescribedOnceThenReadByItsel
 
 TEST_F(DescribeFormatTest, CancellingTheAssistantSavesNothing) {
     const auto source = folder.write("banque.csv", kUnknownBank);
-    services.expectModal(QStringLiteral("AssistantFormat"), [](QDialog& assistant) {
-        buttonNamed(assistant, "Annuler")->click();
-    });
-    openOnTab(MainWindow::kOfxConversionTab, source);
+    openWithAssistant(MainWindow::kOfxConversionTab, source,
+                      [](QDialog& assistant) { buttonNamed(assistant, "Annuler")->click(); });
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "formats"));
     EXPECT_EQ(recogniseStatement(kUnknownBank), nullptr);
+    // The status bar still says why no format reads it.
+    EXPECT_TRUE(window.statusText().startsWith(QStringLiteral("Format de relevé non reconnu.")))
+        << window.statusText().toStdString();
 }
 
 TEST_F(DescribeFormatTest, TheMenuItemAsksForAStatementFirstAndDescribesAnyOpenOne) {

@@ -183,7 +183,8 @@ TEST_F(WindowFeedbackTest, StatusBarTellsTheLastFileOpenedOrWhyItWasNot) {
                                          "dit;Libell\xE9;Solde\r\n"
                                          "03/11/2025;03/11/2025;-26,99;;PRLV SEPA ACME;8350,59\r\n"
                                          "05/11/2025;05/11/2025;;2950,00;VIR GAMMA;11300,59\r\n");
-    const std::string unknownText = "Date;Montant;Devise\r\n01/02/2024;-3,50;EUR\r\n";
+    // Two columns only: no table the format assistant could describe, which would open over it.
+    const std::string unknownText = "Date;Montant\r\n01/02/2024;-3,50\r\n";
     const auto unknownExport = folder.write("export.csv", unknownText);
     const QString unknownSaid = failureStatus(QString::fromStdString(readStatement(unknownText).refusal));
     ASSERT_TRUE(unknownSaid.startsWith(QStringLiteral("Format de relevé non reconnu. Encodage lu : Windows-1252")));
