@@ -112,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!operation.amount.roundsToZero()) recorded.push_back(operation);
     }
     const auto outcome = relvo::convertTextToOfx(text, options, identity, now);
+    // An account the identity given is not for (a number of its own, several accounts) is refused
+    // for its identity, whatever its records.
+    if (outcome.kind == relvo::OfxConversionOutcome::Kind::AccountIdentityMissing) return 0;
     FUZZ_CHECK((outcome.kind == relvo::OfxConversionOutcome::Kind::Converted) == !recorded.empty());
     if (recorded.empty()) return 0;
     FUZZ_CHECK(outcome.skippedLines.size() ==

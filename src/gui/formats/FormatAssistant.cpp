@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -69,6 +68,14 @@ QString amountText(const DecimalAmount& amount) {
     return QString::fromStdString(text);
 }
 
+// A table that scrolls, asking for little height of its own: the window gives it the room it has, and
+// a small screen still fits the window whole.
+class ScrollingTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QSize sizeHint() const override { return {QTableWidget::sizeHint().width(), 120}; }
+};
+
 QTableWidgetItem* cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -98,7 +105,7 @@ FormatAssistant::FormatAssistant(Services& services, std::string text, const QSt
     showPreview();
 
     connect(separatorBox_, &QComboBox::currentIndexChanged, this, &FormatAssistant::guessAgain);
-    connect(headerLineBox_, &QSpinBox::valueChanged, this, &FormatAssistant::guessAgain);
+    connect(headerLineBox_, &QComboBox::currentIndexChanged, this, &FormatAssistant::guessAgain);
     connect(dateFormBox_, &QComboBox::currentIndexChanged, this, &FormatAssistant::takeChoices);
     connect(decimalMarkBox_, &QComboBox::currentIndexChanged, this, &FormatAssistant::takeChoices);
     connect(saveButton_, &QPushButton::clicked, this, &FormatAssistant::save);
@@ -110,16 +117,17 @@ void FormatAssistant::buildControls() {
     separatorBox_ = new QComboBox;
     separatorBox_->setObjectName(QStringLiteral("Separateur"));
     for (const SeparatorChoice& choice : kSeparators) separatorBox_->addItem(QString::fromUtf8(choice.caption));
-    headerLineBox_ = new QSpinBox;
+    headerLineBox_ = new QComboBox;
     headerLineBox_->setObjectName(QStringLiteral("LigneEntete"));
-    headerLineBox_->setRange(1, 40);
+    for (int line = 1; line <= 40; ++line) headerLineBox_->addItem(QString::number(line));
     encodingLabel_ = new QLabel;
     encodingLabel_->setObjectName(QStringLiteral("Codage"));
 
-    columnsTable_ = new QTableWidget;
+    columnsTable_ = new ScrollingTable;
     columnsTable_->setObjectName(QStringLiteral("Colonnes"));
     columnsTable_->setAccessibleName(QStringLiteral("Premières lignes du fichier et rôle de chaque colonne"));
     columnsTable_->verticalHeader()->setVisible(false);
+    columnsTable_->setMinimumHeight(60);  // it scrolls: a small screen keeps room for the preview
 
     dateFormBox_ = new QComboBox;
     dateFormBox_->setObjectName(QStringLiteral("FormeDate"));
@@ -134,13 +142,14 @@ void FormatAssistant::buildControls() {
     previewLabel_ = new QLabel;
     previewLabel_->setObjectName(QStringLiteral("Bilan"));
     previewLabel_->setWordWrap(true);
-    previewTable_ = new QTableWidget(0, 4);
+    previewTable_ = new ScrollingTable(0, 4);
     previewTable_->setObjectName(QStringLiteral("Apercu"));
     previewTable_->setAccessibleName(QStringLiteral("Opérations telles qu'elles seront converties"));
     previewTable_->setHorizontalHeaderLabels(
         {QStringLiteral("Ligne"), QStringLiteral("Date"), QStringLiteral("Montant"), QStringLiteral("Libellé")});
     previewTable_->verticalHeader()->setVisible(false);
     previewTable_->horizontalHeader()->setStretchLastSection(true);
+    previewTable_->setMinimumHeight(60);
 
     nameBox_ = new QLineEdit;
     nameBox_->setObjectName(QStringLiteral("NomFormat"));
@@ -153,30 +162,20 @@ void FormatAssistant::buildControls() {
 }
 
 void FormatAssistant::layOutControls() {
-    auto* file = new QHBoxLayout;
-    auto* separatorLabel = new QLabel(QStringLiteral("&Séparateur :"));
-    separatorLabel->setBuddy(separatorBox_);
-    auto* headerLabel = new QLabel(QStringLiteral("&Ligne d'en-tête :"));
-    headerLabel->setBuddy(headerLineBox_);
-    file->addWidget(separatorLabel);
-    file->addWidget(separatorBox_);
-    file->addSpacing(12);
-    file->addWidget(headerLabel);
-    file->addWidget(headerLineBox_);
-    file->addSpacing(12);
-    file->addWidget(encodingLabel_, 1);
-
-    auto* shapes = new QHBoxLayout;
-    auto* dateLabel = new QLabel(QStringLiteral("&Dates :"));
-    dateLabel->setBuddy(dateFormBox_);
-    auto* markLabel = new QLabel(QStringLiteral("&Montants :"));
-    markLabel->setBuddy(decimalMarkBox_);
-    shapes->addWidget(dateLabel);
-    shapes->addWidget(dateFormBox_);
-    shapes->addSpacing(12);
-    shapes->addWidget(markLabel);
-    shapes->addWidget(decimalMarkBox_);
-    shapes->addStretch(1);
+    // One row of choices over the file, the rest to the two tables: it fits a small screen at 150 %.
+    auto* choices = new QHBoxLayout;
+    const auto addChoice = [choices](const QString& caption, QWidget* box) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(box);
+        choices->addWidget(label);
+        choices->addWidget(box);
+        choices->addSpacing(10);
+    };
+    addChoice(QStringLiteral("&Séparateur :"), separatorBox_);
+    addChoice(QStringLiteral("&Ligne d'en-tête :"), headerLineBox_);
+    addChoice(QStringLiteral("&Dates :"), dateFormBox_);
+    addChoice(QStringLiteral("&Montants :"), decimalMarkBox_);
+    choices->addStretch(1);
 
     auto* name = new QHBoxLayout;
     auto* nameLabel = new QLabel(QStringLiteral("&Nom du format :"));
@@ -188,10 +187,10 @@ void FormatAssistant::layOutControls() {
     name->addWidget(cancelButton_);
 
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(file);
+    whole->addLayout(choices);
+    whole->addWidget(encodingLabel_);
     whole->addWidget(guessLabel_);
     whole->addWidget(columnsTable_, 1);
-    whole->addLayout(shapes);
     whole->addWidget(previewLabel_);
     whole->addWidget(previewTable_, 1);
     whole->addLayout(name);
@@ -200,10 +199,11 @@ void FormatAssistant::layOutControls() {
 void FormatAssistant::guessAgain() {
     if (showing_) return;
     const char separator = kSeparators[std::max(0, separatorBox_->currentIndex())].separator;
-    const LayoutGuess guess = guessLayoutUnder(text_, separator, headerLineBox_->value());
+    const int headerLine = headerLineBox_->currentIndex() + 1;
+    const LayoutGuess guess = guessLayoutUnder(text_, separator, headerLine);
     layout_ = guess.layout ? *guess.layout : guess.partial;
     layout_.separator = separator;
-    layout_.headerLine = headerLineBox_->value();
+    layout_.headerLine = headerLine;
     guessLabel_->setText(guess.refusal.empty() ? QStringLiteral("Colonnes devinées sous cette ligne d'en-tête.")
                                                : QStringLiteral("Sous cette ligne d'en-tête, ") + utf8(guess.refusal) +
                                                      QStringLiteral(". Choisissez le rôle des colonnes."));
@@ -228,7 +228,7 @@ void FormatAssistant::showColumns() {
                      [this](const SeparatorChoice& choice) { return choice.separator == layout_.separator; });
     separatorBox_->setCurrentIndex(
         separator == std::end(kSeparators) ? 0 : static_cast<int>(separator - std::begin(kSeparators)));
-    headerLineBox_->setValue(layout_.headerLine);
+    headerLineBox_->setCurrentIndex(std::clamp(layout_.headerLine, 1, 40) - 1);
     const auto form = std::find_if(std::begin(kDateForms), std::end(kDateForms),
                                    [this](const DateFormChoice& choice) { return choice.form == layout_.dateForm; });
     dateFormBox_->setCurrentIndex(form == std::end(kDateForms) ? 0 : static_cast<int>(form - std::begin(kDateForms)));

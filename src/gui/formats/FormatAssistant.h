@@ -12,7 +12,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace relvo {
@@ -60,7 +59,7 @@ private:
     bool showing_ = false;  // the controls are being filled, not changed by the user
 
     QComboBox* separatorBox_ = nullptr;
-    QSpinBox* headerLineBox_ = nullptr;
+    QComboBox* headerLineBox_ = nullptr;  // the header's file line, 1 to 40
     QLabel* encodingLabel_ = nullptr;
     QTableWidget* columnsTable_ = nullptr;
     std::vector<QComboBox*> roleBoxes_;

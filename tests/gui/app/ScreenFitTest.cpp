@@ -21,6 +21,7 @@
 #include "gui/about/AboutBox.h"
 #include "gui/app/MainWindow.h"
 #include "gui/common/WindowPlacement.h"
+#include "gui/formats/FormatAssistant.h"
 #include "gui/ofx/ModifiedOfxViewer.h"
 #include "gui/ofx/OfxConversionDialog.h"
 #include "gui/qif/QifConversionDialog.h"
@@ -131,11 +132,18 @@ TEST_F(ScreenFitTest, EveryDialogFits) {
     forms.push_back(
         {std::make_unique<AboutBox>(services, QStringLiteral("relvo@example.org"), &window), QSize(455, 280), 60});
     forms.push_back({std::make_unique<ModifiedOfxViewer>(std::string("<OFX>"), &window), QSize(800, 540), 0});
+    const std::string statement =
+        "Date;Description;Valeur;Devise\r\n02/03/2026;BOULANGERIE DU COIN;-4,20;EUR\r\n"
+        "05/03/2026;VIREMENT SALAIRE;1500,00;EUR\r\n";
+    forms.push_back(
+        {std::make_unique<FormatAssistant>(services, statement, QStringLiteral("UTF-8"), &window), QSize(900, 560), 0});
     for (Form& form : forms) {
         QDialog& dialog = *form.dialog;
         SCOPED_TRACE(dialog.objectName().toStdString());
         dialog.show();
-        EXPECT_EQ(placementFaults(dialog), std::vector<std::string>());
+        EXPECT_EQ(placementFaults(dialog), std::vector<std::string>())
+            << dialog.minimumSize().width() << "x" << dialog.minimumSize().height() << " screen "
+            << dialog.screen()->availableGeometry().width() << "x" << dialog.screen()->availableGeometry().height();
         if (roomyScreen()) {
             EXPECT_NEAR(dialog.width(), form.usual.width(), form.tolerance);
             EXPECT_NEAR(dialog.height(), form.usual.height(), form.tolerance);

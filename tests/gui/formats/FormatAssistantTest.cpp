@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -38,7 +37,7 @@ QString previewCell(const FormatAssistant& assistant, int row, int column) {
 TEST(FormatAssistant, StartsFromTheGuessAndPreviewsTheOperations) {
     test::ScriptedServices services;
     FormatAssistant assistant(services, kStatement, QStringLiteral("Windows-1252"));
-    EXPECT_EQ(control<QSpinBox>(assistant, "LigneEntete")->value(), 2);
+    EXPECT_EQ(control<QComboBox>(assistant, "LigneEntete")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(roleBox(assistant, 1)->currentText(), QStringLiteral("Date"));
     EXPECT_EQ(roleBox(assistant, 2)->currentText(), QStringLiteral("Libellé"));
     EXPECT_EQ(roleBox(assistant, 3)->currentText(), QStringLiteral("Montant"));
@@ -97,7 +96,7 @@ TEST(FormatAssistant, AnotherSeparatorOrHeaderLineCutsTheColumnsAgain) {
     EXPECT_EQ(assistant.layout().amount, "valeur");
 
     // The heading line taken as the header: its one column names no role that reads.
-    control<QSpinBox>(assistant, "LigneEntete")->setValue(1);
+    control<QComboBox>(assistant, "LigneEntete")->setCurrentIndex(0);
     EXPECT_EQ(assistant.layout().headerLine, 1);
     EXPECT_TRUE(assistant.layout().amount.empty());
 }
