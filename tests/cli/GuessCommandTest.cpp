@@ -1,5 +1,5 @@
 // The guess on the command line: "guess FILE" writes a format file that converts as --guess does,
-// which importers read back; --guess reads even a file a format recognises, and says so; a file
+// which importers read back (Finance::QIF, libofx, ofxparse); --guess reads even a file a format recognises, and says so; a file
 // whose layout cannot be guessed is refused with the reason; a file no format reads is refused
 // with guess and --guess named.
 #include <gtest/gtest.h>
@@ -78,6 +78,12 @@ TEST(GuessCommand, ImportersReadBackAFileConvertedThroughTheGuess) {
     ASSERT_EQ(dump.status, 0) << dump.errors;
     EXPECT_TRUE(contains(dump.output, "Total money amount: -4.20")) << dump.output;
     EXPECT_TRUE(contains(dump.output, "Total money amount: 1500.00")) << dump.output;
+
+    const test::CommandResult parsed =
+        shell(std::string("'") + RELVO_PYTHON3 + "' '" + RELVO_OFXPARSE_SCRIPT + "' '" + ofx.string() + "'");
+    ASSERT_EQ(parsed.status, 0) << parsed.errors;
+    EXPECT_TRUE(contains(parsed.output, "TRN\t2026-03-02\t\t-4.20\t")) << parsed.output;
+    EXPECT_TRUE(contains(parsed.output, "\tBOULANGERIE DU COIN\t")) << parsed.output;
 }
 
 TEST(GuessCommand, GuessReadsAFileAFormatRecognisesAndSaysSo) {
