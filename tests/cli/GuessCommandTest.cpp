@@ -1,7 +1,7 @@
 // The guess on the command line: "guess FILE" writes a format file that converts as --guess does,
-// which importers read back (Finance::QIF, libofx, ofxparse); --guess reads even a file a format recognises, and says so; a file
-// whose layout cannot be guessed is refused with the reason; a file no format reads is refused
-// with guess and --guess named.
+// which importers read back (Finance::QIF, libofx, ofxparse); --guess reads even a file a format recognises, and says
+// so; a file whose layout cannot be guessed is refused with the reason; a file no format reads is refused with guess
+// and --guess named.
 #include <gtest/gtest.h>
 
 #include <filesystem>
