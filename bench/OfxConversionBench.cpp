@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchInputs.h"
+#include "convert/OfxFileConversion.h"
 #include "ofx/ConvertToOfx.h"
 #include "read/StatementFormats.h"
 

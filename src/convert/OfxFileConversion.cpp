@@ -33,6 +33,12 @@ Outcome outcomeOf(Kind kind) {
     return Outcome::refused;
 }
 
+OfxConversionOutcome outcomeOfKind(Kind kind) {
+    OfxConversionOutcome outcome;
+    outcome.kind = kind;
+    return outcome;
+}
+
 // The conversion's outcome, written to standard output when the destination is "-".
 OfxConversionOutcome convertAndWrite(const ConversionFiles& files, const OfxConversionOptions& options,
                                      const BankIdentity& identity, const LocalDateTime& now, bool sourceOpened) {
@@ -51,6 +57,44 @@ OfxConversionOutcome convertAndWrite(const ConversionFiles& files, const OfxConv
 }
 
 }  // namespace
+
+OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+                                      const BankIdentity& identity, const LocalDateTime& now) {
+    return convertFileToOfxBytes(sourcePath, options, identity, now, DocumentText::kept,
+                                 [](const ByteProducer&) { return true; });
+}
+
+OfxConversionOutcome convertFileToOfxBytes(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+                                           const BankIdentity& identity, const LocalDateTime& now,
+                                           DocumentText documentText, const DocumentDelivery& deliver) {
+    auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
+    if (!statement) {
+        OfxConversionOutcome outcome = outcomeOfKind(Kind::CannotOpenSource);
+        outcome.readError = statement.error();
+        return outcome;
+    }
+    return deliverStatementAsOfx(*statement, options, identity, now, documentText, deliver);
+}
+
+OfxConversionOutcome convertFileToOfxFile(bool sourceOpened, const std::filesystem::path& sourcePath,
+                                          const std::filesystem::path& destinationPath,
+                                          const OfxConversionOptions& options, const BankIdentity& identity,
+                                          const LocalDateTime& now, DocumentText documentText) {
+    if (!sourceOpened) return outcomeOfKind(Kind::NoSourceOpened);
+    bool destinationIsSource = false;
+    ReplaceFailure writeFailure;
+    OfxConversionOutcome outcome =
+        convertFileToOfxBytes(sourcePath, options, identity, now, documentText, [&](const ByteProducer& produce) {
+            // Writing the OFX over the statement it comes from would lose the statement.
+            destinationIsSource = isSameFile(sourcePath, destinationPath);
+            return !destinationIsSource && replaceFileContent(destinationPath, produce, writeFailure);
+        });
+    if (destinationIsSource) return outcomeOfKind(Kind::DestinationIsSource);
+    if (outcome.kind == Kind::CannotWriteDestination) {
+        outcome.writeFailure = std::move(writeFailure);
+    }
+    return outcome;
+}
 
 ConversionReport convertOfxFile(const ConversionFiles& files, const OfxConversionOptions& options,
                                 const BankIdentity& identity, const LocalDateTime& now, bool sourceOpened) {

@@ -2,9 +2,17 @@
 
 #include "convert/WriteDestination.h"
 #include "ofx/OfxLayout.h"
+#include "read/SourceText.h"
 #include "text/FileIoMessages.h"
 
 namespace relvo {
+
+FileResult<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
+                                               DecimalSeparator decimalSeparator) {
+    const auto source = readSourceText(path);
+    if (!source) return source.error();
+    return modifyOfxStatement(source->text, commentField, decimalSeparator);
+}
 
 ConversionReport modifyOfxFileInPlace(const ConversionFiles& files, CommentField commentField,
                                       DecimalSeparator decimalSeparator,

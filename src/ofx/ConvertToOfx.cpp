@@ -419,60 +419,28 @@ OfxConversionOutcome convertTextToOfx(std::string_view text, const OfxConversion
         identity, now);
 }
 
-OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
-                                      const BankIdentity& identity, const LocalDateTime& now) {
-    return convertFileToOfxBytes(sourcePath, options, identity, now, DocumentText::kept,
-                                 [](const ByteProducer&) { return true; });
-}
-
-OfxConversionOutcome convertFileToOfxBytes(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+OfxConversionOutcome deliverStatementAsOfx(Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now,
                                            DocumentText documentText, const DocumentDelivery& deliver) {
-    auto statement = readStatementFile(sourcePath, options.format, labelReading(options.cleanLabels));
-    if (!statement) {
-        OfxConversionOutcome outcome = outcomeOf(OfxConversionOutcome::Kind::CannotOpenSource);
-        outcome.readError = statement.error();
-        return outcome;
-    }
-    const DocumentPlan plan = planDocument(*statement, identity, options);
+    const DocumentPlan plan = planDocument(statement, identity, options);
     if (plan.refusal) return *plan.refusal;
     std::string text;
     bool delivered = false;
     if (documentText == DocumentText::kept) {
-        text = document(*statement, plan, options, now);
+        text = document(statement, plan, options, now);
         delivered = deliver([&](const ByteWriter& write) { return fileWriter(write, options)(text); });
     } else {
         delivered = deliver([&](const ByteWriter& write) {
             const ByteWriter writeFile = fileWriter(write, options);
             StreamedText out(&writeFile);
-            writeDocument(out, *statement, plan, options, now);
+            writeDocument(out, statement, plan, options, now);
             return out.finish();
         });
     }
     if (!delivered) return outcomeOf(OfxConversionOutcome::Kind::CannotWriteDestination);
-    OfxConversionOutcome outcome = convertedOutcome(*statement, plan, std::move(statement->skippedLines));
+    OfxConversionOutcome outcome = convertedOutcome(statement, plan, std::move(statement.skippedLines));
     outcome.ofxText = std::move(text);
-    outcome.replacedCharacters = std::move(statement->replacedCharacters);
-    return outcome;
-}
-
-OfxConversionOutcome convertFileToOfxFile(bool sourceOpened, const std::filesystem::path& sourcePath,
-                                          const std::filesystem::path& destinationPath,
-                                          const OfxConversionOptions& options, const BankIdentity& identity,
-                                          const LocalDateTime& now, DocumentText documentText) {
-    if (!sourceOpened) return outcomeOf(OfxConversionOutcome::Kind::NoSourceOpened);
-    bool destinationIsSource = false;
-    ReplaceFailure writeFailure;
-    OfxConversionOutcome outcome =
-        convertFileToOfxBytes(sourcePath, options, identity, now, documentText, [&](const ByteProducer& produce) {
-            // Writing the OFX over the statement it comes from would lose the statement.
-            destinationIsSource = isSameFile(sourcePath, destinationPath);
-            return !destinationIsSource && replaceFileContent(destinationPath, produce, writeFailure);
-        });
-    if (destinationIsSource) return outcomeOf(OfxConversionOutcome::Kind::DestinationIsSource);
-    if (outcome.kind == OfxConversionOutcome::Kind::CannotWriteDestination) {
-        outcome.writeFailure = std::move(writeFailure);
-    }
+    outcome.replacedCharacters = std::move(statement.replacedCharacters);
     return outcome;
 }
 

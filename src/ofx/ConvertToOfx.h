@@ -85,27 +85,13 @@ enum class DocumentText { kept, handedOn };
 // Where a document goes: it writes the bytes `produce` makes (ByteProducer), false when it cannot.
 using DocumentDelivery = std::function<bool(const ByteProducer& produce)>;
 
-// Reads the statement at `sourcePath` again (readStatementFile) and writes its OFX document to
-// `destinationPath`, in this order: no source opened, the file read, not a statement, the identity (first empty part,
-// then the checks of the preferences), the destination (not the source itself), then the document
-// written whole (never half) and `Converted`. Nothing is written on any other outcome, and the
-// source file is never written.
-OfxConversionOutcome convertFileToOfxFile(bool sourceOpened, const std::filesystem::path& sourcePath,
-                                          const std::filesystem::path& destinationPath,
-                                          const OfxConversionOptions& options, const BankIdentity& identity,
-                                          const LocalDateTime& now, DocumentText documentText = DocumentText::kept);
-
-// Reads the statement at `sourcePath` and, unless it is refused, gives its document to `deliver`:
-// `CannotWriteDestination` when that fails, else `Converted`, with the document when it is kept.
-OfxConversionOutcome convertFileToOfxBytes(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
+// Gives the statement's OFX document to `deliver`, unless the statement is refused: the refusal
+// (no operation, the identity...), `CannotWriteDestination` when delivering fails, else `Converted`,
+// with the document when it is kept and the characters the reading replaced. The statement's lines
+// left out and replaced characters are moved into the outcome.
+OfxConversionOutcome deliverStatementAsOfx(Statement& statement, const OfxConversionOptions& options,
                                            const BankIdentity& identity, const LocalDateTime& now,
                                            DocumentText documentText, const DocumentDelivery& deliver);
-
-// Reads the statement at `sourcePath` (in any encoding) and converts it, writing nothing:
-// `CannotOpenSource` with the system's reason, or what convertStatementToOfx gives, with the
-// characters the reading replaced.
-OfxConversionOutcome convertFileToOfx(const std::filesystem::path& sourcePath, const OfxConversionOptions& options,
-                                      const BankIdentity& identity, const LocalDateTime& now);
 
 // The document of a statement, writing nothing: `Converted` with the document, `NoOperation`
 // when no operation gives a record, `BankIdentityIncomplete` or `BankIdentityInvalid`.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ofx/OfxLayout.h"
-#include "read/SourceText.h"
 
 namespace relvo {
 namespace {
@@ -186,13 +185,6 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
     statement.viewText = layoutOfxForDisplay(text, sourceText);
     statement.modifiedText = std::move(text);
     return statement;
-}
-
-FileResult<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
-                                               DecimalSeparator decimalSeparator) {
-    const auto source = readSourceText(path);
-    if (!source) return source.error();
-    return modifyOfxStatement(source->text, commentField, decimalSeparator);
 }
 
 std::string keptForPayeeText(int count) {

@@ -48,11 +48,6 @@ ModifiedOfxStatement modifyOfxStatement(std::string_view sourceText, CommentFiel
 // The warning for transactions that kept their MEMO for their PAYEE aggregate (UTF-8); empty for none.
 std::string keptForPayeeText(int count);
 
-// Reads the statement at `path` as the Open command does, with no size limit, and modifies it;
-// the system's reason when the file cannot be read.
-FileResult<ModifiedOfxStatement> modifyOfxFile(const std::filesystem::path& path, CommentField commentField,
-                                               DecimalSeparator decimalSeparator);
-
 // Replaces the file's content with `modifiedText` and one more CR LF, never leaving it truncated:
 // false when it could not be rewritten, the file then being as it was. A text that is no OFX
 // statement (a refused one is empty) is never written.

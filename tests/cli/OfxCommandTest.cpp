@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "convert/OfxFileConversion.h"
 #include "ofx/ConvertToOfx.h"
 #include "ofx/OfxConversionMessages.h"
 #include "read/StatementFormats.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "convert/OfxFileConversion.h"
 #include "ofx/ConvertToOfx.h"
 #include "qif/BuildQifText.h"
 #include "read/StatementFormats.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ConvertOfxTestSupport.h"
+#include "convert/OfxFileConversion.h"
 #include "ofx/OfxConversionMessages.h"
 
 namespace relvo {

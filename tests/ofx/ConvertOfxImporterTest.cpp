@@ -11,6 +11,7 @@
 
 #include "ConvertOfxTestSupport.h"
 #include "EveryCharacterLabels.h"
+#include "convert/OfxFileConversion.h"
 #include "ofx/Fitid.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "read/StatementFormats.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/OfxFileModification.h"
 #include "ofx/ConvertToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "ofx/OfxLayout.h"

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "convert/OfxFileConversion.h"
+#include "convert/OfxFileModification.h"
 #include "ofx/ConvertToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "ofx/OfxLayout.h"

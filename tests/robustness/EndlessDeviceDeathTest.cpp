@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 
+#include "convert/OfxFileModification.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "robustness/BadContents.h"
 #include "robustness/BadPlaces.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/OfxFileConversion.h"
+#include "convert/OfxFileModification.h"
 #include "ofx/ConvertToOfx.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "qif/BuildQifText.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/OfxFileConversion.h"
 #include "ofx/ConvertToOfx.h"
 #include "qif/BuildQifText.h"
 #include "read/StatementFormats.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "convert/OfxFileModification.h"
 #include "ofx/ModifyOfxStatement.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ConvertOfxTestSupport.h"
+#include "convert/OfxFileConversion.h"
+#include "ofx/ConvertOfxTestSupport.h"
 #include "ofx/Fitid.h"
 #include "support/TempFolder.h"
 
