@@ -13,6 +13,7 @@
 
 #include "gui/common/QtText.h"
 #include "gui/common/Services.h"
+#include "gui/common/WidgetFactory.h"
 #include "gui/common/WindowPlacement.h"
 #include "read/delimited/ColumnReader.h"
 #include "read/delimited/DelimitedRecords.h"
@@ -154,11 +155,11 @@ void FormatAssistant::buildControls() {
     nameBox_ = new QLineEdit;
     nameBox_->setObjectName(QStringLiteral("NomFormat"));
     nameBox_->setPlaceholderText(QStringLiteral("par exemple : Ma banque (2026)"));
-    saveButton_ = new QPushButton(QStringLiteral("&Enregistrer"));
-    saveButton_->setObjectName(QStringLiteral("Enregistrer"));
+    // The program's buttons, readable on a light theme and a dark one alike.
+    const WidgetFactory make;
+    saveButton_ = make.button("Enregistrer", QStringLiteral("&Enregistrer"));
     saveButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("Annuler"));
-    cancelButton_->setObjectName(QStringLiteral("Annuler"));
+    cancelButton_ = make.button("Annuler", QStringLiteral("Annuler"));
 }
 
 void FormatAssistant::layOutControls() {

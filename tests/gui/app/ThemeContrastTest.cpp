@@ -12,6 +12,7 @@
 #include "MainWindowFixture.h"
 #include "gui/about/AboutBox.h"
 #include "gui/common/ReadableColours.h"
+#include "gui/formats/FormatAssistant.h"
 #include "gui/ofx/OfxConversionDialog.h"
 #include "gui/qif/QifConversionDialog.h"
 #include "gui/settings/PreferencesDialog.h"
@@ -117,7 +118,10 @@ TEST_F(MainWindowTest, FormColoursReadUnderLightAndDarkThemes) {
                                            kSettings.bankIdentity, AccountingProgram::other, &themed);
             PreferencesDialog preferences(services, kSettings, folder.path() / "config_Relvo.ini", &themed);
             AboutBox about(services, QStringLiteral("relvo@example.org"), &themed);
-            for (QDialog* dialog : std::initializer_list<QDialog*>{&convert, &convertOfx, &preferences, &about}) {
+            FormatAssistant assistant(services, "Date;Libell\xE9;Montant\r\n02/03/2026;CAFE;-4,20\r\n",
+                                      QStringLiteral("Windows-1252"), &themed);
+            for (QDialog* dialog :
+                 std::initializer_list<QDialog*>{&convert, &convertOfx, &preferences, &about, &assistant}) {
                 SCOPED_TRACE(dialog->objectName().toStdString());
                 dialog->show();
                 expectReadableButtons(*dialog, theme.keepsFormColours);
