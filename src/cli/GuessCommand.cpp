@@ -43,8 +43,6 @@ SourceGuess guessSource(const std::string& source, std::string_view command, std
     return result;
 }
 
-std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
 }  // namespace
 
 GuessedFormat guessedFormatOf(const std::string& source, std::string_view command, std::ostream& err) {
@@ -82,10 +80,7 @@ int runGuessCommand(const std::vector<std::string>& arguments, CliContext& conte
     std::size_t shown = 0;
     for (const Operation& operation : statement.operations) {
         if (shown++ == kOperationsShown) break;
-        context.err << "  " << twoDigits(operation.date.day) << '/' << twoDigits(operation.date.month) << '/'
-                    << operation.date.year << "  " << (operation.amount.negative ? "-" : "")
-                    << (operation.amount.integerDigits.empty() ? "0" : operation.amount.integerDigits)
-                    << (operation.amount.fractionDigits.empty() ? "" : "," + operation.amount.fractionDigits) << "  "
+        context.err << "  " << dayMonthYear(operation.date) << "  " << formatTwoDecimals(operation.amount) << "  "
                     << windows1252ToUtf8(operation.label) << '\n';
     }
     context.out << file;

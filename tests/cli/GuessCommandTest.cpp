@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "cli/ConversionWithIdentity.h"
 #include "support/CliRun.h"
 #include "support/CommandOutput.h"
 #include "support/TempFolder.h"
@@ -21,18 +22,6 @@ namespace fs = std::filesystem;
 using test::TempFolder;
 
 const std::string kUnknownBank = std::string(RELVO_TEST_DATA) + "/user-formats/banque-inconnue.csv";
-const std::vector<std::string> kIdentity = {"--bank",      "12345", "--branch", "11111",         "--account",
-                                            "1234567A123", "--key", "11",       "--server-time", "20260601120000"};
-
-test::CliRun convert(const std::string& command, const TempFolder& folder, const std::string& source,
-                     std::vector<std::string> options, const std::string& destination = "-") {
-    std::vector<std::string> arguments{command};
-    if (command == "ofx") arguments.insert(arguments.end(), kIdentity.begin(), kIdentity.end());
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    arguments.push_back(source);
-    arguments.push_back(destination);
-    return test::runCommandLine(arguments, folder.path());
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -45,6 +34,7 @@ TEST(GuessCommand, TheFormatItWritesConvertsAsTheGuessDoes) {
     EXPECT_TRUE(contains(guessed.err, "Colonnes : « Date » : date, « Description » : libellé, « Valeur » : montant"))
         << guessed.err;
     EXPECT_TRUE(contains(guessed.err, "  02/03/2026  -4,20  BOULANGERIE DU COIN\n")) << guessed.err;
+    EXPECT_TRUE(contains(guessed.err, "  05/03/2026  1500,00  VIREMENT SALAIRE\n")) << guessed.err;
     const fs::path formatFile = folder.path() / "mien.toml";
     std::ofstream(formatFile) << guessed.out;
 

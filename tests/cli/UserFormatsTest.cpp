@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "cli/ConversionWithIdentity.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
 
@@ -18,23 +19,11 @@ namespace fs = std::filesystem;
 using test::TempFolder;
 
 const std::string kUserFormats = std::string(RELVO_TEST_DATA) + "/user-formats/";
-const std::vector<std::string> kIdentity = {"--bank",      "12345", "--branch", "11111",         "--account",
-                                            "1234567A123", "--key", "11",       "--server-time", "20260601120000"};
 
 // The configuration folder, with these format files in its "formats" folder.
 void addFormats(const TempFolder& folder, const std::vector<std::string>& files) {
     fs::create_directories(folder.path() / "formats");
     for (const std::string& file : files) fs::copy_file(kUserFormats + file, folder.path() / "formats" / file);
-}
-
-test::CliRun convert(const std::string& command, const TempFolder& folder, const std::string& source,
-                     std::vector<std::string> options = {}) {
-    std::vector<std::string> arguments{command};
-    if (command == "ofx") arguments.insert(arguments.end(), kIdentity.begin(), kIdentity.end());
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    arguments.push_back(source);
-    arguments.push_back("-");
-    return test::runCommandLine(arguments, folder.path());
 }
 
 std::size_t countOf(const std::string& text, const std::string& part) {

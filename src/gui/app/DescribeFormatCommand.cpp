@@ -21,8 +21,6 @@ namespace {
 
 const QString kDescribeTitle = QStringLiteral("Description du format");
 
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 void MainWindow::runDescribeFormat() { describeFormat(false); }
@@ -53,7 +51,7 @@ void MainWindow::describeFormat(bool afterOpening) {
         if (!guess.layout && guess.partial.columns.size() < 3) return;
     }
     FormatAssistant assistant(services_, reading.statement.text,
-                              utf8(statementEncodingName(reading.statement.encoding)), this);
+                              fromUtf8Text(statementEncodingName(reading.statement.encoding)), this);
     services_.showModal(assistant);
     const auto& described = assistant.described();
     if (!described) return;
@@ -79,7 +77,7 @@ void MainWindow::describeFormat(bool afterOpening) {
     const std::vector<FormatFileError> faults = useUserFormats(folder);
     if (!faults.empty()) {
         QString text = QStringLiteral("Formats de l'utilisateur laissés de côté :");
-        for (const FormatFileError& fault : faults) text += QStringLiteral("\n") + utf8(fault.message());
+        for (const FormatFileError& fault : faults) text += QStringLiteral("\n") + fromUtf8Text(fault.message());
         services_.showMessage(this, text, kDescribeTitle, MessageIcon::warning);
     }
     showStatus(QStringLiteral("Format « ") + described->name + QStringLiteral(" » enregistré dans ") + shownPath +

@@ -53,22 +53,6 @@ constexpr DateFormChoice kDateForms[] = {
     {DateForm::dayFirstOrIsoDate, "JJ/MM/AAAA ou AAAA-MM-JJ"},
 };
 
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString dateText(const CalendarDate& date) {
-    return QStringLiteral("%1/%2/%3")
-        .arg(date.day, 2, 10, QLatin1Char('0'))
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.year, 4, 10, QLatin1Char('0'));
-}
-
-QString amountText(const DecimalAmount& amount) {
-    std::string text = amount.negative ? "-" : "";
-    text += amount.integerDigits.empty() ? "0" : amount.integerDigits;
-    if (!amount.fractionDigits.empty()) text += "," + amount.fractionDigits;
-    return QString::fromStdString(text);
-}
-
 // A table that scrolls, asking for little height of its own: the window gives it the room it has, and
 // a small screen still fits the window whole.
 class ScrollingTable : public QTableWidget {
@@ -100,7 +84,7 @@ FormatAssistant::FormatAssistant(Services& services, std::string text, const QSt
     if (layout_.columns.empty()) layout_.headerLine = 1;
     guessLabel_->setText(guess.refusal.empty()
                              ? QStringLiteral("Colonnes devinées d'après le fichier : vérifiez le rôle de chacune.")
-                             : QStringLiteral("La lecture devinée s'est arrêtée : ") + utf8(guess.refusal) +
+                             : QStringLiteral("La lecture devinée s'est arrêtée : ") + fromUtf8Text(guess.refusal) +
                                    QStringLiteral(". Choisissez le rôle des colonnes."));
     showColumns();
     showPreview();
@@ -205,9 +189,10 @@ void FormatAssistant::guessAgain() {
     layout_ = guess.layout ? *guess.layout : guess.partial;
     layout_.separator = separator;
     layout_.headerLine = headerLine;
-    guessLabel_->setText(guess.refusal.empty() ? QStringLiteral("Colonnes devinées sous cette ligne d'en-tête.")
-                                               : QStringLiteral("Sous cette ligne d'en-tête, ") + utf8(guess.refusal) +
-                                                     QStringLiteral(". Choisissez le rôle des colonnes."));
+    guessLabel_->setText(guess.refusal.empty()
+                             ? QStringLiteral("Colonnes devinées sous cette ligne d'en-tête.")
+                             : QStringLiteral("Sous cette ligne d'en-tête, ") + fromUtf8Text(guess.refusal) +
+                                   QStringLiteral(". Choisissez le rôle des colonnes."));
     showColumns();
     showPreview();
 }
@@ -260,7 +245,7 @@ void FormatAssistant::showColumns() {
         std::vector<ColumnRole> choices = choosableRoles();
         if (roles[static_cast<std::size_t>(column)] == ColumnRole::status)
             choices.insert(choices.begin(), ColumnRole::status);
-        for (const ColumnRole role : choices) box->addItem(utf8(roleName(role)), static_cast<int>(role));
+        for (const ColumnRole role : choices) box->addItem(fromUtf8Text(roleName(role)), static_cast<int>(role));
         box->setCurrentIndex(box->findData(static_cast<int>(roles[static_cast<std::size_t>(column)])));
         connect(box, &QComboBox::currentIndexChanged, this, &FormatAssistant::takeChoices);
         columnsTable_->setCellWidget(0, column, box);
@@ -285,7 +270,7 @@ void FormatAssistant::showPreview() {
                                ? QStringLiteral("Aperçu : %1 opération(s) lue(s), %2 ligne(s) laissée(s) de côté.")
                                      .arg(statement.operations.size())
                                      .arg(statement.skippedLines.size())
-                               : QStringLiteral("Aperçu : ") + utf8(missing));
+                               : QStringLiteral("Aperçu : ") + fromUtf8Text(missing));
     // The operations and the lines left out, in file order.
     struct PreviewLine {
         int lineNumber;
@@ -295,14 +280,15 @@ void FormatAssistant::showPreview() {
     std::vector<PreviewLine> lines;
     for (const Operation& operation : statement.operations) {
         if (lines.size() >= kPreviewLines) break;
-        lines.push_back({operation.lineNumber, dateText(operation.date), amountText(operation.amount),
-                         fromWindows1252(operation.label), false});
+        lines.push_back({operation.lineNumber, QString::fromStdString(dayMonthYear(operation.date)),
+                         QString::fromStdString(formatTwoDecimals(operation.amount)), fromWindows1252(operation.label),
+                         false});
     }
     std::size_t skippedShown = 0;
     for (const SkippedLine& skipped : statement.skippedLines) {
         if (++skippedShown > kPreviewLines) break;
         lines.push_back({skipped.lineNumber, QStringLiteral("—"), QStringLiteral("—"),
-                         QStringLiteral("non lue : ") + utf8(skippedLineReason(skipped)), true});
+                         QStringLiteral("non lue : ") + fromUtf8Text(skippedLineReason(skipped)), true});
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const PreviewLine& a, const PreviewLine& b) { return a.lineNumber < b.lineNumber; });
@@ -325,7 +311,7 @@ void FormatAssistant::showPreview() {
 
 void FormatAssistant::save() {
     if (const std::string missing = missingRole(layout_); !missing.empty()) {
-        services_.showMessage(this, utf8(missing), kTitle, MessageIcon::warning);
+        services_.showMessage(this, fromUtf8Text(missing), kTitle, MessageIcon::warning);
         return;
     }
     const QString name = nameBox_->text().trimmed();
